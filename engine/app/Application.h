@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+/// The application's life: focus, quit, links, and where its data lives.
+class ApplicationState {
+public:
+    ApplicationState(World& world, std::filesystem::path dataDir)
+        : world_(world), dataDir_(std::move(dataDir)) {}
+
+    /// The platform reports focus gained or lost; every component hears it.
+    void setFocus(bool focused);
+    bool focused() const { return focused_; }
+    /// Runs every component's quit handler once and marks the run for ending.
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    void openUrl(const std::string& url);
+    /// The window opens links in the browser; headless runs only journal them.
+    std::function<void(const std::string&)> urlOpener;
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    World& world_;
+    std::filesystem::path dataDir_;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+};
+
+/// Game code's door to the application.
+class Application {
+public:
+    /// Builds we ship are never the development editor.
+    static constexpr bool isEditor = false;
+    static void Quit();
+    static void OpenURL(const std::string& url);
+    static std::string persistentDataPath();
+    static bool isFocused();
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/app/Engine.h"
+
+#include <cassert>
+
+#include "engine/log/Journal.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+} // namespace
+
+Engine::Engine(EngineOptions options)
+    : scheduler_(time_), ui_(world_), scenes_(world_, time_),
+      application_(world_, options.dataDir), store_(options.dataDir), previous_(currentEngine) {
+    currentEngine = this;
+    Log::setClock([this] { return time_.realtime; });
+    Journal::setClock([this] { return time_.realtime; });
+    world_.onComponentStopped = [this](Component& c) { scheduler_.stopAll(c); };
+}
+
+Engine::~Engine() {
+    scheduler_.clear();
+    tweens_.clear();
+    world_.destroyAll();
+    systems_.clear();
+    Log::setClock({});
+    Journal::setClock({});
+    currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::fixedPhase() {
+    time_.fixedAccumulator += time_.deltaTime;
+    int steps = 0;
+    while (time_.timeScale > 0 && time_.fixedAccumulator >= time_.fixedDeltaTime &&
+           steps < kMaxFixedStepsPerFrame) {
+        world_.fixedUpdate();
+        for (auto& s : systems_)
+            s->fixedStep(time_.fixedDeltaTime);
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame)
+        time_.fixedAccumulator = 0; // a long frame does not snowball into the next ones
+}
+
+void Engine::step(double realSeconds, const std::function<void()>& draw) {
+    time_.beginFrame(realSeconds);
+    input_.beginFrame(time_.unscaledDeltaTime);
+    if (input_.pointerDown())
+        ui_.pointerDown(input_.pointerPosition());
+    if (input_.pointerUp())
+        ui_.pointerUp(input_.pointerPosition());
+    world_.runStarts();
+    fixedPhase();
+    world_.runStarts();
+    for (auto& s : systems_)
+        s->preUpdate(time_.deltaTime);
+    world_.update();
+    scheduler_.tickFrame();
+    for (auto& s : systems_)
+        s->postUpdate(time_.deltaTime);
+    world_.lateUpdate();
+    tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
+    audio_.advance(world_, time_.unscaledDeltaTime);
+    if (draw)
+        draw();
+    scheduler_.tickEndOfFrame();
+    world_.flushDestroys();
+    if (scenes_.loadPending()) {
+        for (auto& s : systems_)
+            s->sceneUnloading();
+        scenes_.applyPendingLoad();
+    }
+}
+
+} // namespace engine

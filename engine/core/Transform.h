@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation and scale of an object relative to its parent.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale = Vec3::one();
+
+    GameObject& gameObject() const { return owner_; }
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// The index-th child; an index outside the children is a guarded error.
+    GameObject& GetChild(int index) const;
+    /// A direct child by name, active or not; null when there is none.
+    GameObject* Find(std::string_view name) const;
+    GameObject& root() const;
+
+    /// Reparents; with worldPositionStays the object keeps its place in the world.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Vec3 lossyScale() const;
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    Vec3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { localRotation = Quat::euler(degrees); }
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    Mat4 localToWorld() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+
+    void Translate(Vec3 worldOffset) { setPosition(position() + worldOffset); }
+    /// Turns about the object's own axes by euler angles in degrees.
+    void Rotate(Vec3 eulerDegrees) { localRotation = localRotation * Quat::euler(eulerDegrees); }
+    void LookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
+
+private:
+    friend class World;
+    void detach();
+    GameObject& owner_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+};
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+/// Owns every live object, runs the lifecycle hooks in frame order and guards each call into
+/// game code.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    /// Removes the object (with its children) or component at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    bool isPersistent(const GameObject& object) const;
+
+    /// Objects made inside a build scope get their Awake and OnEnable when the outermost scope
+    /// closes, so a builder can wire references first.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // Finding sees active objects only.
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    /// Every component on a live object, active or not, in creation order of their objects.
+    void forEachComponent(const std::function<void(Component&)>& f) const;
+
+    /// Runs a call into game code; an error is logged naming the component and its object.
+    template <class F>
+    void guard(const Component& component, std::string_view hook, F&& f) const;
+    static void reportError(const Component& component, std::string_view hook,
+                            const char* what);
+
+    // Frame phases, called by the engine.
+    void runStarts();
+    void fixedUpdate();
+    void update();
+    void lateUpdate();
+    void flushDestroys();
+    /// Destroys every object that is not kept across loads, at once.
+    void unloadScene();
+    void destroyAll();
+
+    // Called by objects and components.
+    void onComponentAdded(Component& component);
+    void onComponentEnabledChanged(Component& component);
+    void refreshActive(GameObject& object);
+    void onReparented(GameObject& object);
+
+    /// Called when an object becomes inactive or is destroyed, so its routines end.
+    std::function<void(Component&)> onComponentStopped;
+
+private:
+    void awakeAndEnable(Component& c);
+    void enable(Component& c);
+    void disable(Component& c);
+    void propagateActive(GameObject& object, bool parentActive);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void removeFromHooks(Component& c);
+    void runHook(std::vector<Component*>& list, std::uint8_t hook, void (Component::*fn)(),
+                 const char* name);
+    void compact(std::vector<Component*>& list);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> fixedList_, updateList_, lateList_;
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Component*> deferred_; // built inside a scope, waiting for Awake
+    int buildDepth_ = 0;
+    bool hooksDirty_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyQueued_)
+            for (const auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled() && !c->destroyQueued_)
+                    return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyQueued_)
+            for (const auto& c : o->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled() && !c->destroyQueued_)
+                    out.push_back(t);
+    return out;
+}
+
+template <class F>
+void World::guard(const Component& component, std::string_view hook, F&& f) const {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        reportError(component, hook, e.what());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+/// How reading a record from JSON text ended.
+struct JsonReadResult {
+    enum class Status { Record, NoRecord, Error };
+    Status status;
+    std::string error;
+    bool ok() const { return status == Status::Record; }
+};
+
+/// Compact JSON (no blanks, no line breaks) of a reflected record, members in field order.
+std::string writeJson(Node record);
+
+/// Reads into a reflected record. Unknown members are ignored, missing ones keep their values,
+/// member order is free. Empty text or `null` yields no record; text that is not JSON, a value
+/// that is not an object, or a member of the wrong type is an error, and then `record` is left
+/// exactly as it was.
+JsonReadResult readJson(const std::string& text, Node record);
+
+template <class T>
+std::string toJson(const T& record) {
+    return writeJson({typeOf<T>(), const_cast<T*>(&record)});
+}
+
+template <class T>
+JsonReadResult fromJson(const std::string& text, T& record) {
+    return readJson(text, {typeOf<T>(), &record});
+}
+
+} // namespace engine

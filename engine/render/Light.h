@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+/// The scene's directional light, shining along its object's forward axis.
+class Light : public Component {
+public:
+    static constexpr const char* kTypeName = "Light";
+    static void reflect(TypeBuilder<Light>& t) {
+        t.extends<Component>().field("intensity", &Light::intensity);
+    }
+
+    Color color = Color::rgb(0xffd2a1);
+    float intensity = 1;
+};
+
+/// World-wide look: ambient light and fog.
+struct RenderSettings {
+    Color ambientSky = Color::rgb(0x6b5a8e);
+    Color ambientGround = Color::rgb(0x3a3026);
+    bool fog = true;
+    Color fogColor = Color::rgb(0x5b4a6e);
+    float fogStart = 20;
+    float fogEnd = 90;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// The engine's clocks for one frame. Game time is scaled by the time scale; real time is not.
+struct TimeState {
+    static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;
+
+    double realtime = 0;   // since start-up, unscaled
+    double gameTime = 0;   // scaled by the time scale
+    double levelLoadGameTime = 0;
+    double fixedAccumulator = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float smoothDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = kDefaultFixedDeltaTime;
+    std::uint64_t frameCount = 0;
+
+    /// Advances the clocks by one frame of `realSeconds`.
+    void beginFrame(double realSeconds);
+};
+
+/// Game code's view of the current engine's clocks.
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float smoothDeltaTime();
+    static float time();
+    static double timeAsDouble();
+    static double realtimeSinceStartup();
+    static float timeSinceLevelLoad();
+    static float fixedDeltaTime();
+    static void setFixedDeltaTime(float seconds);
+    static float timeScale();
+    /// Negative scales are refused with an error; 0 stops game time.
+    static void setTimeScale(float scale);
+    static std::uint64_t frameCount();
+};
+
+} // namespace engine

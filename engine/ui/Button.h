@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+/// A named operation that a UI event calls: "Class.Operation" on a wired component.
+struct Listener {
+    Ref<Component> target;
+    std::string className;
+    std::string operation;
+    Value argument;
+    std::string name() const { return className + "." + operation; }
+    /// Calls the operation, guarded; a missing target is logged as an error.
+    void invoke(const Value& eventValue = {}) const;
+};
+
+class Button : public Component {
+public:
+    static constexpr const char* kTypeName = "Button";
+    static void reflect(TypeBuilder<Button>& t) {
+        t.extends<Component>().field("interactable", &Button::interactable);
+    }
+
+    bool interactable = true;
+    bool pressed = false; // held down by a pointer right now: the pressed look
+    std::vector<Listener> onClick;
+
+    /// Wires `target`'s operation (by name) to this button's click.
+    void addListener(Component& target, std::string operation, Value argument = {});
+    bool wiredTo(std::string_view listenerName) const;
+    /// What a click does: every listener in order.
+    void click() const;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+/// A coloured shape of a UI element: a plain or rounded rectangle, a circle or a drawn icon,
+/// optionally filled only in part.
+class Image : public Component {
+public:
+    static constexpr const char* kTypeName = "Image";
+    static void reflect(TypeBuilder<Image>& t) {
+        t.extends<Component>()
+            .field("fill", &Image::fillAmount)
+            .field("fillAmount", &Image::fillAmount)
+            .field("color", &Image::color)
+            .field("icon", &Image::icon);
+    }
+
+    enum class Shape { Rect, Rounded, Circle, Icon };
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Color color;
+    Shape shape = Shape::Rect;
+    float cornerRadius = 16;
+    std::string icon; // Shape::Icon: the name of a drawn icon
+    Color borderColor{0, 0, 0, 0};
+    float borderWidth = 0;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+    float fillAmount = 1;
+    bool raycastTarget = true;
+};
+
+} // namespace engine

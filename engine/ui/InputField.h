@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+class Text;
+
+/// A one-line text entry. The front end feeds typed text while it has the focus.
+class InputField : public Component {
+public:
+    static constexpr const char* kTypeName = "InputField";
+    static void reflect(TypeBuilder<InputField>& t) {
+        t.extends<Component>()
+            .field("text", &InputField::text)
+            .field("interactable", &InputField::interactable);
+    }
+
+    std::string text;
+    int characterLimit = 0; // 0: no limit, counted in characters (UTF-8 aware)
+    bool interactable = true;
+    bool focused = false;
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    std::vector<Listener> onValueChanged; // called with the new text
+
+    void addValueChangedListener(Component& target, std::string operation);
+    /// Replaces the whole text (cut to the limit) and notifies when it changed.
+    void setText(const std::string& value);
+    /// Types text at the end, as far as the limit allows.
+    void type(const std::string& typed);
+    /// Deletes the last character.
+    void backspace();
+    void LateUpdate() override;
+
+private:
+    void changed();
+};
+
+} // namespace engine

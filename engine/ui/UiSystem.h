@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vec.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Button;
+class InputField;
+
+/// Walks the canvases in drawing order and turns pointer presses into clicks and focus.
+class UiSystem {
+public:
+    explicit UiSystem(World& world) : world_(world) {}
+
+    /// Every visible UI object in drawing order (later ones are drawn on top).
+    std::vector<GameObject*> drawList() const;
+    /// Active, and no zero scale on it or any parent.
+    static bool visible(const GameObject& object);
+
+    /// The topmost button or field under a point, if it takes input.
+    GameObject* hitTest(Vec2 canvasPoint) const;
+    /// Visible, interactable buttons wired to "Class.Operation", topmost last.
+    std::vector<Button*> buttonsWiredTo(std::string_view listenerName) const;
+
+    void pointerDown(Vec2 canvasPoint);
+    void pointerUp(Vec2 canvasPoint);
+    InputField* focusedField() const;
+    void clearFocus();
+
+private:
+    void collect(GameObject& object, std::vector<GameObject*>& out) const;
+    World& world_;
+    Ref<GameObject> pressed_;
+    Ref<InputField> focused_;
+};
+
+} // namespace engine

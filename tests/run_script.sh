@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Runs one scenario in a data directory of its own, so that runs never share a store.
+set -euo pipefail
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+"$1" --headless --script "$2" --data-dir "$dir"
