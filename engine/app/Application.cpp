@@ -33,14 +33,20 @@ void ApplicationState::openUrl(const std::string& url) {
         urlOpener(url);
 }
 
-void Application::Quit() { Engine::current().application().quit(); }
+void Application::Quit() {
+    Engine::current().application().quit();
+}
 
-void Application::OpenURL(const std::string& url) { Engine::current().application().openUrl(url); }
+void Application::OpenURL(const std::string& url) {
+    Engine::current().application().openUrl(url);
+}
 
 std::string Application::persistentDataPath() {
     return Engine::current().application().dataDir().string();
 }
 
-bool Application::isFocused() { return Engine::current().application().focused(); }
+bool Application::isFocused() {
+    return Engine::current().application().focused();
+}
 
 } // namespace engine

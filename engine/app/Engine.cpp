@@ -1,8 +1,8 @@
 #include "engine/app/Engine.h"
 
-#include <cassert>
-
 #include "engine/log/Journal.h"
+
+#include <cassert>
 
 namespace engine {
 
@@ -12,8 +12,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : scheduler_(time_), ui_(world_), scenes_(world_, time_),
-      application_(world_, options.dataDir), store_(options.dataDir), previous_(currentEngine) {
+    : scheduler_(time_), ui_(world_), scenes_(world_, time_), application_(world_, options.dataDir),
+      store_(options.dataDir), previous_(currentEngine) {
     currentEngine = this;
     Log::setClock([this] { return time_.realtime; });
     Journal::setClock([this] { return time_.realtime; });
@@ -35,7 +35,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 void Engine::fixedPhase() {
     time_.fixedAccumulator += time_.deltaTime;

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <typeindex>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/app/Application.h"
 #include "engine/app/EngineSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +12,13 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 

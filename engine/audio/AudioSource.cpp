@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/app/Engine.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -39,15 +39,20 @@ void AudioSource::Pause() {
         paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(ClipPtr oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled())
         return;
-    oneShots_.push_back({std::move(oneShot), volumeScale, 0, Engine::current().audio().nextVoiceId++});
+    oneShots_.push_back(
+        {std::move(oneShot), volumeScale, 0, Engine::current().audio().nextVoiceId++});
 }
 
-bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+    return (playing_ && !paused_) || !oneShots_.empty();
+}
 
 void AudioSource::advance(float seconds, bool listenerPaused) {
     if (listenerPaused && !ignoreListenerPause)
@@ -72,9 +77,15 @@ void AudioState::advance(World& world, float seconds) {
         s->advance(seconds, paused);
 }
 
-bool AudioListener::pause() { return Engine::current().audio().paused; }
-void AudioListener::setPause(bool paused) { Engine::current().audio().paused = paused; }
-float AudioListener::volume() { return Engine::current().audio().volume; }
+bool AudioListener::pause() {
+    return Engine::current().audio().paused;
+}
+void AudioListener::setPause(bool paused) {
+    Engine::current().audio().paused = paused;
+}
+float AudioListener::volume() {
+    return Engine::current().audio().volume;
+}
 void AudioListener::setVolume(float volume) {
     Engine::current().audio().volume = std::clamp(volume, 0.0f, 1.0f);
 }

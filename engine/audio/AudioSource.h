@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

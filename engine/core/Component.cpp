@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Component::name() const { return owner_->name; }
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled)
@@ -17,15 +21,21 @@ void Component::setEnabled(bool enabled) {
     owner_->world().onComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 RoutineId Component::StartCoroutine(Routine routine) {
     return Engine::current().scheduler().start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Engine::current().scheduler().stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Engine::current().scheduler().stop(id);
+}
 
-void Component::StopAllCoroutines() { Engine::current().scheduler().stopAll(*this); }
+void Component::StopAllCoroutines() {
+    Engine::current().scheduler().stopAll(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
     Engine::current().scheduler().invoke(*this, operation, delay, -1);
@@ -39,7 +49,9 @@ void Component::CancelInvoke(std::string_view operation) {
     Engine::current().scheduler().cancelInvoke(*this, operation);
 }
 
-void Component::CancelInvoke() { Engine::current().scheduler().cancelInvoke(*this, {}); }
+void Component::CancelInvoke() {
+    Engine::current().scheduler().cancelInvoke(*this, {});
+}
 
 bool Component::IsInvoking(std::string_view operation) const {
     return Engine::current().scheduler().isInvoking(*this, operation);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Object.h"
-#include "engine/core/Reflect.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Errors.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/core/Errors.h"
 
 namespace engine {
 
@@ -42,8 +42,7 @@ public:
     Ref(T* target) : life_(target ? target->life() : nullptr) {}
     Ref(T& target) : life_(target.life()) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : life_(other.lifeToken()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : life_(other.lifeToken()) {}
 
     T* get() const {
         return life_ && life_->alive ? static_cast<T*>(static_cast<Object*>(life_->object))

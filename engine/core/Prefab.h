@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vec.h"
+
 #include <functional>
 #include <string>
-
-#include "engine/math/Vec.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,9 +12,6 @@
 #include <type_traits>
 #include <variant>
 #include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/math/Vec.h"
 
 namespace engine {
 
@@ -89,10 +89,9 @@ public:
 
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
-        desc_.fields.push_back(
-            {std::move(name), typeOf<M>(), [member](void* self) -> void* {
-                 return &(static_cast<T*>(self)->*member);
-             }});
+        desc_.fields.push_back({std::move(name), typeOf<M>(), [member](void* self) -> void* {
+                                    return &(static_cast<T*>(self)->*member);
+                                }});
         return *this;
     }
 

@@ -1,13 +1,15 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
-GameObject& Transform::GetChild(int index) const { return *at(children_, index); }
+GameObject& Transform::GetChild(int index) const {
+    return *at(children_, index);
+}
 
 GameObject* Transform::Find(std::string_view childName) const {
     for (GameObject* child : children_)
@@ -64,8 +66,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setRotation(Quat world) {
-    localRotation = parent_ ? (parent_->transform().rotation().inverse() * world).normalized()
-                            : world;
+    localRotation =
+        parent_ ? (parent_->transform().rotation().inverse() * world).normalized() : world;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Vec.h"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vec.h"
 
 namespace engine {
 

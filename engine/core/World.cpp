@@ -6,7 +6,9 @@ namespace engine {
 
 World::World() = default;
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 GameObject& World::create(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -35,13 +37,17 @@ void World::Destroy(Component& component) {
     componentDestroyQueue_.push_back(&component);
 }
 
-void World::DontDestroyOnLoad(GameObject& object) { object.transform().root().persistent_ = true; }
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().persistent_ = true;
+}
 
 bool World::isPersistent(const GameObject& object) const {
     return object.transform().root().persistent_;
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ > 0)
@@ -138,7 +144,9 @@ void World::refreshActive(GameObject& object) {
     propagateActive(object, parent ? parent->activeInHierarchy_ : true);
 }
 
-void World::onReparented(GameObject& object) { refreshActive(object); }
+void World::onReparented(GameObject& object) {
+    refreshActive(object);
+}
 
 void World::propagateActive(GameObject& object, bool parentActive) {
     bool now = object.activeSelf_ && parentActive;
@@ -192,7 +200,9 @@ void World::fixedUpdate() {
     runHook(fixedList_, Component::kFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
 }
 
-void World::update() { runHook(updateList_, Component::kUpdate, &Component::Update, "Update"); }
+void World::update() {
+    runHook(updateList_, Component::kUpdate, &Component::Update, "Update");
+}
 
 void World::lateUpdate() {
     runHook(lateList_, Component::kLateUpdate, &Component::LateUpdate, "LateUpdate");
@@ -207,7 +217,9 @@ void World::removeFromHooks(Component& c) {
     hooksDirty_ = true;
 }
 
-void World::compact(std::vector<Component*>& list) { std::erase(list, nullptr); }
+void World::compact(std::vector<Component*>& list) {
+    std::erase(list, nullptr);
+}
 
 void World::destroyComponentNow(Component& c) {
     GameObject& o = *c.owner_;

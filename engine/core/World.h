@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -57,8 +57,7 @@ public:
     /// Runs a call into game code; an error is logged naming the component and its object.
     template <class F>
     void guard(const Component& component, std::string_view hook, F&& f) const;
-    static void reportError(const Component& component, std::string_view hook,
-                            const char* what);
+    static void reportError(const Component& component, std::string_view hook, const char* what);
 
     // Frame phases, called by the engine.
     void runStarts();

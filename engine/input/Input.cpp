@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 
+#include "engine/app/Engine.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/app/Engine.h"
 
 namespace engine {
 
@@ -101,16 +101,34 @@ float InputState::axisRaw(std::string_view n) const {
 }
 
 namespace {
-const InputState& in() { return Engine::current().input(); }
+const InputState& in() {
+    return Engine::current().input();
+}
 } // namespace
 
-bool Input::GetButton(std::string_view n) { return in().button(n); }
-bool Input::GetButtonDown(std::string_view n) { return in().buttonDown(n); }
-bool Input::GetButtonUp(std::string_view n) { return in().buttonUp(n); }
-float Input::GetAxis(std::string_view n) { return in().axis(n); }
-float Input::GetAxisRaw(std::string_view n) { return in().axisRaw(n); }
-bool Input::GetKey(std::string_view n) { return in().key(n); }
-bool Input::GetKeyDown(std::string_view n) { return in().keyDown(n); }
-bool Input::GetKeyUp(std::string_view n) { return in().keyUp(n); }
+bool Input::GetButton(std::string_view n) {
+    return in().button(n);
+}
+bool Input::GetButtonDown(std::string_view n) {
+    return in().buttonDown(n);
+}
+bool Input::GetButtonUp(std::string_view n) {
+    return in().buttonUp(n);
+}
+float Input::GetAxis(std::string_view n) {
+    return in().axis(n);
+}
+float Input::GetAxisRaw(std::string_view n) {
+    return in().axisRaw(n);
+}
+bool Input::GetKey(std::string_view n) {
+    return in().key(n);
+}
+bool Input::GetKeyDown(std::string_view n) {
+    return in().keyDown(n);
+}
+bool Input::GetKeyUp(std::string_view n) {
+    return in().keyUp(n);
+}
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/Vec.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vec.h"
 
 namespace engine {
 

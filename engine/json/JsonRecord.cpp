@@ -135,7 +135,9 @@ bool blank(const std::string& text) {
 
 } // namespace
 
-std::string writeJson(Node record) { return toValue(record).dump(); }
+std::string writeJson(Node record) {
+    return toValue(record).dump();
+}
 
 JsonReadResult readJson(const std::string& text, Node record) {
     if (blank(text))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Reflect.h"
+
+#include <string>
 
 namespace engine {
 

@@ -59,7 +59,9 @@ void Log::emit(LogLevel level, std::string text) {
 
 LogCapture::LogCapture() : sink_(Log::addSink([this](const LogLine& l) { lines_.push_back(l); })) {}
 
-LogCapture::~LogCapture() { Log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sink_);
+}
 
 bool LogCapture::contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),

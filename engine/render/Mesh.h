@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/Vec.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/math/Vec.h"
 
 namespace engine {
 

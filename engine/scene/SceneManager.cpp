@@ -62,8 +62,12 @@ void SceneState::loadNow(std::string_view name) {
         listener(active_);
 }
 
-void SceneManager::LoadScene(std::string_view name) { Engine::current().scenes().requestLoad(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    Engine::current().scenes().requestLoad(name);
+}
 
-const std::string& SceneManager::activeScene() { return Engine::current().scenes().activeScene(); }
+const std::string& SceneManager::activeScene() {
+    return Engine::current().scenes().activeScene();
+}
 
 } // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameTime, RealTime, EndOfFrame, Child };
     Kind kind = Kind::None;
-    double until = 0;         // GameTime / RealTime: the clock value to reach
-    std::uint64_t frame = 0;  // the frame in which it suspended
-    std::uint64_t child = 0;  // Child: the routine awaited
+    double until = 0;        // GameTime / RealTime: the clock value to reach
+    std::uint64_t frame = 0; // the frame in which it suspended
+    std::uint64_t child = 0; // Child: the routine awaited
 };
 
 /// A timed sequence written as a C++20 coroutine: `co_await WaitForSeconds(1);` and so on.

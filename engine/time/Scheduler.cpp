@@ -1,16 +1,18 @@
 #include "engine/time/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
-Scheduler& scheduler() { return Engine::current().scheduler(); }
+Scheduler& scheduler() {
+    return Engine::current().scheduler();
+}
 } // namespace
 
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
@@ -36,11 +38,19 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, scheduler().frame(), 0};
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
-std::uint64_t Scheduler::frame() const { return time_.frameCount; }
-double Scheduler::gameTime() const { return time_.gameTime; }
-double Scheduler::realTime() const { return time_.realtime; }
+std::uint64_t Scheduler::frame() const {
+    return time_.frameCount;
+}
+double Scheduler::gameTime() const {
+    return time_.gameTime;
+}
+double Scheduler::realTime() const {
+    return time_.realtime;
+}
 
 RoutineId Scheduler::add(Component& owner, Routine::Handle handle) {
     RoutineId id = nextId_++;
@@ -230,8 +240,7 @@ void Scheduler::sweep() {
     dirty_ = false;
 }
 
-void Scheduler::invoke(Component& owner, std::string_view operation, float delay,
-                       float interval) {
+void Scheduler::invoke(Component& owner, std::string_view operation, float delay, float interval) {
     invocations_.push_back({&owner, owner.life(), std::string(operation),
                             time_.gameTime + std::max(delay, 0.0f), interval});
 }

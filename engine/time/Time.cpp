@@ -1,9 +1,9 @@
 #include "engine/time/Time.h"
 
-#include <algorithm>
-
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -13,23 +13,40 @@ void TimeState::beginFrame(double realSeconds) {
     unscaledDeltaTime = std::min(static_cast<float>(realSeconds), kMaxDeltaTime);
     deltaTime = unscaledDeltaTime * timeScale;
     gameTime += deltaTime;
-    smoothDeltaTime = frameCount == 1 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2f;
+    smoothDeltaTime =
+        frameCount == 1 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2f;
 }
 
 namespace {
-TimeState& state() { return Engine::current().time(); }
+TimeState& state() {
+    return Engine::current().time();
+}
 } // namespace
 
-float Time::deltaTime() { return state().deltaTime; }
-float Time::unscaledDeltaTime() { return state().unscaledDeltaTime; }
-float Time::smoothDeltaTime() { return state().smoothDeltaTime; }
-float Time::time() { return static_cast<float>(state().gameTime); }
-double Time::timeAsDouble() { return state().gameTime; }
-double Time::realtimeSinceStartup() { return state().realtime; }
+float Time::deltaTime() {
+    return state().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
+float Time::smoothDeltaTime() {
+    return state().smoothDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(state().gameTime);
+}
+double Time::timeAsDouble() {
+    return state().gameTime;
+}
+double Time::realtimeSinceStartup() {
+    return state().realtime;
+}
 float Time::timeSinceLevelLoad() {
     return static_cast<float>(state().gameTime - state().levelLoadGameTime);
 }
-float Time::fixedDeltaTime() { return state().fixedDeltaTime; }
+float Time::fixedDeltaTime() {
+    return state().fixedDeltaTime;
+}
 
 void Time::setFixedDeltaTime(float seconds) {
     if (!(seconds > 0)) {
@@ -39,7 +56,9 @@ void Time::setFixedDeltaTime(float seconds) {
     state().fixedDeltaTime = seconds;
 }
 
-float Time::timeScale() { return state().timeScale; }
+float Time::timeScale() {
+    return state().timeScale;
+}
 
 void Time::setTimeScale(float scale) {
     if (!(scale >= 0)) {
@@ -50,6 +69,8 @@ void Time::setTimeScale(float scale) {
     state().timeScale = scale;
 }
 
-std::uint64_t Time::frameCount() { return state().frameCount; }
+std::uint64_t Time::frameCount() {
+    return state().frameCount;
+}
 
 } // namespace engine

@@ -9,8 +9,8 @@ struct TimeState {
     static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
 
-    double realtime = 0;   // since start-up, unscaled
-    double gameTime = 0;   // scaled by the time scale
+    double realtime = 0; // since start-up, unscaled
+    double gameTime = 0; // scaled by the time scale
     double levelLoadGameTime = 0;
     double fixedAccumulator = 0;
     float deltaTime = 0;

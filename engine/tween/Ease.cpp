@@ -1,10 +1,10 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/math/Vec.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
-
-#include "engine/math/Vec.h"
 
 namespace engine {
 
@@ -39,19 +39,43 @@ float inOut(float (*in)(float), float t) {
     return t < 0.5f ? in(t * 2) / 2 : 1 - in((1 - t) * 2) / 2;
 }
 
-float inPow(float t, int p) { return std::pow(t, static_cast<float>(p)); }
+float inPow(float t, int p) {
+    return std::pow(t, static_cast<float>(p));
+}
 
-float inSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float inQuad(float t) { return t * t; }
-float inCubic(float t) { return t * t * t; }
-float inQuart(float t) { return inPow(t, 4); }
-float inQuint(float t) { return inPow(t, 5); }
-float inExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float inCirc(float t) { return 1 - std::sqrt(1 - t * t); }
-float inBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
-float inElastic(float t) { return 1 - outElastic(1 - t); }
-float inBounce(float t) { return 1 - outBounce(1 - t); }
-float out(float (*in)(float), float t) { return 1 - in(1 - t); }
+float inSine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float inQuad(float t) {
+    return t * t;
+}
+float inCubic(float t) {
+    return t * t * t;
+}
+float inQuart(float t) {
+    return inPow(t, 4);
+}
+float inQuint(float t) {
+    return inPow(t, 5);
+}
+float inExpo(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+}
+float inCirc(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+float inBack(float t) {
+    return (kBack + 1) * t * t * t - kBack * t * t;
+}
+float inElastic(float t) {
+    return 1 - outElastic(1 - t);
+}
+float inBounce(float t) {
+    return 1 - outBounce(1 - t);
+}
+float out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
 
 float inOutBack(float t) {
     constexpr float c = kBackInOut;
@@ -68,21 +92,21 @@ float inOutElastic(float t) {
 }
 
 constexpr std::array<std::pair<std::string_view, Ease>, 31> kNames{{
-    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},       {"InOutSine", Ease::InOutSine},
-    {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},
-    {"OutCubic", Ease::OutCubic},     {"InOutCubic", Ease::InOutCubic},
-    {"InQuart", Ease::InQuart},       {"OutQuart", Ease::OutQuart},
-    {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},
-    {"OutQuint", Ease::OutQuint},     {"InOutQuint", Ease::InOutQuint},
-    {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
-    {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},
-    {"OutCirc", Ease::OutCirc},       {"InOutCirc", Ease::InOutCirc},
-    {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack},   {"InElastic", Ease::InElastic},
-    {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
-    {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
+    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
     {"InOutBounce", Ease::InOutBounce},
 }};
 
@@ -94,37 +118,68 @@ float evaluate(Ease ease, float t) {
     if (t >= 1)
         return 1;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return inSine(t);
-    case Ease::OutSine: return out(inSine, t);
-    case Ease::InOutSine: return inOut(inSine, t);
-    case Ease::InQuad: return inQuad(t);
-    case Ease::OutQuad: return out(inQuad, t);
-    case Ease::InOutQuad: return inOut(inQuad, t);
-    case Ease::InCubic: return inCubic(t);
-    case Ease::OutCubic: return out(inCubic, t);
-    case Ease::InOutCubic: return inOut(inCubic, t);
-    case Ease::InQuart: return inQuart(t);
-    case Ease::OutQuart: return out(inQuart, t);
-    case Ease::InOutQuart: return inOut(inQuart, t);
-    case Ease::InQuint: return inQuint(t);
-    case Ease::OutQuint: return out(inQuint, t);
-    case Ease::InOutQuint: return inOut(inQuint, t);
-    case Ease::InExpo: return inExpo(t);
-    case Ease::OutExpo: return out(inExpo, t);
-    case Ease::InOutExpo: return inOut(inExpo, t);
-    case Ease::InCirc: return inCirc(t);
-    case Ease::OutCirc: return out(inCirc, t);
-    case Ease::InOutCirc: return inOut(inCirc, t);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return out(inBack, t);
-    case Ease::InOutBack: return inOutBack(t);
-    case Ease::InElastic: return inElastic(t);
-    case Ease::OutElastic: return outElastic(t);
-    case Ease::InOutElastic: return inOutElastic(t);
-    case Ease::InBounce: return inBounce(t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return inOut(inBounce, t);
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return inSine(t);
+    case Ease::OutSine:
+        return out(inSine, t);
+    case Ease::InOutSine:
+        return inOut(inSine, t);
+    case Ease::InQuad:
+        return inQuad(t);
+    case Ease::OutQuad:
+        return out(inQuad, t);
+    case Ease::InOutQuad:
+        return inOut(inQuad, t);
+    case Ease::InCubic:
+        return inCubic(t);
+    case Ease::OutCubic:
+        return out(inCubic, t);
+    case Ease::InOutCubic:
+        return inOut(inCubic, t);
+    case Ease::InQuart:
+        return inQuart(t);
+    case Ease::OutQuart:
+        return out(inQuart, t);
+    case Ease::InOutQuart:
+        return inOut(inQuart, t);
+    case Ease::InQuint:
+        return inQuint(t);
+    case Ease::OutQuint:
+        return out(inQuint, t);
+    case Ease::InOutQuint:
+        return inOut(inQuint, t);
+    case Ease::InExpo:
+        return inExpo(t);
+    case Ease::OutExpo:
+        return out(inExpo, t);
+    case Ease::InOutExpo:
+        return inOut(inExpo, t);
+    case Ease::InCirc:
+        return inCirc(t);
+    case Ease::OutCirc:
+        return out(inCirc, t);
+    case Ease::InOutCirc:
+        return inOut(inCirc, t);
+    case Ease::InBack:
+        return inBack(t);
+    case Ease::OutBack:
+        return out(inBack, t);
+    case Ease::InOutBack:
+        return inOutBack(t);
+    case Ease::InElastic:
+        return inElastic(t);
+    case Ease::OutElastic:
+        return outElastic(t);
+    case Ease::InOutElastic:
+        return inOutElastic(t);
+    case Ease::InBounce:
+        return inBounce(t);
+    case Ease::OutBounce:
+        return outBounce(t);
+    case Ease::InOutBounce:
+        return inOut(inBounce, t);
     }
     return t;
 }

@@ -1,12 +1,12 @@
 #include "engine/tween/Tween.h"
 
-#include <algorithm>
-
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -64,8 +64,9 @@ Tween TweenSystem::fillAmount(Image& target, float end, float duration) {
 Tween TweenSystem::anchoredPosition(RectTransform& target, Vec2 end, float duration) {
     RectTransform* rect = &target;
     Vec2 p = target.anchoredPosition;
-    return add(target.life(), {p.x, p.y, 0}, {end.x, end.y, 0}, duration,
-               [rect](Vec3 v) { rect->anchoredPosition = {v.x, v.y}; });
+    return add(target.life(), {p.x, p.y, 0}, {end.x, end.y, 0}, duration, [rect](Vec3 v) {
+        rect->anchoredPosition = {v.x, v.y};
+    });
 }
 
 void TweenSystem::run(const std::function<void()>& action) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+#include "engine/tween/Ease.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/math/Vec.h"
-#include "engine/tween/Ease.h"
 
 namespace engine {
 

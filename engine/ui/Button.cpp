@@ -20,8 +20,8 @@ void Listener::invoke(const Value& eventValue) const {
 }
 
 void Button::addListener(Component& target, std::string operation, Value argument) {
-    onClick.push_back({Ref<Component>(target), target.className(), std::move(operation),
-                       std::move(argument)});
+    onClick.push_back(
+        {Ref<Component>(target), target.className(), std::move(operation), std::move(argument)});
 }
 
 bool Button::wiredTo(std::string_view listenerName) const {

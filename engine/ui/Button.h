@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

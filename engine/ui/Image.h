@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
+
+#include <string>
 
 namespace engine {
 

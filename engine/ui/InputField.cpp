@@ -23,7 +23,8 @@ std::string utf8Prefix(const std::string& s, std::size_t count) {
 } // namespace
 
 void InputField::addValueChangedListener(Component& target, std::string operation) {
-    onValueChanged.push_back({Ref<Component>(target), target.className(), std::move(operation), {}});
+    onValueChanged.push_back(
+        {Ref<Component>(target), target.className(), std::move(operation), {}});
 }
 
 void InputField::setText(const std::string& value) {
@@ -34,7 +35,9 @@ void InputField::setText(const std::string& value) {
     changed();
 }
 
-void InputField::type(const std::string& typed) { setText(text + typed); }
+void InputField::type(const std::string& typed) {
+    setText(text + typed);
+}
 
 void InputField::backspace() {
     if (text.empty())

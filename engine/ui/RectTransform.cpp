@@ -43,8 +43,8 @@ Rect RectTransform::localRect() const {
     Vec2 aMin = pr.min + Vec2{anchorMin.x * ps.x, anchorMin.y * ps.y};
     Vec2 aMax = pr.min + Vec2{anchorMax.x * ps.x, anchorMax.y * ps.y};
     Vec2 size = aMax - aMin + sizeDelta;
-    Vec2 pivotPos = aMin + Vec2{(aMax.x - aMin.x) * pivot.x, (aMax.y - aMin.y) * pivot.y} +
-                    anchoredPosition;
+    Vec2 pivotPos =
+        aMin + Vec2{(aMax.x - aMin.x) * pivot.x, (aMax.y - aMin.y) * pivot.y} + anchoredPosition;
     Vec2 min = pivotPos - Vec2{size.x * pivot.x, size.y * pivot.y};
     return {min, min + size};
 }
@@ -65,9 +65,12 @@ Rect RectTransform::canvasRect() const {
     Affine a = toCanvas();
     Rect r = localRect();
     Vec2 p0 = a.apply(r.min), p1 = a.apply(r.max);
-    return {{std::min(p0.x, p1.x), std::min(p0.y, p1.y)}, {std::max(p0.x, p1.x), std::max(p0.y, p1.y)}};
+    return {{std::min(p0.x, p1.x), std::min(p0.y, p1.y)},
+            {std::max(p0.x, p1.x), std::max(p0.y, p1.y)}};
 }
 
-float RectTransform::canvasScale() const { return toCanvas().scale; }
+float RectTransform::canvasScale() const {
+    return toCanvas().scale;
+}
 
 } // namespace engine

@@ -1,16 +1,22 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
+
+#include <string>
 
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 /// A text label of a UI element, drawn in its rectangle.

@@ -1,7 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,12 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
 bool takesRay(const GameObject& o) {
-    if (const Image* image = o.GetComponent<Image>(); image && image->enabled() && image->raycastTarget)
+    if (const Image* image = o.GetComponent<Image>();
+        image && image->enabled() && image->raycastTarget)
         return true;
     if (const Text* text = o.GetComponent<Text>(); text && text->enabled() && text->raycastTarget)
         return true;
@@ -44,8 +45,9 @@ void UiSystem::collect(GameObject& object, std::vector<GameObject*>& out) const 
 
 std::vector<GameObject*> UiSystem::drawList() const {
     std::vector<Canvas*> canvases = world_.FindObjectsOfType<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     std::vector<GameObject*> out;
     for (Canvas* canvas : canvases)
         if (!canvas->gameObject().transform().parent() ||

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/InputField.h"
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
