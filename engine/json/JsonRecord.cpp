@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json toValue(Node node);
 

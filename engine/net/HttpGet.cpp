@@ -1,0 +1,119 @@
+#include "engine/net/HttpGet.h"
+
+#include "engine/log/Journal.h"
+#include "engine/log/Log.h"
+
+#include <curl/curl.h>
+#include <memory>
+#include <strings.h>
+
+namespace engine {
+
+namespace {
+
+constexpr long maxRedirects = 3;
+constexpr const char* allowedProtocols = "http,https,file";
+constexpr const char* redirectProtocols = "http,https";
+constexpr const char* userAgent = "zedfall";
+constexpr long httpOkFirst = 200;
+constexpr long httpOkLast = 299;
+
+// A function-local static is initialised once even when several threads race to the first GET.
+CURLcode globalInit() {
+    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return result;
+}
+
+struct Transfer {
+    std::string body;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
+std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (bytes > transfer.maxBytes - transfer.body.size()) {
+        transfer.tooLarge = true;
+        return 0; // anything but `bytes` makes libcurl stop with a write error
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+void configure(CURL* curl, const std::string& url, const HttpOptions& options, Transfer& transfer,
+               char* errorBuffer) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, allowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // timeouts without signals, safe in threads
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Refuses a body whose announced length is over the cap before any of it is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent);
+}
+
+bool isFileScheme(CURL* curl) {
+    const char* scheme = nullptr;
+    return curl_easy_getinfo(curl, CURLINFO_SCHEME, &scheme) == CURLE_OK && scheme &&
+           strcasecmp(scheme, "file") == 0;
+}
+
+std::string tooLargeError(std::size_t maxBytes) {
+    return "response larger than the limit of " + std::to_string(maxBytes) + " bytes";
+}
+
+HttpResponse perform(const std::string& url, const HttpOptions& options) {
+    HttpResponse response;
+    if (CURLcode init = globalInit(); init != CURLE_OK) {
+        response.error = std::string("libcurl cannot start: ") + curl_easy_strerror(init);
+        return response;
+    }
+    Easy curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        response.error = "libcurl cannot create a transfer";
+        return response;
+    }
+    Transfer transfer{{}, options.maxBytes};
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    configure(curl.get(), url, options, transfer, errorBuffer);
+    CURLcode rc = curl_easy_perform(curl.get());
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
+
+    if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        response.error = tooLargeError(options.maxBytes);
+    } else if (rc != CURLE_OK) {
+        response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    } else {
+        response.body = std::move(transfer.body);
+        bool fileRead = response.status == 0 && isFileScheme(curl.get());
+        response.ok = fileRead || (response.status >= httpOkFirst && response.status <= httpOkLast);
+        if (!response.ok)
+            response.error = "HTTP status " + std::to_string(response.status);
+    }
+    return response;
+}
+
+} // namespace
+
+HttpResponse httpGet(const std::string& url, const HttpOptions& options) {
+    HttpResponse response = perform(url, options);
+    Journal::add("http GET " + Journal::quote(url) + " " + std::to_string(response.status) + " " +
+                 std::to_string(response.body.size()));
+    if (!response.ok)
+        Log::warning("http GET ", url, " failed: ", response.error);
+    return response;
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+struct HttpOptions {
+    std::chrono::milliseconds connectTimeout{3000};
+    std::chrono::milliseconds totalTimeout{5000};
+    std::size_t maxBytes = 64 * 1024; // a larger response is refused, not cut short
+};
+
+struct HttpResponse {
+    bool ok = false;   // the whole body arrived with a 2xx status (or a file was read)
+    long status = 0;   // the final HTTP status; 0 for file:// and when no response came
+    std::string body;  // kept for any status; empty after a transfer error
+    std::string error; // why ok is false; empty when ok
+};
+
+/// A blocking GET of an http, https (certificates always verified) or file:// URL. At most three
+/// redirects are followed, and only to http or https. Each call is journaled as
+/// `http GET "URL" STATUS BYTES`, and a failure is logged as a warning. Safe from any thread.
+HttpResponse httpGet(const std::string& url, const HttpOptions& options = {});
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/core/Prefab.h"
+#include "engine/log/Log.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> trace;
+
+class Recorder : public Component {
+public:
+    static constexpr const char* kTypeName = "Recorder";
+    static void reflect(TypeBuilder<Recorder>& t) {
+        t.extends<Component>().field("value", &Recorder::value).op("Bump", &Recorder::Bump);
+    }
+    int value = 0;
+    std::string tag;
+    void Bump() { ++value; }
+    void Awake() override { trace.push_back(tag + ":Awake"); }
+    void OnEnable() override { trace.push_back(tag + ":OnEnable"); }
+    void Start() override { trace.push_back(tag + ":Start"); }
+    void FixedUpdate() override { trace.push_back(tag + ":FixedUpdate"); }
+    void Update() override { trace.push_back(tag + ":Update"); }
+    void LateUpdate() override { trace.push_back(tag + ":LateUpdate"); }
+    void OnDisable() override { trace.push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { trace.push_back(tag + ":OnDestroy"); }
+};
+
+class Faulty : public Component {
+public:
+    static constexpr const char* kTypeName = "Faulty";
+    static void reflect(TypeBuilder<Faulty>&) {}
+    Ref<GameObject> target;
+    std::vector<int> list;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        switch (updates % 3) {
+        case 0:
+            target->name = "x"; // never assigned
+            break;
+        case 1:
+            at(list, 4);
+            break;
+        default:
+            parseInt("twelve");
+        }
+    }
+};
+
+class LifecycleTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override { trace.clear(); }
+    Recorder& make(const std::string& tag, GameObject* parent = nullptr) {
+        auto* r = world().create(tag, parent).AddComponent<Recorder>();
+        r->tag = tag;
+        return *r;
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+    {
+        World::BuildScope scope(world());
+        make("a");
+    }
+    frames(2);
+    std::vector<std::string> expected{"a:Awake",  "a:OnEnable",   "a:Start",  "a:FixedUpdate",
+                                      "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"};
+    // The second frame may hold a fixed step; compare without them.
+    std::erase_if(trace, [](const std::string& s) { return s == "a:FixedUpdate"; });
+    std::erase(expected, "a:FixedUpdate");
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForAwakeAndStopOnDeactivation) {
+    GameObject& parent = world().create("parent");
+    parent.SetActive(false);
+    Recorder& child = make("child", &parent);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(child.gameObject().activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"child:Awake", "child:OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(trace.back(), "child:OnDisable");
+    EXPECT_EQ(world().Find("child"), nullptr) << "finding sees active objects only";
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndClearsReferences) {
+    Recorder& r = make("doomed");
+    Ref<Recorder> ref(r);
+    Ref<GameObject> objectRef(r.gameObject());
+    frames(1);
+    world().Destroy(r.gameObject());
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+    EXPECT_THROW(ref->Bump(), MissingReferenceError);
+    EXPECT_EQ(trace.back(), "doomed:OnDestroy");
+}
+
+TEST_F(LifecycleTest, GuardedErrorsAreLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    auto* faulty = world().create("broken").AddComponent<Faulty>();
+    Recorder& healthy = make("healthy");
+    frames(3);
+    EXPECT_EQ(faulty->updates, 3);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "MissingReferenceException"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "IndexOutOfRangeException"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "FormatException"));
+    EXPECT_TRUE(log.contains("Faulty.Update on 'broken'"));
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), healthy.tag + ":Update"), 3);
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsACopyAtAPlace) {
+    Prefab crate{"crate", [](GameObject& root) {
+                     root.tag = "Usable";
+                     auto* r = root.AddComponent<Recorder>();
+                     r->tag = "crate";
+                     root.world().create("lid", &root);
+                 }};
+    GameObject& a = Instantiate(world(), crate, {1, 2, 3}, Quat::identity());
+    GameObject& b = Instantiate(world(), crate, {4, 0, 0}, Quat::euler(0, 90, 0));
+    EXPECT_EQ(a.name, "crate(Clone)");
+    EXPECT_EQ(b.transform().position(), (Vec3{4, 0, 0}));
+    EXPECT_EQ(b.transform().childCount(), 1);
+    EXPECT_EQ(world().FindGameObjectsWithTag("Usable").size(), 2u);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "crate:Awake"), 2);
+}
+
+TEST_F(LifecycleTest, InvokeCallsOperationsByName) {
+    Recorder& r = make("r");
+    frames(1);
+    r.Invoke("Bump", 0.5f);
+    r.InvokeRepeating("Bump", 1.0f, 0.25f);
+    advance(0.45);
+    EXPECT_EQ(r.value, 0);
+    advance(0.1);
+    EXPECT_EQ(r.value, 1);
+    advance(1.0);
+    EXPECT_EQ(r.value, 4) << "0.5 once, then 1.0, 1.25, 1.5";
+    r.CancelInvoke("Bump");
+    advance(1);
+    EXPECT_EQ(r.value, 4);
+    r.gameObject().SendMessage("Bump");
+    EXPECT_EQ(r.value, 5);
+}
+
+} // namespace
