@@ -186,8 +186,7 @@ void World::runStarts() {
     }
 }
 
-void World::runHook(std::vector<Component*>& list, std::uint8_t, void (Component::*fn)(),
-                    const char* name) {
+void World::runHook(std::vector<Component*>& list, void (Component::*fn)(), const char* name) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
@@ -197,15 +196,15 @@ void World::runHook(std::vector<Component*>& list, std::uint8_t, void (Component
 }
 
 void World::fixedUpdate() {
-    runHook(fixedList_, Component::kFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
+    runHook(fixedList_, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void World::update() {
-    runHook(updateList_, Component::kUpdate, &Component::Update, "Update");
+    runHook(updateList_, &Component::Update, "Update");
 }
 
 void World::lateUpdate() {
-    runHook(lateList_, Component::kLateUpdate, &Component::LateUpdate, "LateUpdate");
+    runHook(lateList_, &Component::LateUpdate, "LateUpdate");
 }
 
 void World::removeFromHooks(Component& c) {

@@ -86,8 +86,7 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void removeFromHooks(Component& c);
-    void runHook(std::vector<Component*>& list, std::uint8_t hook, void (Component::*fn)(),
-                 const char* name);
+    void runHook(std::vector<Component*>& list, void (Component::*fn)(), const char* name);
     void compact(std::vector<Component*>& list);
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -115,11 +115,11 @@ Mat4 Mat4::ortho(float l, float rt, float b, float t, float n, float f) {
 }
 
 Mat4 Mat4::view(Vec3 eye, Quat rotation) {
-    // The camera looks along its +z; GL looks along -z, so flip x and z.
+    // The world is left-handed (x right, y up, z forward) and GL's view space right-handed,
+    // looking along -z: mirroring z maps one onto the other and keeps +x on the right.
     Quat inv = rotation.inverse();
     Mat4 rot = trs({}, inv, {1, 1, 1});
     Mat4 flip;
-    flip.at(0, 0) = -1;
     flip.at(2, 2) = -1;
     Mat4 tr;
     tr.at(0, 3) = -eye.x, tr.at(1, 3) = -eye.y, tr.at(2, 3) = -eye.z;
