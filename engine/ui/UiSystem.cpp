@@ -116,6 +116,13 @@ InputField* UiSystem::focusedField() const {
     return field && field->isActiveAndEnabled() ? field : nullptr;
 }
 
+void UiSystem::focus(InputField& field) {
+    if (InputField* old = focused_.get(); old && old != &field)
+        old->focused = false;
+    focused_ = &field;
+    field.focused = true;
+}
+
 void UiSystem::clearFocus() {
     if (InputField* field = focused_.get())
         field->focused = false;

@@ -32,6 +32,8 @@ public:
     void pointerDown(Vec2 canvasPoint);
     void pointerUp(Vec2 canvasPoint);
     InputField* focusedField() const;
+    /// Gives a field the focus as a press on it would (the script driver types into it).
+    void focus(InputField& field);
     void clearFocus();
 
 private:

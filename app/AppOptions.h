@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/log/Log.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class RunMode {
+    Window,     // play in a window
+    Autopilot,  // --headless: no window, the game plays itself
+    Script,     // --headless --script FILE
+    Screenshot, // --screenshot FILE --at SECONDS [--script FILE]
+};
+
+/// Everything the command line says.
+struct AppOptions {
+    static constexpr int kDefaultFps = 60;
+
+    RunMode mode = RunMode::Window;
+    std::filesystem::path script; // empty when none was given
+    std::optional<std::filesystem::path> dataDir;
+    int fps = kDefaultFps;
+    std::optional<std::uint64_t> seed;
+    std::string configUrl; // the remote ad configuration's address; empty: the built-in one
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    std::filesystem::path screenshot;
+    double screenshotAt = 0;
+    std::optional<int> levels; // levels the autopilot plays
+};
+
+} // namespace app

@@ -1,0 +1,155 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxFps = 1000;
+
+template <class T>
+std::optional<T> whole(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> seconds(std::string_view text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<engine::LogLevel> logLevel(std::string_view text) {
+    if (text == "info")
+        return engine::LogLevel::Info;
+    if (text == "warning")
+        return engine::LogLevel::Warning;
+    if (text == "error")
+        return engine::LogLevel::Error;
+    return std::nullopt;
+}
+
+/// Reads the arguments; returns the reason they are wrong, or nothing.
+std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
+    std::set<std::string_view> seen;
+    bool headless = false;
+    bool at = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        if (name == "--help" || name == "-h") {
+            help = true;
+            return {};
+        }
+        if (!seen.insert(name).second)
+            return std::string(name) + " is given twice";
+        if (name == "--headless") {
+            headless = true;
+            continue;
+        }
+        static const std::set<std::string_view> withValue = {"--script", "--data-dir",   "--fps",
+                                                             "--seed",   "--config-url", "--log",
+                                                             "--levels", "--screenshot", "--at"};
+        if (!withValue.count(name))
+            return "unknown argument '" + std::string(name) + "'";
+        if (i + 1 == args.size())
+            return std::string(name) + " needs a value";
+        std::string_view value = args[++i];
+        auto bad = [&](const char* what) {
+            return std::string(name) + " takes " + what + ", not '" + std::string(value) + "'";
+        };
+        if (name == "--script") {
+            o.script = value;
+        } else if (name == "--data-dir") {
+            if (value.empty())
+                return bad("a directory");
+            o.dataDir = value;
+        } else if (name == "--fps") {
+            std::optional<int> fps = whole<int>(value);
+            if (!fps || *fps < 1 || *fps > kMaxFps)
+                return bad("a whole number from 1 to 1000");
+            o.fps = *fps;
+        } else if (name == "--seed") {
+            o.seed = whole<std::uint64_t>(value);
+            if (!o.seed)
+                return bad("a whole number of 0 or more");
+        } else if (name == "--config-url") {
+            if (value.empty())
+                return bad("an address");
+            o.configUrl = value;
+        } else if (name == "--log") {
+            std::optional<engine::LogLevel> level = logLevel(value);
+            if (!level)
+                return bad("info, warning or error");
+            o.logLevel = *level;
+        } else if (name == "--levels") {
+            o.levels = whole<int>(value);
+            if (!o.levels || *o.levels < 1)
+                return bad("a whole number of 1 or more");
+        } else if (name == "--screenshot") {
+            if (value.empty())
+                return bad("a file name");
+            o.screenshot = value;
+        } else if (name == "--at") {
+            std::optional<double> s = seconds(value);
+            if (!s)
+                return bad("seconds (0 or more)");
+            o.screenshotAt = *s;
+            at = true;
+        }
+    }
+    bool screenshot = !o.screenshot.empty();
+    if (screenshot && headless)
+        return "--screenshot renders offscreen by itself; leave out --headless";
+    if (screenshot != at)
+        return "--screenshot and --at go together";
+    if (!o.script.empty() && !headless && !screenshot)
+        return "--script runs with --headless (or --screenshot)";
+    o.mode = screenshot         ? RunMode::Screenshot
+             : !headless        ? RunMode::Window
+             : o.script.empty() ? RunMode::Autopilot
+                                : RunMode::Script;
+    return {};
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(std::span<const char* const> args) {
+    CommandLine out;
+    AppOptions options;
+    out.error = read(args, options, out.help);
+    if (out.error.empty() && !out.help)
+        out.options = std::move(options);
+    return out;
+}
+
+const char* CommandLine::usage() {
+    return "usage:\n"
+           "  zedfall                            play in a window\n"
+           "  zedfall --headless                 no window: the game plays itself and prints "
+           "progress\n"
+           "  zedfall --headless --script FILE   run a scenario script; exit 1 when an expect "
+           "fails\n"
+           "  zedfall --screenshot FILE --at SECONDS [--script FILE]\n"
+           "                                     render offscreen, save a PNG, exit\n"
+           "options:\n"
+           "  --data-dir DIR    the store, analytics and log (default $XDG_DATA_HOME/zedfall,\n"
+           "                    else ~/.local/share/zedfall)\n"
+           "  --fps N           virtual frames per second of headless runs (default 60)\n"
+           "  --seed N          seed of the game's random choices\n"
+           "  --config-url URL  the remote ad configuration's address\n"
+           "  --log LEVEL       info, warning or error (default info)\n"
+           "  --levels N        levels the autopilot plays\n";
+}
+
+} // namespace app

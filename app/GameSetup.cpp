@@ -1,0 +1,33 @@
+#include "app/GameSetup.h"
+
+#include "scenes/SceneCatalog.h"
+
+namespace app {
+
+namespace {
+
+std::filesystem::path chooseDataDir(const AppOptions& options) {
+    engine::Log::setLevel(options.logLevel);
+    if (!options.dataDir)
+        return engine::Store::defaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(*options.dataDir, ec);
+    if (ec)
+        engine::Log::error("cannot create the data directory ", *options.dataDir, ": ",
+                           ec.message());
+    return *options.dataDir;
+}
+
+} // namespace
+
+GameSetup::GameSetup(const AppOptions& options)
+    : dataDir_(chooseDataDir(options)), logFile_(dataDir_ / LogFile::kFileName),
+      engine_(std::make_unique<engine::Engine>(engine::EngineOptions{dataDir_})) {
+    scenes::registerScenes(engine_->scenes().registry);
+}
+
+void GameSetup::loadStartupScene() {
+    engine_->scenes().loadNow(scenes::kStartupScene);
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+#include "engine/ads/MainThreadExecutor.h"
+
+#include "engine/log/Log.h"
+
+#include <exception>
+
+namespace engine::ads {
+
+void MainThreadExecutor::ExecuteInUpdate(std::shared_ptr<const Action> action) {
+    if (!action || !*action)
+        return;
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(action));
+}
+
+void MainThreadExecutor::drain() {
+    std::vector<std::shared_ptr<const Action>> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(queue_);
+    }
+    for (const auto& action : ready) {
+        try {
+            (*action)();
+        } catch (const std::exception& e) {
+            Log::error("ad SDK action on the main thread failed: ", e.what());
+        }
+    }
+}
+
+std::size_t MainThreadExecutor::pending() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+void MainThreadExecutor::clear() {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+}
+
+} // namespace engine::ads

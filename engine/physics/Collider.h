@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+/// Base of every collider. A collider follows its object's transform; one on the same object
+/// as an enabled Rigidbody (and not a trigger) moves with that body instead. A trigger reports
+/// OnTriggerEnter / OnTriggerExit to the components of both objects and blocks nothing.
+class Collider : public Component {
+public:
+    static constexpr const char* kTypeName = "Collider";
+    static void reflect(TypeBuilder<Collider>& t) {
+        t.extends<Component>()
+            .field("isTrigger", &Collider::isTrigger)
+            .field("center", &Collider::center);
+    }
+
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local space.
+    Vec3 center;
+
+    /// The body this collider belongs to: its own object's, else the nearest parent's.
+    Rigidbody* attachedRigidbody() const;
+    /// The shape as it stands now, with the object's scale applied.
+    virtual ColliderShape shape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/platform/DesktopPlatform.h"
+
+#include "engine/app/Application.h"
+#include "engine/log/Journal.h"
+
+namespace engine {
+
+void DesktopPlatform::startActivity(const Intent& intent) {
+    ++started_;
+    Journal::add(intent.journalText());
+    // A desktop has no share sheet: the shared text lands where the player can paste it.
+    if (const std::string* text = intent.extra(Intent::EXTRA_TEXT)) {
+        clipboard_ = *text;
+        if (clipboardHook)
+            clipboardHook(*text);
+    }
+}
+
+void DesktopPlatform::openUrl(const std::string& url) {
+    Application::OpenURL(url);
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The desktop stand-in for Android: every intent goes to the journal, shared text goes to the
+/// clipboard, and only configured packages count as installed.
+class DesktopPlatform : public Platform {
+public:
+    static constexpr const char* kActivity = "com.zedfall.game.GameActivity";
+
+    std::string currentActivity() const override { return kActivity; }
+    void startActivity(const Intent& intent) override;
+    std::vector<std::string> installedPackages() const override { return packages_; }
+    void openUrl(const std::string& url) override;
+
+    void setInstalledPackages(std::vector<std::string> packages) {
+        packages_ = std::move(packages);
+    }
+    /// The window fills this with the system clipboard; without it the text stays in memory.
+    std::function<void(const std::string&)> clipboardHook;
+    const std::string& clipboard() const { return clipboard_; }
+    int startedIntents() const { return started_; }
+
+private:
+    std::vector<std::string> packages_;
+    std::string clipboard_;
+    int started_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/platform/PlatformBridge.h"
+
+#include "engine/app/Engine.h"
+
+namespace engine {
+
+Platform& PlatformBridge::current() {
+    return of(Engine::current()).platform();
+}
+
+PlatformBridge& PlatformBridge::of(Engine& engine) {
+    return engine.system<PlatformBridge>();
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/script/ScriptValue.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One word of a script line: a bare word, or a double-quoted string with its escapes undone.
+struct ScriptToken {
+    std::string text;
+    bool quoted = false;
+    bool operator==(const ScriptToken&) const = default;
+};
+
+/// One non-blank line of a scenario: its number in the file (from 1) and its words.
+struct ScriptLine {
+    int number = 0;
+    std::string text; // as written, without surrounding blanks
+    std::vector<ScriptToken> tokens;
+    std::string error; // set when the line cannot be split into words
+};
+
+/// The lexical side of scenario scripts: lines, words, quoting and values.
+class ScriptParser {
+public:
+    /// Splits a line into words. `#` outside quotes at the start of a word begins a comment;
+    /// inside quotes `\"` and `\\` stand for `"` and `\`. Throws ScriptError for an unclosed
+    /// quote, another escape, or a quote glued to a word.
+    static std::vector<ScriptToken> tokenize(std::string_view line);
+
+    /// Every line that holds a command; blank and comment-only lines are left out.
+    static std::vector<ScriptLine> lines(std::string_view text);
+
+    /// A value as written: a quoted string, true or false, a number, a `Class.path` whose
+    /// current value is used, or else the bare word as a string.
+    static Operand operand(const ScriptToken& token);
+};
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "frontend/gfx/DebugLineRenderer.h"
+
+#include "frontend/gfx/ColorBytes.h"
+
+#include <cstddef>
+
+namespace frontend {
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+void main() { outColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+)";
+
+} // namespace
+
+std::unique_ptr<DebugLineRenderer> DebugLineRenderer::create(std::string& error) {
+    auto program = GlProgram::create("debug lines", kVertex, kFragment, error);
+    if (!program)
+        return nullptr;
+    return std::unique_ptr<DebugLineRenderer>(new DebugLineRenderer(std::move(program)));
+}
+
+DebugLineRenderer::DebugLineRenderer(std::unique_ptr<GlProgram> program)
+    : program_(std::move(program)), viewProjection_(program_->uniform("uViewProjection")),
+      vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+void DebugLineRenderer::add(engine::Vec3 a, engine::Vec3 b, engine::Color c) {
+    auto rgba = colorBytes(c);
+    for (engine::Vec3 p : {a, b})
+        vertices_.push_back({{p.x, p.y, p.z}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+}
+
+void DebugLineRenderer::draw(const Camera3D& camera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use();
+    GlProgram::set(viewProjection_, camera.viewProjection());
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_LINES, 0, GLsizei(vertices_.size()));
+    glBindVertexArray(0);
+}
+
+} // namespace frontend

@@ -1,0 +1,156 @@
+#include "frontend/gfx/EffectRenderer.h"
+
+#include "frontend/gfx/ColorBytes.h"
+
+#include <cstddef>
+
+namespace frontend {
+
+namespace {
+
+constexpr float kShadowLift = 0.02f; // metres above the ground point, against z-fighting
+constexpr float kShadowHardness = 0.25f;
+constexpr float kParticleHardness = 0.35f;
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aLook;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vLook;
+void main() {
+    vWorld = aPosition;
+    vCorner = aCorner;
+    vColor = aColor;
+    vLook = aLook;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vLook; // hardness, additive, fade in fog
+layout(location = 0) out vec4 outColor;
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+    float a = vColor.a * (1.0 - smoothstep(vLook.x, 1.0, length(vCorner)));
+    float f = fogAmount(vWorld);
+    bool fade = vLook.z > 0.5;
+    vec3 rgb = fade ? vColor.rgb : mix(vColor.rgb, uFogColor, f);
+    vec4 c = vec4(rgb * a, a * (1.0 - vLook.y));
+    outColor = fade ? c * (1.0 - f) : c;
+}
+)";
+
+} // namespace
+
+std::unique_ptr<EffectRenderer> EffectRenderer::create(std::string& error) {
+    std::string fragment = std::string(kFragmentHead) + FogUniforms::kGlsl + kFragmentMain;
+    auto program = GlProgram::create("effects", kVertex, fragment, error);
+    if (!program)
+        return nullptr;
+    return std::unique_ptr<EffectRenderer>(new EffectRenderer(std::move(program)));
+}
+
+EffectRenderer::EffectRenderer(std::unique_ptr<GlProgram> program)
+    : program_(std::move(program)), viewProjection_(program_->uniform("uViewProjection")),
+      vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
+    fog_.locate(*program_);
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, hardness)));
+    glBindVertexArray(0);
+}
+
+void EffectRenderer::clear() {
+    shadows_.clear();
+    particles_.clear();
+}
+
+void EffectRenderer::addQuad(std::vector<Vertex>& out, const engine::Vec3 c[4], const Look& look) {
+    static constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+    auto rgba = colorBytes(look.color);
+    for (int i : kOrder)
+        out.push_back({{c[i].x, c[i].y, c[i].z},
+                       {kCorners[i][0], kCorners[i][1]},
+                       {rgba[0], rgba[1], rgba[2], rgba[3]},
+                       look.hardness,
+                       look.additive,
+                       look.fadeInFog});
+}
+
+void EffectRenderer::addShadow(engine::Vec3 p, float radius, float darkness) {
+    if (radius <= 0 || darkness <= 0)
+        return;
+    p.y += kShadowLift;
+    const engine::Vec3 corners[4] = {{p.x - radius, p.y, p.z - radius},
+                                     {p.x + radius, p.y, p.z - radius},
+                                     {p.x + radius, p.y, p.z + radius},
+                                     {p.x - radius, p.y, p.z + radius}};
+    addQuad(shadows_, corners, {{0, 0, 0, darkness}, kShadowHardness, 0, 1});
+}
+
+void EffectRenderer::addParticles(const ParticleSystem& system, const Camera3D& camera) {
+    engine::Vec3 right = camera.screenRight(), up = camera.screenUp();
+    for (const auto& p : system.particles()) {
+        float h = p.size() * 0.5f;
+        engine::Vec3 r = right * h, u = up * h;
+        const engine::Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                         p.position - r + u};
+        float additive = p.additive ? 1.0f : 0.0f;
+        addQuad(particles_, corners, {p.color(), kParticleHardness, additive, additive});
+    }
+}
+
+void EffectRenderer::drawShadows(const Camera3D& camera, const SceneLighting& lighting) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    draw(shadows_, camera, lighting);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void EffectRenderer::drawParticles(const Camera3D& camera, const SceneLighting& lighting) {
+    draw(particles_, camera, lighting);
+}
+
+void EffectRenderer::draw(const std::vector<Vertex>& vertices, const Camera3D& camera,
+                          const SceneLighting& lighting) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use();
+    GlProgram::set(viewProjection_, camera.viewProjection());
+    fog_.apply(camera, lighting);
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    glBindVertexArray(0);
+}
+
+} // namespace frontend

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stb_truetype.h>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace frontend {
+
+/// A TrueType face read with stb_truetype. Sizes are em sizes in pixels.
+class Font {
+public:
+    static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kDejaVuSansBold =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    struct LineMetrics {
+        float ascent = 0, descent = 0, lineGap = 0; // descent is negative
+        float height() const { return ascent - descent; }
+        float advance() const { return ascent - descent + lineGap; }
+    };
+    /// A glyph's coverage, placed relative to the pen on the baseline (y grows down).
+    struct Bitmap {
+        int width = 0, height = 0, left = 0, top = 0;
+        std::vector<unsigned char> pixels;
+    };
+
+    /// Null, with an error logged, when the file is missing or is not a font.
+    static std::unique_ptr<Font> load(const std::string& path);
+
+    const std::string& path() const { return path_; }
+    LineMetrics lineMetrics(float pixelSize) const;
+    /// 0 when the face has no glyph for the character.
+    int glyphIndex(char32_t codepoint) const;
+    /// Horizontal advance; the missing glyph's box has its own width.
+    float advance(int glyph, float pixelSize) const;
+    float kerning(int left, int right, float pixelSize) const;
+    Bitmap rasterize(int glyph, float pixelSize) const;
+
+    /// The box drawn for a missing glyph: width and height in ems, advance in ems.
+    static constexpr float kMissingWidth = 0.5f, kMissingHeight = 0.7f, kMissingAdvance = 0.6f;
+
+private:
+    Font() = default;
+    float scale(float pixelSize) const;
+
+    std::string path_;
+    std::vector<unsigned char> data_;
+    stbtt_fontinfo info_{};
+    mutable std::unordered_map<char32_t, int> glyphs_;  // stb's lookup walks the cmap each time
+    mutable std::unordered_map<int, int> advances_;     // font units
+    mutable std::unordered_map<uint64_t, int> kerning_; // font units, by glyph pair
+};
+
+} // namespace frontend

@@ -1,0 +1,296 @@
+#include "frontend/gfx/MeshRenderer3D.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace frontend {
+
+namespace {
+
+constexpr float kOpaqueAlpha = 0.999f;
+
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7 };
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection; // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The cofactor matrix is the inverse transpose up to scale, so normals survive
+    // non-uniform scale; the determinant's sign fixes mirrored instances.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float mirrored = sign(dot(m[0], cross(m[1], m[2])));
+    vec3 n = normalize(cofactor * aNormal * mirrored);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    vec4 albedo = aColor * aTint;
+    vColor = vec4(albedo.rgb * light, albedo.a);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec3 vWorld;
+layout(location = 0) out vec4 outColor;
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount(vWorld));
+    outColor = vec4(rgb * vColor.a, vColor.a);
+}
+)";
+
+float maxScale(const engine::Mat4& m) {
+    auto column = [&](int c) { return engine::Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
+    return std::max({column(0), column(1), column(2)});
+}
+
+/// A triangle faces the viewer when cross(b - a, c - a) points along its normal. A view
+/// matrix that mirrors (a left-handed world into GL's right-handed eye space) turns such
+/// triangles clockwise on screen.
+GLenum frontFace(const engine::Mat4& view) {
+    engine::Vec3 x{view.at(0, 0), view.at(1, 0), view.at(2, 0)};
+    engine::Vec3 y{view.at(0, 1), view.at(1, 1), view.at(2, 1)};
+    engine::Vec3 z{view.at(0, 2), view.at(1, 2), view.at(2, 2)};
+    return engine::dot(x, engine::cross(y, z)) >= 0 ? GL_CCW : GL_CW;
+}
+
+void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
+    using V = MeshCache::GpuVertex;
+    auto stride = GLsizei(sizeof(V));
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(V, position)));
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(V, normal)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(V, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+}
+
+} // namespace
+
+void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, const Instance& instance) {
+    auto [it, fresh] = index.try_emplace(mesh.get(), used);
+    if (fresh) {
+        if (used == batches.size())
+            batches.emplace_back();
+        batches[used].mesh = mesh;
+        batches[used].instances.clear();
+        ++used;
+    }
+    batches[it->second].instances.push_back(instance);
+}
+
+void MeshRenderer3D::BatchList::clear() {
+    for (size_t i = 0; i < used; ++i)
+        batches[i].mesh.reset();
+    index.clear();
+    used = 0;
+}
+
+std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
+    std::string fragment = std::string(kFragmentHead) + FogUniforms::kGlsl + kFragmentMain;
+    auto program = GlProgram::create("meshes", kVertex, fragment, error);
+    if (!program)
+        return nullptr;
+    auto sky = SkyRenderer::create(error);
+    if (!sky)
+        return nullptr;
+    auto effects = EffectRenderer::create(error);
+    if (!effects)
+        return nullptr;
+    auto lines = DebugLineRenderer::create(error);
+    if (!lines)
+        return nullptr;
+    return std::unique_ptr<MeshRenderer3D>(new MeshRenderer3D(
+        std::move(program), std::move(sky), std::move(effects), std::move(lines)));
+}
+
+MeshRenderer3D::MeshRenderer3D(std::unique_ptr<GlProgram> program, std::unique_ptr<SkyRenderer> sky,
+                               std::unique_ptr<EffectRenderer> effects,
+                               std::unique_ptr<DebugLineRenderer> lines)
+    : program_(std::move(program)), sky_(std::move(sky)), effects_(std::move(effects)),
+      lines_(std::move(lines)), viewProjection_(program_->uniform("uViewProjection")),
+      sunDirection_(program_->uniform("uSunDirection")), sunColor_(program_->uniform("uSunColor")),
+      skyAmbient_(program_->uniform("uSkyAmbient")),
+      groundAmbient_(program_->uniform("uGroundAmbient")), vao_(gl::genVertexArray()),
+      instanceBuffer_(gl::genBuffer()) {
+    fog_.locate(*program_);
+    glBindVertexArray(vao_.get());
+    for (GLuint a : {kPosition, kNormal, kColor})
+        glEnableVertexAttribArray(a);
+    for (GLuint a = kModel; a <= kTint; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void MeshRenderer3D::begin(const Camera3D& camera, const SceneLighting& lighting) {
+    camera_ = camera;
+    lighting_ = lighting;
+    stats_ = {};
+    opaque_.clear();
+    transparent_.clear();
+    effects_->clear();
+    lines_->clear();
+    cache_.collect();
+}
+
+void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model,
+                              engine::Color tint) {
+    if (!mesh || tint.a <= 0)
+        return;
+    Instance instance;
+    std::copy(std::begin(model.m), std::end(model.m), instance.model);
+    instance.tint[0] = tint.r, instance.tint[1] = tint.g, instance.tint[2] = tint.b;
+    instance.tint[3] = tint.a;
+    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, instance);
+}
+
+void MeshRenderer3D::drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness) {
+    effects_->addShadow(groundPoint, radius, darkness);
+}
+
+void MeshRenderer3D::drawParticles(const ParticleSystem& particles) {
+    effects_->addParticles(particles, camera_);
+}
+
+void MeshRenderer3D::drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color color) {
+    lines_->add(a, b, color);
+}
+
+void MeshRenderer3D::end() {
+    if (lighting_.drawSky) {
+        sky_->draw(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (cullBackFaces_) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(frontFace(camera_.view));
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawBatches(opaque_);
+
+    if (effects_->hasShadows()) {
+        effects_->drawShadows(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+    if (transparent_.used) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawBatches(transparent_);
+    }
+    if (effects_->hasParticles()) {
+        effects_->drawParticles(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+    if (!lines_->empty()) {
+        lines_->draw(camera_);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    opaque_.clear(); // the renderer must not keep meshes alive between frames
+    transparent_.clear();
+}
+
+void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum) {
+    size_t before = batch.instances.size();
+    std::erase_if(batch.instances, [&](const Instance& inst) {
+        engine::Mat4 model;
+        std::copy(std::begin(inst.model), std::end(inst.model), model.m);
+        return !frustum.intersectsSphere(model.transformPoint(gpu.boundsCentre),
+                                         gpu.boundsRadius * maxScale(model));
+    });
+    stats_.culled += int(before - batch.instances.size());
+}
+
+void MeshRenderer3D::bindLighting() {
+    program_->use();
+    GlProgram::set(viewProjection_, camera_.viewProjection());
+    GlProgram::set(sunDirection_, -lighting_.sunDirection.normalized());
+    const engine::Color& sun = lighting_.sunColor;
+    float k = lighting_.sunIntensity;
+    GlProgram::set(sunColor_, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
+    GlProgram::set(skyAmbient_, lighting_.skyAmbient);
+    GlProgram::set(groundAmbient_, lighting_.groundAmbient);
+    fog_.apply(camera_, lighting_);
+}
+
+void MeshRenderer3D::drawBatches(BatchList& list) {
+    glBindVertexArray(vao_.get());
+    // Every batch's instances go up in one buffer; each draw starts at its own offset.
+    upload_.clear();
+    draws_.clear();
+    Frustum frustum(camera_.viewProjection());
+    for (size_t i = 0; i < list.used; ++i) {
+        Batch& batch = list.batches[i];
+        const MeshCache::GpuMesh& gpu = cache_.get(batch.mesh);
+        if (!gpu.drawable)
+            continue;
+        cull(batch, gpu, frustum);
+        if (batch.instances.empty())
+            continue;
+        draws_.emplace_back(&gpu, upload_.size());
+        upload_.insert(upload_.end(), batch.instances.begin(), batch.instances.end());
+    }
+    if (draws_.empty())
+        return;
+    bindLighting();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
+                 GL_STREAM_DRAW);
+    for (size_t d = 0; d < draws_.size(); ++d) {
+        const auto& [gpu, first] = draws_[d];
+        size_t count = (d + 1 < draws_.size() ? draws_[d + 1].second : upload_.size()) - first;
+        pointMeshAttributes(*gpu);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+        auto stride = GLsizei(sizeof(Instance));
+        size_t base = first * sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+        glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, tint)));
+        if (gpu->indexType)
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->count, gpu->indexType, nullptr,
+                                    GLsizei(count));
+        else
+            glDrawArraysInstanced(GL_TRIANGLES, 0, gpu->count, GLsizei(count));
+        ++stats_.drawCalls;
+        stats_.instances += int(count);
+        stats_.triangles += gpu->triangles() * int(count);
+    }
+}
+
+} // namespace frontend

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "frontend/gfx/DebugLineRenderer.h"
+#include "frontend/gfx/EffectRenderer.h"
+#include "frontend/gfx/FogUniforms.h"
+#include "frontend/gfx/Frustum.h"
+#include "frontend/gfx/MeshCache.h"
+#include "frontend/gfx/SkyRenderer.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace frontend {
+
+/// The 3D pass. Between `begin` and `end` a scene walker hands over mesh instances, blob
+/// shadows, particles and debug lines; `end` draws them: sky, opaque meshes (one instanced draw
+/// per mesh), shadows, see-through meshes, particles, lines.
+class MeshRenderer3D {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int instances = 0; // drawn
+        int culled = 0;    // outside the view
+        int triangles = 0;
+    };
+
+    /// Needs the GL context current; null with the reason in `error` if a shader fails.
+    static std::unique_ptr<MeshRenderer3D> create(std::string& error);
+
+    void begin(const Camera3D& camera, const SceneLighting& lighting);
+    /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint
+    /// alpha below 1 makes the instance see-through.
+    void drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model, engine::Color tint = {});
+    void drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness = 0.5f);
+    void drawParticles(const ParticleSystem& particles);
+    void drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color color);
+    void end();
+
+    /// Back faces are culled: a triangle's front is the side cross(b - a, c - a) points to, so
+    /// meshes wind counter-clockwise seen from outside (in x-y-z order, whatever the world's
+    /// handedness). Turn culling off for meshes that do not.
+    void setBackFaceCulling(bool on) { cullBackFaces_ = on; }
+    const Stats& stats() const { return stats_; }
+    size_t cachedMeshes() const { return cache_.size(); }
+
+private:
+    struct Instance {
+        float model[16];
+        float tint[4];
+    };
+    struct Batch {
+        engine::MeshPtr mesh;
+        std::vector<Instance> instances;
+    };
+    /// Instances grouped by mesh in first-seen order; storage is kept across frames.
+    struct BatchList {
+        std::vector<Batch> batches;
+        std::unordered_map<const engine::Mesh*, size_t> index;
+        size_t used = 0;
+        void add(const engine::MeshPtr& mesh, const Instance& instance);
+        void clear();
+    };
+
+    MeshRenderer3D(std::unique_ptr<GlProgram> program, std::unique_ptr<SkyRenderer> sky,
+                   std::unique_ptr<EffectRenderer> effects,
+                   std::unique_ptr<DebugLineRenderer> lines);
+    void drawBatches(BatchList& list);
+    void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
+    void bindLighting();
+
+    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<SkyRenderer> sky_;
+    std::unique_ptr<EffectRenderer> effects_;
+    std::unique_ptr<DebugLineRenderer> lines_;
+    FogUniforms fog_;
+    GLint viewProjection_, sunDirection_, sunColor_, skyAmbient_, groundAmbient_;
+    GlVertexArray vao_;
+    GlBuffer instanceBuffer_;
+    MeshCache cache_;
+    BatchList opaque_, transparent_;
+    std::vector<Instance> upload_;
+    std::vector<std::pair<const MeshCache::GpuMesh*, size_t>> draws_; // mesh, first instance
+    Camera3D camera_;
+    SceneLighting lighting_;
+    bool cullBackFaces_ = true;
+    Stats stats_;
+};
+
+} // namespace frontend

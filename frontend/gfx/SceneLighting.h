@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+namespace frontend {
+
+enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
+
+/// Light, ambient, fog and sky of the 3D pass. The defaults are a neutral late afternoon; scenes
+/// bring their own palette.
+struct SceneLighting {
+    engine::Vec3 sunDirection{0.45f, -0.55f, 0.7f}; // the way the light travels
+    engine::Color sunColor{1.0f, 0.86f, 0.7f};
+    float sunIntensity = 1.0f;
+    /// Hemisphere ambient: faces pointing up get the sky's colour, faces pointing down the
+    /// ground's, the rest a blend.
+    engine::Color skyAmbient{0.42f, 0.42f, 0.52f};
+    engine::Color groundAmbient{0.24f, 0.21f, 0.2f};
+
+    FogMode fogMode = FogMode::Linear;
+    engine::Color fogColor{0.55f, 0.5f, 0.55f};
+    float fogStart = 25.0f; // linear fog: distance where it begins and where it is complete
+    float fogEnd = 140.0f;
+    float fogDensity = 0.015f; // exponential fog, per metre
+
+    /// A gradient sky behind everything, with a glow around the sun; off clears to the fog colour.
+    bool drawSky = true;
+    engine::Color skyZenith{0.3f, 0.32f, 0.45f};
+    engine::Color skyHorizon{0.55f, 0.5f, 0.55f};
+};
+
+} // namespace frontend

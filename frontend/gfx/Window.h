@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+#include <SDL2/SDL.h>
+#include <memory>
+#include <string>
+
+namespace frontend {
+
+struct WindowOptions {
+    std::string title = "Zedfall";
+    int width = 1280; // window coordinates; the drawable may be larger on high-DPI screens
+    int height = 720;
+    /// No visible window: SDL's offscreen video driver (an EGL pbuffer) unless SDL_VIDEODRIVER
+    /// says otherwise. Screenshots and benchmarks run this way without a display.
+    bool offscreen = false;
+    bool vsync = true;
+    bool resizable = true;
+    int msaaSamples = 0;
+};
+
+/// An SDL window with an OpenGL ES 3.0 context current on the creating thread.
+class Window {
+public:
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    /// Returns null and a readable reason in `error` when no window or context can be made.
+    static std::unique_ptr<Window> create(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Size of the GL framebuffer in pixels.
+    Size drawableSize() const;
+    /// Size in window coordinates, the space of SDL's mouse events.
+    Size windowSize() const;
+    /// Maps a point from window coordinates (mouse events) to drawable pixels.
+    engine::Vec2 windowToDrawable(engine::Vec2 point) const;
+
+    /// Sets the viewport to the whole drawable and clears colour and depth.
+    void beginFrame(engine::Color clear) const;
+    void present() const;
+
+    SDL_Window* sdlWindow() const { return window_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+    bool offscreen() const { return offscreen_; }
+    bool vsync() const { return vsync_; }
+    /// GL vendor string and version, for the start-up log line.
+    const std::string& description() const { return description_; }
+
+private:
+    Window() = default;
+    bool open(const WindowOptions& options, std::string& error);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoInitialised_ = false;
+    bool offscreen_ = false;
+    bool vsync_ = false;
+    std::string description_;
+};
+
+} // namespace frontend

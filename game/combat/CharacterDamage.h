@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/math/Vec.h"
+#include "engine/time/Routine.h"
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+class AI;
+class RemoveBody;
+
+/// Hit points of a damageable character, what damage does to them, how the character dies and
+/// how its kill is counted.
+class CharacterDamage : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "CharacterDamage";
+    static void reflect(engine::TypeBuilder<CharacterDamage>& t);
+
+    std::shared_ptr<engine::Prefab> bloodPartical;
+    engine::Ref<AI> AIComponent;
+    engine::Ref<RemoveBody> RemoveBodyComponent;
+    bool IsRake = false;
+    float hitPoints = 100;
+    float initialHitPoints = 100;
+    float attackForce = 0.1f;
+    std::shared_ptr<engine::Prefab> deadReplacement;
+    engine::Ref<engine::GameObject> dead;
+    std::shared_ptr<engine::Prefab> blood;
+    engine::ClipPtr dieSound;
+    bool notParent = false;
+    bool removeBody = false;
+    float bodyStayTime = 15;
+    float sloMoDeathChance = 0;
+    bool sloMoBackstab = true;
+    float sloMoDeathTime = 0.9f;
+    float sloMoBackstabTime = 0.9f;
+    engine::Vec3 attackerPos2;
+    engine::Vec3 attackDir2;
+    bool explosionCheck = false;
+    engine::Ref<engine::Text> enemyCount;
+    engine::Ref<engine::Image> EnemyLifeBar;
+
+    void ApplyplayerDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
+                           engine::GameObject* attacker, bool isPlayer, bool isExplosion,
+                           engine::GameObject* hitBody, float bodyForce);
+    void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
+                     engine::GameObject* attacker, bool isPlayer, bool isExplosion,
+                     engine::GameObject* hitBody, float bodyForce);
+    void EnemyDie(int value);
+    void Die();
+    void KillRake();
+    engine::Routine GameComplete();
+    static void CopyTransformsRecurse(const engine::Transform& src, engine::Transform& dst);
+
+    void OnEnable() override;
+
+private:
+    void provoke(engine::GameObject* attacker, bool isPlayer);
+    bool backstab() const;
+    void playDieSound() const;
+    void startPlayerBulletTime(float seconds) const;
+    void showCount(int count) const;
+};

@@ -1,0 +1,307 @@
+#include "game/combat/FPSPlayer.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/combat/LevelEvents.h"
+#include "game/core/GameManager.h"
+#include "game/kit/CameraControl.h"
+#include "game/kit/FPSWalker.h"
+#include "game/kit/InputControl.h"
+#include "game/kit/PlayerWeapons.h"
+#include "game/kit/WeaponBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using engine::Time;
+
+namespace {
+constexpr float kBarBlow = 10;      // the bar is set as if a zombie's blow had landed
+constexpr float kBarScale = 200;    // health bar denominator
+constexpr float kLowHealth = 25;    // health number turns red
+constexpr float kMediumHealth = 40; // health number turns yellow
+constexpr float kBigPain = 30;
+constexpr float kPainFade = 0.75f;
+constexpr float kDeathToPanel = 2;
+constexpr float kPanelToFreeze = 1;
+constexpr float kBulletTimeRate = 3;
+constexpr float kNormalSnap = 0.05f;
+constexpr float kBulletTimeCheck = 0.1f;
+constexpr float kHitMarkerShown = 0.3f;
+constexpr float kMaxJolt = 0.15f;
+
+float randomRange(float lo, float hi) {
+    static std::mt19937 rng{12345};
+    return std::uniform_real_distribution<float>(lo, hi)(rng);
+}
+} // namespace
+
+void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
+    t.extends<engine::Component>()
+        .field("hitPoints", &FPSPlayer::hitPoints)
+        .field("maximumHitPoints", &FPSPlayer::maximumHitPoints)
+        .field("HealthBarImage", &FPSPlayer::HealthBarImage)
+        .field("HealthText", &FPSPlayer::HealthText)
+        .field("showHpUnderZero", &FPSPlayer::showHpUnderZero)
+        .field("invulnerable", &FPSPlayer::invulnerable)
+        .field("regenerateHealth", &FPSPlayer::regenerateHealth)
+        .field("allowBulletTime", &FPSPlayer::allowBulletTime)
+        .field("bulletTimeSpeed", &FPSPlayer::bulletTimeSpeed)
+        .field("bulletTimeActive", &FPSPlayer::bulletTimeActive)
+        .field("playerSpawnPos", &FPSPlayer::playerSpawnPos)
+        .field("levels", &FPSPlayer::levels)
+        .field("fpsweapon", &FPSPlayer::fpsweapon)
+        .field("visiblBody", &FPSPlayer::visiblBody)
+        .field("restarting", &FPSPlayer::restarting)
+        .field("hitMarkerTime", &FPSPlayer::hitMarkerTime)
+        .op("Die", &FPSPlayer::Die)
+        .op("UpdateHitTime", &FPSPlayer::UpdateHitTime)
+        .op("ApplyDamage", static_cast<void (FPSPlayer::*)(float)>(&FPSPlayer::ApplyDamage))
+        .op("GameOver", &FPSPlayer::GameOver);
+}
+
+const std::vector<std::pair<int, int>>& FPSPlayer::ignoredLayerPairs() {
+    static const std::vector<std::pair<int, int>> pairs{{11, 12}, {12, 12}, {8, 2}, {8, 13},
+                                                        {8, 12},  {8, 11},  {8, 10}};
+    return pairs;
+}
+
+void FPSPlayer::Start() {
+    placeInLevel();
+    FPSWalkerComponent = gameObject().GetComponent<FPSWalker>();
+    InputComponent = gameObject().GetComponent<InputControl>();
+    CameraControlComponent = gameObject().GetComponentInChildren<CameraControl>(true);
+    PlayerWeaponsComponent = gameObject().GetComponentInChildren<PlayerWeapons>(true);
+    auto sources = gameObject().GetComponents<engine::AudioSource>();
+    if (!sources.empty())
+        otherfx = sources[0];
+    if (sources.size() > 1)
+        hitmarkfx = sources[1];
+    for (auto* s : sources)
+        s->spatialBlend = 0;
+    Time::setTimeScale(1);
+    lastWrittenScale_ = 1;
+    fixedStep_ = Time::fixedDeltaTime();
+    applyIgnoredLayerPairs();
+    if (painFadeObj)
+        painFadeObj->color = PainColor.withAlpha(0);
+    updateHealthText();
+}
+
+void FPSPlayer::applyIgnoredLayerPairs() {
+    for (auto [a, b] : ignoredLayerPairs())
+        engine::Physics::IgnoreLayerCollision(a, b);
+}
+
+void FPSPlayer::placeInLevel() {
+    int i = GameManager::Instance->SelectedLevel - 1;
+    engine::GameObject& spawn = *engine::at(playerSpawnPos, i);
+    transform().setPosition(spawn.transform().position());
+    transform().localRotation = spawn.transform().localRotation;
+    engine::at(levels, i)->SetActive(true);
+}
+
+void FPSPlayer::ApplyDamage(float damage) {
+    ApplyDamage(damage, nullptr, false);
+}
+
+void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack) {
+    if (hitPoints <= 0) {
+        Die();
+        return;
+    }
+    engine::Log::info("ApplyDamage");
+    if (HealthBarImage)
+        HealthBarImage->fillAmount = (hitPoints - kBarBlow) / kBarScale;
+    engine::Log::info("Hit Points ", hitPoints / 100);
+    if (hitPoints < 1) {
+        if (!showHpUnderZero)
+            hitPoints = 0;
+        return;
+    }
+    bool blocked = blocks(attacker, isMeleeAttack);
+    if (blocked)
+        damage *= 1 - PlayerWeaponsComponent->current()->blockDefenseAmt;
+    timeLastDamaged = Time::time();
+    if (!invulnerable)
+        hitPoints -= damage;
+    updateHealthText();
+    painFeedback(damage, blocked);
+    cameraJolt(damage, blocked);
+    if (hitPoints < 1) {
+        gameObject().SendMessage("Die");
+        if (!gameOverStarted_) {
+            gameOverStarted_ = true;
+            StartCoroutine(GameOver());
+        }
+        if (ragdollReplacement)
+            ragdoll = &engine::Instantiate(*ragdollReplacement, transform().position(),
+                                           transform().rotation());
+        if (fpsweapon)
+            fpsweapon->SetActive(false);
+        if (visiblBody)
+            visiblBody->SetActive(false);
+    }
+}
+
+bool FPSPlayer::blocks(engine::GameObject* attacker, bool isMeleeAttack) const {
+    if (!attacker || !PlayerWeaponsComponent || !PlayerWeaponsComponent->current())
+        return false;
+    const WeaponBehavior& w = *PlayerWeaponsComponent->current();
+    bool aiming = CameraControlComponent && CameraControlComponent->zoomed;
+    if (!w.zoomIsBlock || w.blockDefenseAmt <= 0 || !aiming)
+        return false;
+    if (w.onlyBlockMelee && !isMeleeAttack)
+        return false;
+    if (Time::time() - w.shootStartTime <= w.fireRate)
+        return false;
+    engine::Vec3 toAttacker =
+        (attacker->transform().position() - transform().position()).normalized();
+    return engine::dot(transform().forward(), toAttacker) >= w.blockCoverage;
+}
+
+void FPSPlayer::updateHealthText() {
+    if (!HealthText)
+        return;
+    HealthText->text = std::to_string(static_cast<int>(std::nearbyint(hitPoints)));
+    HealthText->color = hitPoints <= kLowHealth      ? engine::Color::rgb(0xff3030)
+                        : hitPoints <= kMediumHealth ? engine::Color::rgb(0xffd030)
+                                                     : engine::Color::rgb(0xffffff);
+}
+
+void FPSPlayer::painFeedback(float damage, bool blocked) {
+    if (!blocked && painFadeObj) {
+        painFadeObj->color = PainColor.withAlpha(std::min(1.0f, damage / 5 / 10));
+        painFadeObj->gameObject().SetActive(true);
+    }
+    if (Time::time() <= gotHitTimer || !otherfx)
+        return;
+    bool underWater = FPSWalkerComponent && FPSWalkerComponent->holdingBreath;
+    if (!underWater && !blocked && painBig && painLittle)
+        otherfx->PlayOneShot(damage > kBigPain || hitPoints < kMediumHealth ? painBig : painLittle);
+    else if (underWater && painDrown)
+        otherfx->PlayOneShot(painDrown);
+    gotHitTimer = Time::time() + randomRange(0.5f, 0.75f);
+}
+
+void FPSPlayer::cameraJolt(float damage, bool blocked) {
+    if (!CameraControlComponent || CameraControlComponent->thirdPersonActive)
+        return;
+    float factor = damage / (painScreenKickAmt * 10);
+    bool aimingNoBlock = CameraControlComponent->zoomed && PlayerWeaponsComponent &&
+                         PlayerWeaponsComponent->current() &&
+                         !PlayerWeaponsComponent->current()->zoomIsBlock;
+    if (aimingNoBlock)
+        factor /= 3;
+    if (blocked)
+        factor = 0.025f;
+    factor = std::min(factor, kMaxJolt);
+    auto side = [] { return (randomRange(0, 1) < 0.5f ? -1.0f : 1.0f) * randomRange(50, 100); };
+    CameraControlComponent->kick(engine::Quat::euler(side(), side(), 0), factor);
+}
+
+void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
+    if (hitPoints < 1)
+        return;
+    if (hitPoints + healAmt > maximumHitPoints)
+        hitPoints = maximumHitPoints;
+    else if (healAmt < 0 && !isHungryThirsty)
+        ApplyDamage(-healAmt);
+    else
+        hitPoints += healAmt;
+    updateHealthText();
+}
+
+void FPSPlayer::Die() {
+    bulletTimeActive = false;
+    bool drowning = FPSWalkerComponent && FPSWalkerComponent->drowning;
+    engine::ClipPtr clip = drowning ? dieDrown : die;
+    if (otherfx && clip)
+        otherfx->PlayOneShot(clip, 1);
+    if (FPSWalkerComponent) {
+        FPSWalkerComponent->inputX = 0;
+        FPSWalkerComponent->inputY = 0;
+        FPSWalkerComponent->cancelSprint = true;
+    }
+}
+
+engine::Routine FPSPlayer::GameOver() {
+    co_await engine::WaitForSeconds{kDeathToPanel};
+    LevelEvents::current().OnLevelFailedPannelShow();
+    co_await engine::WaitForSeconds{kPanelToFreeze};
+    Time::setTimeScale(0);
+}
+
+engine::Routine FPSPlayer::ActivateBulletTime(float duration) {
+    if (bulletTimeActive)
+        co_return;
+    bulletTimeActive = true;
+    float start = Time::time();
+    while (Time::time() - start < duration)
+        co_await engine::WaitForSeconds{kBulletTimeCheck};
+    bulletTimeActive = false;
+}
+
+void FPSPlayer::UpdateHitTime() {
+    hitMarkerTime = Time::time();
+    showHitMarker();
+}
+
+void FPSPlayer::showHitMarker() {
+    if (hitMarker)
+        hitMarker->gameObject().SetActive(hitMarkerTime >= 0 &&
+                                          Time::time() - hitMarkerTime < kHitMarkerShown);
+}
+
+void FPSPlayer::Update() {
+    regenerate();
+    bulletTimeStep();
+    showHitMarker();
+    if (painFadeObj && painFadeObj->color.a > 0)
+        painFadeObj->color.a = std::max(0.0f, painFadeObj->color.a - Time::deltaTime() / kPainFade);
+}
+
+void FPSPlayer::regenerate() {
+    if (regenerateHealth && hitPoints < maxRegenHealth &&
+        Time::time() - timeLastDamaged > healthRegenDelay)
+        HealPlayer(healthRegenRate * Time::deltaTime());
+}
+
+void FPSPlayer::bulletTimeStep() {
+    if (!allowBulletTime || Time::timeScale() <= 0)
+        return;
+    if (InputComponent && InputComponent->bulletTimePress)
+        bulletTimeActive = !bulletTimeActive;
+    if (FPSWalkerComponent)
+        FPSWalkerComponent->speedMult = bulletTimeActive ? std::max(1.0f, sloMoMoveSpeed) : 1.0f;
+    float scale = Time::timeScale();
+    for (auto* source : {otherfx.get(), hitmarkfx.get()})
+        if (source)
+            source->pitch = scale;
+    Time::setFixedDeltaTime(fixedStep_ * scale);
+    if (returningFromBulletTime_ && scale != lastWrittenScale_)
+        returningFromBulletTime_ = false; // someone else (pause, focus) took over the clock
+    float step = kBulletTimeRate * Time::deltaTime();
+    if (bulletTimeActive) {
+        returningFromBulletTime_ = true;
+        scale = scale > bulletTimeSpeed ? std::max(bulletTimeSpeed, scale - step)
+                                        : std::min(bulletTimeSpeed, scale + step);
+    } else if (returningFromBulletTime_) {
+        scale = std::min(1.0f, scale + step);
+        if (std::fabs(1 - scale) < kNormalSnap)
+            scale = 1;
+        if (scale == 1)
+            returningFromBulletTime_ = false;
+    } else {
+        return;
+    }
+    Time::setTimeScale(scale);
+    lastWrittenScale_ = scale;
+}

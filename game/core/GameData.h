@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Reflect.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The progress record. One instance exists in a run; every component that needs progress
+/// holds the same shared object. Its default values are the record of a fresh install.
+struct GameData {
+    static constexpr const char* kTypeName = "GameData";
+    static void reflect(engine::TypeBuilder<GameData>& t) {
+        t.field("LevelCompleted", &GameData::LevelCompleted)
+            .field("WeaponSelected", &GameData::WeaponSelected)
+            .field("CheckUnlockWeapon", &GameData::CheckUnlockWeapon)
+            .field("TotalScores", &GameData::TotalScores)
+            .field("Coins", &GameData::Coins)
+            .field("Gems", &GameData::Gems)
+            .field("PlayerName", &GameData::PlayerName)
+            .field("SetPlayerName", &GameData::SetPlayerName);
+    }
+
+    static constexpr int kWeaponCount = 5;
+    static constexpr int kLevelCount = 10;
+    static constexpr int kStartingCoins = 0;
+
+    int LevelCompleted = 0;
+    int WeaponSelected = 0;
+    // The starting weapon (0) is never bought, so a fresh record already has it.
+    std::vector<engine::Flag> CheckUnlockWeapon{true, false, false, false, false};
+    int TotalScores = 0;
+    int Coins = kStartingCoins;
+    int Gems = 0;
+    std::optional<std::string> PlayerName;
+    bool SetPlayerName = false;
+};

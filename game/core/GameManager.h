@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/GameData.h"
+#include "game/core/MonetizationData.h"
+
+#include <memory>
+#include <string>
+
+/// The game-state singleton: the shared records, the choice for the next level, the routing
+/// flags the loading screen reads, the pause flag, scene changes, focus handling, and the hooks
+/// and ad placements that screens and buttons call.
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "GameManager";
+    static void reflect(engine::TypeBuilder<GameManager>& t);
+
+    static constexpr float kPausedTimeScale = 0.0001f;
+    static constexpr int kSmallBannerPosition = 2;
+    static constexpr int kBigBannerPosition = 0;
+
+    static engine::Ref<GameManager> Instance;
+
+    std::shared_ptr<GameData> Gdata;
+    std::shared_ptr<MonetizationData> MData;
+    int SelectedLevel = 0;
+    int SelectedWeapon = 0;
+    bool Firsttimecheck = true;
+    bool FromGamePlay = false;
+    bool CheckGunSelectiontoLevel = false;
+    bool CheckMainMenutoGunSelection = false;
+    bool GamePaused = false;
+
+    void Awake() override;
+    void OnApplicationFocus(bool focus) override;
+
+    void ChangeScene(const std::string& SceneName);
+    void LoadingCheckOff();
+    void isGamePaused(bool status);
+
+    // Screen-opening hooks.
+    void FirstLoadingStart();
+    void MainMenuStart();
+    void WeaponSelectionStart();
+    void LevelSelectionStart();
+    void LoadingStart();
+    void GamePlayStart();
+    void CharacterSelectionStart();
+
+    // Big banners behind panels.
+    void MainMenuBigBanner(bool status);
+    void ExitBigBanner(bool status);
+    void PauseBigBanner(bool status);
+    void LevelCompleteBigBanner(bool status);
+    void LevelFailBigBanner(bool status);
+
+    // Interstitial placements.
+    void PlayBtnAd();
+    void LevelBtnAd();
+    void PauseBtnAd();
+    void LevelCompleteAd();
+    void LevelFailAd();
+    void HomeBtnAd();
+
+    void LoadAds();
+    void RewardedAd();
+    void OnWatchVideoReward();
+    void HideBigBanner();
+
+private:
+    MonetizationData& ads() const;
+};

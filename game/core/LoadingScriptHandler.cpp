@@ -1,0 +1,106 @@
+#include "game/core/LoadingScriptHandler.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/core/AudioClipsSource.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kWeaponSelectionScene = "WeaponSelection";
+constexpr const char* kLevelSelectionScene = "LevelSelection";
+constexpr const char* kPlayScene = "PlayScene";
+
+} // namespace
+
+void LoadingScriptHandler::reflect(engine::TypeBuilder<LoadingScriptHandler>& t) {
+    using Self = LoadingScriptHandler;
+    t.extends<engine::Component>()
+        .field("loading", &Self::loading)
+        .field("Gdata", &Self::Gdata)
+        .field("title", &Self::title)
+        .field("logo", &Self::logo)
+        .field("CountText", &Self::CountText)
+        // Started by name after a delay.
+        .op("LoadAds", &Self::LoadAds)
+        .op("ShowNecessaryAds", &Self::ShowNecessaryAds);
+}
+
+void LoadingScriptHandler::Start() {
+    GameManager& game = *GameManager::Instance;
+    if (game.Firsttimecheck) {
+        Invoke("LoadAds", kAdsPreparedAfter);
+        Invoke("ShowNecessaryAds", kStartupAdsShownAfter);
+        fillBar(kStartupSeconds);
+        StartCoroutine(FirstLoadScene());
+        SoundManager& sound = *SoundManager::Instance();
+        sound.PlayBackgroundMusic(AudioClipsSource::Instance->MainMenuClip);
+        sound.Play();
+        game.CheckMainMenutoGunSelection = true;
+    } else if (game.CheckMainMenutoGunSelection) {
+        fillBar(kWeaponSeconds);
+        game.CheckMainMenutoGunSelection = false;
+        game.CheckGunSelectiontoLevel = true;
+        StartCoroutine(SecLoadScene());
+        game.LoadingStart();
+    } else if (game.CheckGunSelectiontoLevel) {
+        StartCoroutine(FiveLoadScene());
+        game.LoadingStart();
+        fillBar(kLevelSelectionSeconds);
+        game.CheckGunSelectiontoLevel = false;
+    } else {
+        fillBar(kPlaySeconds);
+        StartCoroutine(thirdLoadScene());
+        game.LoadingStart();
+    }
+    game.Firsttimecheck = false;
+}
+
+void LoadingScriptHandler::Update() {
+    if (!CountText || !loading)
+        return;
+    if (const auto* bar = loading->GetComponent<engine::Image>())
+        CountText->text = std::to_string(std::lround(bar->fillAmount * 100)) + "%";
+}
+
+void LoadingScriptHandler::LoadAds() {
+    GameManager::Instance->LoadAds();
+}
+
+void LoadingScriptHandler::ShowNecessaryAds() {
+    GameManager::Instance->FirstLoadingStart();
+}
+
+void LoadingScriptHandler::fillBar(float seconds) {
+    auto* bar = loading->GetComponent<engine::Image>();
+    if (!bar)
+        throw engine::MissingReferenceError(engine::Image::kTypeName);
+    engine::Tweens::fillAmount(*bar, 1, seconds);
+}
+
+engine::Routine LoadingScriptHandler::loadAfter(float seconds, std::string scene) {
+    co_await engine::WaitForSeconds{seconds};
+    GameManager& game = *GameManager::Instance;
+    game.HideBigBanner();
+    game.ChangeScene(scene);
+}
+
+engine::Routine LoadingScriptHandler::FirstLoadScene() {
+    return loadAfter(kStartupSeconds, kMainMenuScene);
+}
+
+engine::Routine LoadingScriptHandler::SecLoadScene() {
+    return loadAfter(kWeaponSeconds, kWeaponSelectionScene);
+}
+
+engine::Routine LoadingScriptHandler::FiveLoadScene() {
+    return loadAfter(kLevelSelectionSeconds, kLevelSelectionScene);
+}
+
+engine::Routine LoadingScriptHandler::thirdLoadScene() {
+    return loadAfter(kPlaySeconds, kPlayScene);
+}

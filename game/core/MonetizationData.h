@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Reflect.h"
+
+/// The shared advertising record: network priorities and one switch per placement. Its default
+/// values apply until the remote configuration has been fetched.
+struct MonetizationData {
+    static constexpr const char* kTypeName = "MonetizationData";
+    static void reflect(engine::TypeBuilder<MonetizationData>& t) {
+        t.field("FirstPriorityInterstitial", &MonetizationData::FirstPriorityInterstitial)
+            .field("SecondPriorityInterstitial", &MonetizationData::SecondPriorityInterstitial)
+            .field("ThirdPriorityInterstitial", &MonetizationData::ThirdPriorityInterstitial)
+            .field("FourthPriorityInterstitial", &MonetizationData::FourthPriorityInterstitial)
+            .field("FirstPriorityBanner", &MonetizationData::FirstPriorityBanner)
+            .field("SecondPriorityBanner", &MonetizationData::SecondPriorityBanner)
+            .field("FirstPriorityRewarded", &MonetizationData::FirstPriorityRewarded)
+            .field("SecondPriorityRewarded", &MonetizationData::SecondPriorityRewarded)
+            .field("ThirdPriorityRewarded", &MonetizationData::ThirdPriorityRewarded)
+            .field("FourthPriorityRewarded", &MonetizationData::FourthPriorityRewarded)
+            .field("PlayButtonInterstitial", &MonetizationData::PlayButtonInterstitial)
+            .field("LevelButtonInterstitial", &MonetizationData::LevelButtonInterstitial)
+            .field("LevelCompleteInterstitial", &MonetizationData::LevelCompleteInterstitial)
+            .field("LevelFailInterstitial", &MonetizationData::LevelFailInterstitial)
+            .field("PauseButtonInterstitial", &MonetizationData::PauseButtonInterstitial)
+            .field("MenuButtonInterstitial", &MonetizationData::MenuButtonInterstitial)
+            .field("GamePlayBanner", &MonetizationData::GamePlayBanner)
+            .field("OtherBanner", &MonetizationData::OtherBanner)
+            .field("RewardedVideo", &MonetizationData::RewardedVideo)
+            .field("FirstLoadingSceneBB", &MonetizationData::FirstLoadingSceneBB)
+            .field("MainMenuSceneBB", &MonetizationData::MainMenuSceneBB)
+            .field("LoadingSceneBB", &MonetizationData::LoadingSceneBB)
+            .field("PausePanelBB", &MonetizationData::PausePanelBB)
+            .field("LevelCompletePanelBB", &MonetizationData::LevelCompletePanelBB)
+            .field("LevelFailPanelBB", &MonetizationData::LevelFailPanelBB)
+            .field("OtherSceneBB", &MonetizationData::OtherSceneBB);
+    }
+
+    // Network codes: 0 the second network, 1 to 3 the first network's high, medium and low
+    // tiers. Until the configuration arrives the first network's tiers go first.
+    int FirstPriorityInterstitial = 1;
+    int SecondPriorityInterstitial = 2;
+    int ThirdPriorityInterstitial = 3;
+    int FourthPriorityInterstitial = 0;
+    int FirstPriorityBanner = 1;
+    int SecondPriorityBanner = 0;
+    int FirstPriorityRewarded = 1;
+    int SecondPriorityRewarded = 2;
+    int ThirdPriorityRewarded = 3;
+    int FourthPriorityRewarded = 0;
+    bool PlayButtonInterstitial = true;
+    bool LevelButtonInterstitial = true;
+    bool LevelCompleteInterstitial = true;
+    bool LevelFailInterstitial = true;
+    bool PauseButtonInterstitial = true;
+    bool MenuButtonInterstitial = true;
+    bool GamePlayBanner = true;
+    bool OtherBanner = true;
+    bool RewardedVideo = true;
+    bool FirstLoadingSceneBB = true;
+    bool MainMenuSceneBB = true;
+    bool LoadingSceneBB = true;
+    bool PausePanelBB = true;
+    bool LevelCompletePanelBB = true;
+    bool LevelFailPanelBB = true;
+    bool OtherSceneBB = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/app/Engine.h"
+#include "engine/app/EngineSystem.h"
+
+/// Class-wide state that lives exactly as long as the running engine. A shipped build runs one
+/// engine, so this is plain static state there; every test's engine starts from fresh state.
+/// Each user keys it with a state type of its own.
+template <class State>
+class PerRun {
+public:
+    static State& get() { return engine::Engine::current().system<Holder>().value; }
+
+private:
+    struct Holder : engine::EngineSystem {
+        explicit Holder(engine::Engine&) {}
+        State value;
+    };
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+namespace engine {
+class World;
+}
+
+/// Blast damage shared by explosive barrels and mines: falls off with distance, reaches
+/// characters through their full damage rules and the player through its damage intake.
+namespace Explosion {
+void blast(engine::World& world, engine::Vec3 centre, float radius, float damage);
+}

@@ -1,0 +1,95 @@
+#include "game/kit/FPSWalker.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/kit/InputControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Vec3;
+
+void FPSWalker::reflect(engine::TypeBuilder<FPSWalker>& t) {
+    t.extends<engine::Component>()
+        .field("walkSpeed", &FPSWalker::walkSpeed)
+        .field("sprintSpeed", &FPSWalker::sprintSpeed)
+        .field("speedMult", &FPSWalker::speedMult)
+        .field("inputX", &FPSWalker::inputX)
+        .field("inputY", &FPSWalker::inputY)
+        .field("sprintActive", &FPSWalker::sprintActive)
+        .field("crouched", &FPSWalker::crouched)
+        .field("grounded", &FPSWalker::grounded)
+        .field("hideWeapon", &FPSWalker::hideWeapon)
+        .field("footstepsPlayed", &FPSWalker::footstepsPlayed);
+}
+
+void FPSWalker::Start() {
+    if (!InputComponent)
+        InputComponent = gameObject().GetComponent<InputControl>();
+    groundHeight = transform().position().y;
+}
+
+void FPSWalker::Update() {
+    float dt = engine::Time::deltaTime();
+    readInput();
+    move(dt);
+    bob(dt);
+}
+
+void FPSWalker::readInput() {
+    if (!InputComponent || !InputComponent->enabled()) {
+        inputX = inputY = 0;
+        sprintActive = false;
+        return;
+    }
+    const InputControl& in = *InputComponent;
+    inputX = std::clamp(in.moveX, -1.0f, 1.0f);
+    inputY = std::clamp(in.moveY, -1.0f, 1.0f);
+    crouched = in.crouchHold;
+    if (cancelSprint && !in.sprintHold)
+        cancelSprint = false;
+    sprintActive = in.sprintHold && !cancelSprint && !crouched && inputY > 0;
+    if (in.jumpPress && grounded && !crouched) {
+        verticalSpeed = jumpSpeed;
+        grounded = false;
+    }
+}
+
+void FPSWalker::move(float dt) {
+    float speed = crouched ? crouchSpeed : sprintActive ? sprintSpeed : walkSpeed;
+    Vec3 local{inputX, 0, inputY};
+    if (local.length() > 1)
+        local = local.normalized();
+    moving = local.length() > 0.01f;
+    Vec3 step = transform().rotation() * local * (speed * speedMult * dt);
+    step.y = 0;
+    Vec3 pos = transform().position() + step;
+    verticalSpeed -= grounded ? 0 : gravity * dt;
+    pos.y += verticalSpeed * dt;
+    if (pos.y <= groundHeight) {
+        pos.y = groundHeight;
+        verticalSpeed = 0;
+        grounded = true;
+    }
+    transform().setPosition(pos);
+}
+
+void FPSWalker::bob(float dt) {
+    float eye = crouched ? crouchEyeHeight : standingEyeHeight;
+    float pace = sprintActive ? sprintSpeed / walkSpeed : 1.0f;
+    if (moving && grounded) {
+        bobPhase_ += bobSpeed * pace * dt;
+        stepTimer_ += pace * dt;
+        if (stepTimer_ >= stepInterval) {
+            stepTimer_ = 0;
+            ++footstepsPlayed;
+            if (footstepSource && footstepSource->clip)
+                footstepSource->Play();
+        }
+    } else {
+        bobPhase_ = 0;
+    }
+    if (cameraObj)
+        cameraObj->transform().localPosition = {0, eye + std::sin(bobPhase_) * bobAmount, 0};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+
+class AI;
+class CharacterDamage;
+
+/// A body-part collider that relays its hits, scaled, to its character.
+class LocationDamage : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "LocationDamage";
+    static void reflect(engine::TypeBuilder<LocationDamage>& t);
+
+    float damageMultiplier = 1;
+    engine::Ref<CharacterDamage> DamageComponent;
+    engine::Ref<AI> AIComponent;
+
+    void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
+                     engine::GameObject* attacker, bool isPlayer, bool isExplosion);
+    void Start() override;
+};

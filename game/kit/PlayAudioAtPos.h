@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+/// One-shot positional sounds from a small pool of temporary sound objects.
+class PlayAudioAtPos : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "PlayAudioAtPos";
+    static void reflect(engine::TypeBuilder<PlayAudioAtPos>& t);
+
+    /// Plays the clip once at `pos`; the sound object returns to the pool when it ends.
+    static void PlayClipAt(const engine::ClipPtr& clip, engine::Vec3 pos, float vol, float blend,
+                           float pitch, float minDist, float maxDist);
+
+    void Update() override;
+
+private:
+    static constexpr int kPoolSize = 8;
+};

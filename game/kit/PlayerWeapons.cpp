@@ -1,0 +1,158 @@
+#include "game/kit/PlayerWeapons.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/core/GameManager.h"
+#include "game/kit/FPSWalker.h"
+#include "game/kit/InputControl.h"
+#include "game/kit/WeaponBehavior.h"
+
+using engine::Time;
+
+namespace {
+constexpr float kQuietSwitchWindow = 1; // no switch sound right after the level loads
+constexpr float kSwitchAnimWindow = 2;
+constexpr float kPutAwayTime = 0.2f;
+constexpr float kDrawnLow = 0.3f;
+} // namespace
+
+void PlayerWeapons::reflect(engine::TypeBuilder<PlayerWeapons>& t) {
+    t.extends<engine::Component>()
+        .field("firstWeapon", &PlayerWeapons::firstWeapon)
+        .field("currentWeapon", &PlayerWeapons::currentWeapon)
+        .field("weaponOrder", &PlayerWeapons::weaponOrder)
+        .field("deadDropped", &PlayerWeapons::deadDropped)
+        .field("switchTime", &PlayerWeapons::switchTime);
+}
+
+WeaponBehavior* PlayerWeapons::weaponAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(weaponOrder.size()) || !weaponOrder[index])
+        return nullptr;
+    return weaponOrder[index]->GetComponent<WeaponBehavior>();
+}
+
+WeaponBehavior* PlayerWeapons::current() const {
+    return weaponAt(currentWeapon);
+}
+
+void PlayerWeapons::Start() {
+    firstWeapon = GameManager::Instance->Gdata->WeaponSelected;
+    if (playerObj) {
+        FPSPlayerComponent = playerObj->GetComponent<FPSPlayer>();
+        InputComponent = playerObj->GetComponent<InputControl>();
+    }
+    for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
+        if (WeaponBehavior* w = weaponAt(i))
+            w->weaponNumber = i;
+    engine::Log::info(engine::PlayerPrefs::GetInt("WeaponSelected"));
+    WeaponBehavior* chosen = weaponAt(firstWeapon);
+    StartCoroutine(SelectWeapon(chosen && chosen->haveWeapon ? firstWeapon : 0, false, false));
+    if (WeaponBehavior* backup = weaponAt(backupWeapon)) {
+        backup->droppable = false;
+        backup->addsToTotalWeaps = false;
+    }
+}
+
+bool PlayerWeapons::refused(int index, bool isOffhandThrow) const {
+    WeaponBehavior* w = weaponAt(index);
+    if (!w || (!w->haveWeapon && index != 0) || (!w->cycleSelect && !isOffhandThrow))
+        return true;
+    FPSWalker* walker = playerObj ? playerObj->GetComponent<FPSWalker>() : nullptr;
+    return (walker && walker->hideWeapon) || grenadePulling;
+}
+
+engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow) {
+    if (refused(index, isOffhandThrow))
+        co_return;
+    if (index != 0)
+        weaponAt(0)->haveWeapon = false;
+    if (WeaponBehavior* old = current())
+        old->StopReload();
+    switchTime = Time::time();
+    if (Time::timeSinceLevelLoad() > kQuietSwitchWindow && changesnd && FPSPlayerComponent &&
+        FPSPlayerComponent->otherfx)
+        FPSPlayerComponent->otherfx->PlayOneShot(changesnd, 1);
+    if (Time::timeSinceLevelLoad() > kSwitchAnimWindow)
+        co_await engine::WaitForSeconds{kPutAwayTime};
+    for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i) {
+        if (!weaponOrder[i])
+            continue;
+        engine::GameObject& obj = *weaponOrder[i];
+        bool drawn = i == index;
+        obj.SetActive(drawn);
+        if (!drawn)
+            continue;
+        WeaponBehavior& w = *obj.GetComponent<WeaponBehavior>();
+        w.isOffhandThrow = endOffhandThrow;
+        if (endOffhandThrow)
+            switchTime = Time::time() - 0.5f;
+        currentWeapon = index;
+        obj.transform().localPosition.y = 2 * obj.transform().localPosition.y - kDrawnLow;
+    }
+}
+
+void PlayerWeapons::DropWeapon(int weapon) {
+    WeaponBehavior* w = weaponAt(weapon);
+    if (!w || !w->droppable)
+        return;
+    dropWeapon = true;
+    w->haveWeapon = false;
+    weaponAt(0)->haveWeapon = true;
+    weaponOrder[weapon]->SetActive(false);
+    if (!deadDropped)
+        StartCoroutine(SelectWeapon(0, false, false));
+    dropWeapon = false;
+}
+
+int PlayerWeapons::nextOwned(int step) const {
+    int n = static_cast<int>(weaponOrder.size());
+    for (int k = 1; k < n; ++k) {
+        int i = ((currentWeapon + step * k) % n + n) % n;
+        WeaponBehavior* w = weaponAt(i);
+        if (w && w->haveWeapon && w->cycleSelect && !(dropWeapon && i == backupWeapon))
+            return i;
+    }
+    return currentWeapon;
+}
+
+void PlayerWeapons::readSwitchInputs() {
+    if (!InputComponent || !InputComponent->enabled())
+        return;
+    const InputControl& in = *InputComponent;
+    FPSWalker* walker = playerObj ? playerObj->GetComponent<FPSWalker>() : nullptr;
+    bool sprinting = walker && walker->sprintActive;
+    WeaponBehavior* w = current();
+    if ((in.dropPress || in.xboxDpadDownPress) && currentWeapon != 0 && w && w->droppable &&
+        !w->dropWillDupe && !grenadePulling && !sprinting)
+        DropWeapon(currentWeapon);
+    else if (in.selectPrevPress || in.mouseWheel < 0 || in.xboxDpadLeftPress)
+        StartCoroutine(SelectWeapon(nextOwned(-1), false, false));
+    else if (in.selectNextPress || in.mouseWheel > 0 || in.xboxDpadRightPress)
+        StartCoroutine(SelectWeapon(nextOwned(1), false, false));
+    else if (in.holsterPress && currentWeapon != 0)
+        StartCoroutine(SelectWeapon(0, false, false));
+    const bool slots[] = {in.selectWeap1Press, in.selectWeap2Press, in.selectWeap3Press,
+                          in.selectWeap4Press, in.selectWeap5Press, in.selectWeap6Press,
+                          in.selectWeap7Press, in.selectWeap8Press, in.selectWeap9Press};
+    for (int i = 0; i < 9; ++i)
+        if (slots[i] && i + 1 < static_cast<int>(weaponOrder.size()) && currentWeapon != i + 1)
+            StartCoroutine(SelectWeapon(i + 1, false, false));
+}
+
+void PlayerWeapons::Update() {
+    if (FPSPlayerComponent && FPSPlayerComponent->hitPoints < 1) {
+        if (!deadDropped && current()) {
+            current()->droppable = true;
+            if (current()->muzzleFlash)
+                current()->muzzleFlash->SetActive(false);
+            deadDropped = true;
+            DropWeapon(currentWeapon);
+        }
+        return;
+    }
+    readSwitchInputs();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+class FPSPlayer;
+class InputControl;
+class WeaponBehavior;
+
+/// The player's weapon slots: draws the weapon chosen before the level, switches, drops.
+class PlayerWeapons : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "PlayerWeapons";
+    static void reflect(engine::TypeBuilder<PlayerWeapons>& t);
+
+    engine::Ref<engine::GameObject> playerObj;
+    std::vector<engine::Ref<engine::GameObject>> weaponOrder;
+    int firstWeapon = 0;
+    int backupWeapon = 0;
+    int currentWeapon = 0;
+    float switchTime = 0;
+    bool dropWeapon = false;
+    bool deadDropped = false;
+    bool grenadePulling = false;
+    engine::ClipPtr changesnd;
+    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<InputControl> InputComponent;
+
+    /// The weapon component in hand, or null before the first draw.
+    WeaponBehavior* current() const;
+    WeaponBehavior* weaponAt(int index) const;
+
+    engine::Routine SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow);
+    void DropWeapon(int weapon);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void readSwitchInputs();
+    int nextOwned(int step) const;
+    bool refused(int index, bool isOffhandThrow) const;
+};

@@ -1,0 +1,194 @@
+#include "game/kit/WeaponBehavior.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/kit/AI.h"
+#include "game/kit/AppleFall.h"
+#include "game/kit/BreakableObject.h"
+#include "game/kit/ExplosiveObject.h"
+#include "game/kit/LocationDamage.h"
+#include "game/kit/MineExplosion.h"
+#include "game/kit/WeaponEffects.h"
+
+#include <cmath>
+#include <random>
+
+using engine::Log;
+using engine::Vec3;
+
+namespace {
+constexpr int kCharacterLayer = 13;
+constexpr int kWorldLayer1 = 1;
+constexpr int kWorldLayer0 = 0;
+} // namespace
+
+void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {
+    t.extends<engine::Component>()
+        .field("weaponId", &WeaponBehavior::weaponId)
+        .field("haveWeapon", &WeaponBehavior::haveWeapon)
+        .field("cycleSelect", &WeaponBehavior::cycleSelect)
+        .field("droppable", &WeaponBehavior::droppable)
+        .field("weaponNumber", &WeaponBehavior::weaponNumber)
+        .field("damage", &WeaponBehavior::damage)
+        .field("damageAmt", &WeaponBehavior::damageAmt)
+        .field("hitCount", &WeaponBehavior::hitCount)
+        .field("bulletsLeft", &WeaponBehavior::bulletsLeft)
+        .field("ammo", &WeaponBehavior::ammo)
+        .field("reloading", &WeaponBehavior::reloading)
+        .field("shotsFired", &WeaponBehavior::shotsFired)
+        .op("Reload", &WeaponBehavior::Reload);
+}
+
+const std::vector<WeaponStats>& WeaponBehavior::catalogue() {
+    // id, damage, fire interval, magazine, reserve, reload, spread, range, recoil, pellets,
+    // aim field of view, automatic
+    static const std::vector<WeaponStats> weapons{
+        {"ak47", 30, 0.11f, 30, 120, 2.2f, 1.6f, 120, 1.2f, 1, 45, true},
+        {"m4", 25, 0.09f, 30, 150, 2.0f, 1.1f, 130, 0.8f, 1, 42, true},
+        {"sniper", 100, 1.2f, 5, 30, 3.0f, 0.1f, 400, 4.0f, 1, 18, false},
+        {"shotgun", 14, 0.9f, 8, 40, 3.2f, 6.0f, 35, 3.5f, 8, 50, false},
+        {"mp5", 18, 0.07f, 32, 192, 1.8f, 2.2f, 80, 0.6f, 1, 48, true},
+    };
+    return weapons;
+}
+
+void WeaponBehavior::configure(const WeaponStats& s) {
+    weaponId = s.id;
+    damage = s.damage;
+    fireRate = s.fireRate;
+    bulletsPerClip = bulletsLeft = s.magazine;
+    ammo = s.reserve;
+    reloadTime = s.reloadTime;
+    spread = s.spread;
+    range = s.range;
+    recoil = s.recoil;
+    projectileCount = s.pellets;
+    zoomFov = s.zoomFov;
+    automatic = s.automatic;
+}
+
+void WeaponBehavior::HitObject(const ShotHit& hit, Vec3 directionArg, bool isSecondCast) {
+    Log::info("Hit Object called");
+    engine::GameObject& struck = *hit.object;
+    damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
+    switch (struck.layer()) {
+    case kCharacterLayer: {
+        Log::info("Entered Case 13");
+        Log::info("Layer Number+ ", struck.name);
+        CharacterDamage* character = struck.GetComponent<CharacterDamage>();
+        auto strike = [&] {
+            character->ApplyplayerDamage(damageAmt, directionArg, hit.point, myTransform.get(),
+                                         true, false, nullptr, 0);
+            FPSPlayerComponent->UpdateHitTime();
+        };
+        if (character) {
+            Log::info("Name of hit object:  ", struck.name, " Character gamage not found");
+            strike();
+        } else {
+            Log::info(" Character gamage not found");
+        }
+        Log::info("13 Case End");
+        if (character)
+            strike();
+        LocationDamage* part = struck.GetComponent<LocationDamage>();
+        if (part && part->AIComponent && part->AIComponent->enabled()) {
+            part->ApplyDamage(damageAmt, directionArg, mainCamTransform->transform().position(),
+                              myTransform.get(), true, false);
+            FPSPlayerComponent->UpdateHitTime();
+        }
+        break;
+    }
+    case kWorldLayer1:
+        if (auto* b = struck.GetComponent<BreakableObject>()) {
+            b->ApplyDamage(damageAmt);
+            FPSPlayerComponent->UpdateHitTime();
+        }
+        break;
+    case kWorldLayer0:
+        if (auto* apple = struck.GetComponent<AppleFall>()) {
+            apple->ApplyDamage(damageAmt);
+            FPSPlayerComponent->UpdateHitTime();
+        }
+        if (auto* b = struck.GetComponent<BreakableObject>()) {
+            b->ApplyDamage(damageAmt);
+            FPSPlayerComponent->UpdateHitTime();
+        } else if (auto* e = struck.GetComponent<ExplosiveObject>()) {
+            e->ApplyDamage(damageAmt);
+            FPSPlayerComponent->UpdateHitTime();
+        } else if (auto* m = struck.GetComponent<MineExplosion>()) {
+            m->ApplyDamage(damageAmt);
+            FPSPlayerComponent->UpdateHitTime();
+        }
+        break;
+    default:
+        break;
+    }
+    if (isSecondCast)
+        return;
+    bool melee = !(meleeSwingDelay == 0 && !meleeActive);
+    if (struck.CompareTag("Flesh")) {
+        if (++hitCount == 1)
+            WeaponEffectsComponent->ImpactEffects(struck, hit.point, false, melee, hit.normal);
+        return;
+    }
+    WeaponEffectsComponent->ImpactEffects(struck, hit.point, false, melee, hit.normal);
+    if (!hit.isTrigger)
+        WeaponEffectsComponent->BulletMarks(hit, melee);
+}
+
+bool WeaponBehavior::canFire() const {
+    return !reloading && bulletsLeft > 0 && engine::Time::time() - shootStartTime >= fireRate;
+}
+
+bool WeaponBehavior::Fire() {
+    if (!canFire()) {
+        if (bulletsLeft == 0 && !reloading && shotSource && emptySnd &&
+            engine::Time::time() - shootStartTime >= fireRate)
+            shotSource->PlayOneShot(emptySnd);
+        return false;
+    }
+    shootStartTime = engine::Time::time();
+    --bulletsLeft;
+    ++shotsFired;
+    hitCount = 0; // each shot shows flesh impact once, however many pellets land
+    if (shotSource && fireSnd)
+        shotSource->PlayOneShot(fireSnd);
+    if (bulletsLeft == 0 && ammo > 0)
+        reloadRoutine_ = StartCoroutine(Reload());
+    return true;
+}
+
+std::vector<Vec3> WeaponBehavior::shotDirections(Vec3 forward, Vec3 right, Vec3 up) {
+    static std::mt19937 rng{4242};
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::vector<Vec3> out;
+    float cone = std::tan(spread * engine::kDeg2Rad);
+    for (int i = 0; i < projectileCount; ++i) {
+        float a = unit(rng), b = unit(rng);
+        out.push_back((forward + right * (a * cone) + up * (b * cone)).normalized());
+    }
+    return out;
+}
+
+engine::Routine WeaponBehavior::Reload() {
+    if (reloading || ammo <= 0 || bulletsLeft == bulletsPerClip)
+        co_return;
+    reloading = true;
+    if (shotSource && reloadSnd)
+        shotSource->PlayOneShot(reloadSnd);
+    co_await engine::WaitForSeconds{reloadTime};
+    int take = std::min(ammo, bulletsPerClip - bulletsLeft);
+    bulletsLeft += take;
+    ammo -= take;
+    reloading = false;
+}
+
+void WeaponBehavior::StopReload() {
+    if (reloading)
+        StopCoroutine(reloadRoutine_);
+    reloading = false;
+}

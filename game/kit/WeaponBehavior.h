@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+#include "engine/time/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class GameObject;
+} // namespace engine
+class FPSPlayer;
+class WeaponEffects;
+
+/// What a shot's cast struck.
+struct ShotHit {
+    engine::Ref<engine::GameObject> object; // the struck collider's object
+    engine::Vec3 point;
+    engine::Vec3 normal;
+    bool isTrigger = false;
+};
+
+/// The stats that tell one weapon from another.
+struct WeaponStats {
+    std::string id;
+    int damage;
+    float fireRate; // seconds between shots
+    int magazine;
+    int reserve;
+    float reloadTime;
+    float spread; // degrees of cone half-angle
+    float range;
+    float recoil; // degrees of climb per shot
+    int pellets;
+    float zoomFov;
+    bool automatic;
+};
+
+/// One of the player's weapons: owning, switching flags, firing with spread, ammunition,
+/// reloading, aiming, and the resolution of each hit into damage.
+class WeaponBehavior : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "WeaponBehavior";
+    static void reflect(engine::TypeBuilder<WeaponBehavior>& t);
+
+    /// The five weapons in the order the weapon screen numbers them.
+    static const std::vector<WeaponStats>& catalogue();
+    void configure(const WeaponStats& stats);
+
+    bool haveWeapon = false;
+    bool cycleSelect = true;
+    bool droppable = true;
+    bool dropWillDupe = false;
+    bool addsToTotalWeaps = true;
+    int weaponNumber = 0;
+    bool PistolSprintAnim = false;
+    bool isOffhandThrow = false;
+
+    engine::Ref<engine::GameObject> myTransform;
+    engine::Ref<engine::GameObject> mainCamTransform;
+    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<WeaponEffects> WeaponEffectsComponent;
+    engine::Ref<engine::GameObject> muzzleFlash;
+    engine::Ref<engine::AudioSource> shotSource;
+    engine::ClipPtr fireSnd, reloadSnd, emptySnd;
+
+    std::string weaponId;
+    int damage = 20;
+    float offhandMeleeDamage = 50;
+    bool meleeActive = false;
+    float meleeSwingDelay = 0;
+    int force = 2;
+    float damageAmt = 0;
+    int hitCount = 0;
+    float fireRate = 0.1f;
+    float shootStartTime = -10;
+    int bulletsPerClip = 30;
+    int bulletsLeft = 30;
+    int ammo = 90;
+    float reloadTime = 2;
+    bool reloading = false;
+    float spread = 1;
+    float range = 100;
+    float recoil = 1;
+    int projectileCount = 1;
+    float zoomFov = 45;
+    bool automatic = true;
+    bool zoomIsBlock = false;
+    float blockDefenseAmt = 0;
+    float blockCoverage = 0.5f;
+    bool onlyBlockMelee = false;
+    bool hitCancelsBlock = false;
+    int shotsFired = 0;
+
+    /// Resolves one struck object of a shot or blow into damage and effects.
+    void HitObject(const ShotHit& hit, engine::Vec3 directionArg, bool isSecondCast);
+    /// Fires one shot when the weapon is ready; true when it fired.
+    bool Fire();
+    engine::Routine Reload();
+    void StopReload();
+    /// The directions of this shot's pellets around the camera's forward direction.
+    std::vector<engine::Vec3> shotDirections(engine::Vec3 forward, engine::Vec3 right,
+                                             engine::Vec3 up);
+
+private:
+    bool canFire() const;
+    engine::RoutineId reloadRoutine_ = 0;
+    bool triggerWasHeld_ = false;
+};

@@ -1,0 +1,31 @@
+#include "game/menus/InfoPannelHandler.h"
+
+#include "game/core/GameManager.h"
+#include "game/level/transitions/ScalePresets.h"
+
+void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
+    t.extends<engine::Component>()
+        .field("back", &InfoPannelHandler::back)
+        .field("InfoPannel", &InfoPannelHandler::InfoPannel)
+        .field("Pannel", &InfoPannelHandler::Pannel)
+        .field("MainMenuPannel", &InfoPannelHandler::MainMenuPannel)
+        .field("Logo", &InfoPannelHandler::Logo)
+        .op("OnInfoPannelOpen", &InfoPannelHandler::OnInfoPannelOpen)
+        .op("OnInfoPannelClose", &InfoPannelHandler::OnInfoPannelClose);
+}
+
+void InfoPannelHandler::OnInfoPannelOpen() {
+    transitions::elementPopIn({Pannel, Logo->gameObject(), back});
+}
+
+void InfoPannelHandler::OnInfoPannelClose() {
+    engine::Ref<InfoPannelHandler> self(this);
+    transitions::chainedCollapse({{back, kCollapseSeconds},
+                                  {Logo->gameObject(), kCollapseSeconds},
+                                  {Pannel, kCollapseSeconds}},
+                                 engine::Ease::OutBounce, [self] {
+                                     GameManager::Instance->HideBigBanner();
+                                     self->MainMenuPannel->SetActive(true);
+                                     self->InfoPannel->SetActive(false);
+                                 });
+}

@@ -1,0 +1,56 @@
+#include "game/menus/LevelSelectionHandler.h"
+
+#include "engine/core/Errors.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/menus/MenuSound.h"
+#include "game/menus/Required.h"
+
+engine::Ref<LevelSelectionHandler> LevelSelectionHandler::instance;
+
+void LevelSelectionHandler::reflect(engine::TypeBuilder<LevelSelectionHandler>& t) {
+    t.extends<engine::Component>()
+        .field("LevelObjs", &LevelSelectionHandler::LevelObjs)
+        .field("Gdata", &LevelSelectionHandler::Gdata)
+        .op("LevelButtonPressed", &LevelSelectionHandler::LevelButtonPressed)
+        .op("NextButtonClick", &LevelSelectionHandler::NextButtonClick)
+        .op("BackButtonClick", &LevelSelectionHandler::BackButtonClick);
+}
+
+void LevelSelectionHandler::Awake() {
+    instance = this;
+}
+
+void LevelSelectionHandler::Start() {
+    MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
+    if (!Gdata)
+        throw engine::MissingReferenceError(GameData::kTypeName);
+    const int done = Gdata->LevelCompleted;
+    for (int i = 0; i < static_cast<int>(LevelObjs.size()); ++i)
+        if (i <= done)
+            open(*engine::at(LevelObjs, i));
+    GameManager::Instance->LevelSelectionStart();
+}
+
+void LevelSelectionHandler::open(engine::GameObject& levelButton) {
+    required<engine::Button>(levelButton).interactable = true;
+    required<engine::Image>(levelButton).setEnabled(true);
+    levelButton.transform().GetChild(kLockChild).SetActive(false);
+}
+
+void LevelSelectionHandler::LevelButtonPressed(int val) {
+    GameManager::Instance->SelectedLevel = val;
+    NextButtonClick();
+}
+
+void LevelSelectionHandler::NextButtonClick() {
+    GameManager::Instance->ChangeScene("Loading");
+    GameManager::Instance->LevelBtnAd();
+}
+
+void LevelSelectionHandler::BackButtonClick() {
+    GameManager::Instance->LoadingCheckOff();
+    GameManager::Instance->CheckMainMenutoGunSelection = true;
+    GameManager::Instance->ChangeScene("MainMenu");
+}

@@ -1,0 +1,29 @@
+#include "game/menus/SettingPannelHandler.h"
+
+#include "game/core/GameManager.h"
+#include "game/level/transitions/ScalePresets.h"
+#include "game/menus/MainMenuHandler.h"
+
+void SettingPannelHandler::reflect(engine::TypeBuilder<SettingPannelHandler>& t) {
+    t.extends<engine::Component>()
+        .field("music", &SettingPannelHandler::music)
+        .field("sound", &SettingPannelHandler::sound)
+        .field("info", &SettingPannelHandler::info)
+        .field("back", &SettingPannelHandler::back)
+        .field("SettingPanel", &SettingPannelHandler::SettingPanel)
+        .op("OnSettingPannelOpen", &SettingPannelHandler::OnSettingPannelOpen)
+        .op("OnSettingPannelClose", &SettingPannelHandler::OnSettingPannelClose);
+}
+
+void SettingPannelHandler::OnSettingPannelOpen() {
+    transitions::elementPopIn({music, sound, info, back});
+}
+
+void SettingPannelHandler::OnSettingPannelClose() {
+    GameManager::Instance->MainMenuBigBanner(false);
+    transitions::collapseTogether(
+        {{music, kCollapseSeconds}, {sound, kCollapseSeconds}, {info, kCollapseSeconds}});
+    // The menu comes back at once; the buttons finish shrinking on the hidden panel.
+    MainMenuHandler::Instance->MainMenuPannel->SetActive(true);
+    SettingPanel->SetActive(false);
+}

@@ -1,0 +1,113 @@
+#include "game/monetization/GameAnalyticsManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/core/GameManager.h"
+
+#include <string>
+
+engine::Ref<GameAnalyticsManager> GameAnalyticsManager::instance;
+
+namespace {
+using engine::ProgressionStatus;
+} // namespace
+
+void GameAnalyticsManager::reflect(engine::TypeBuilder<GameAnalyticsManager>& t) {
+    using Self = GameAnalyticsManager;
+    t.extends<engine::Component>()
+        .field("LevelSelectedInString", &Self::LevelSelectedInString)
+        .op("GA_FirstLoading", &Self::GA_FirstLoading)
+        .op("GA_MainMenu", &Self::GA_MainMenu)
+        .op("GA_SecondLoading", &Self::GA_SecondLoading)
+        .op("GA_CharacterSelection", &Self::GA_CharacterSelection)
+        .op("GA_LevelSelection", &Self::GA_LevelSelection)
+        .op("GA_GamePlay", &Self::GA_GamePlay)
+        .op("GA_LevelComplete", &Self::GA_LevelComplete)
+        .op("GA_LevelFail", &Self::GA_LevelFail)
+        .op("GA_GamePaused", &Self::GA_GamePaused)
+        .op("GA_NextLevel", &Self::GA_NextLevel)
+        .op("ConvertLevelInString", &Self::ConvertLevelInString);
+}
+
+void GameAnalyticsManager::Awake() {
+    engine::World& world = gameObject().world();
+    if (instance) {
+        gameObject().SetActive(false);
+        world.Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world.DontDestroyOnLoad(gameObject());
+}
+
+void GameAnalyticsManager::Start() {
+    sdk().initialize();
+}
+
+engine::AnalyticsSink& GameAnalyticsManager::sdk() {
+    if (!sink_)
+        sink_ = std::make_unique<engine::AnalyticsSink>(engine::Application::persistentDataPath());
+    return *sink_;
+}
+
+float GameAnalyticsManager::selectedLevel() {
+    return static_cast<float>(GameManager::Instance->SelectedLevel);
+}
+
+void GameAnalyticsManager::ConvertLevelInString() {
+    LevelSelectedInString = std::to_string(GameManager::Instance->SelectedLevel);
+}
+
+void GameAnalyticsManager::screen(const char* designName, const char* progressionText) {
+    sdk().designEvent(designName);
+    sdk().progressionEvent(ProgressionStatus::Start, progressionText);
+}
+
+void GameAnalyticsManager::GA_FirstLoading() {
+    screen("First Loading", "First Loading");
+}
+
+void GameAnalyticsManager::GA_MainMenu() {
+    screen("Main Menu", "Main Menu");
+}
+
+void GameAnalyticsManager::GA_SecondLoading() {
+    screen("Second Loading", "Second Loading");
+}
+
+void GameAnalyticsManager::GA_CharacterSelection() {
+    screen("Character Selection", "Character Selection");
+}
+
+void GameAnalyticsManager::GA_LevelSelection() {
+    screen("Level Selection", "Level Selection");
+}
+
+void GameAnalyticsManager::GA_GamePlay() {
+    ConvertLevelInString();
+    screen("Game Play Start", "Gameplay Start");
+}
+
+void GameAnalyticsManager::GA_LevelComplete() {
+    ConvertLevelInString();
+    sdk().designEvent("Level Completed:", selectedLevel());
+    sdk().progressionEvent(ProgressionStatus::Complete, LevelSelectedInString);
+}
+
+void GameAnalyticsManager::GA_LevelFail() {
+    ConvertLevelInString();
+    sdk().designEvent("Level Fail", selectedLevel());
+    sdk().progressionEvent(ProgressionStatus::Fail, LevelSelectedInString);
+}
+
+void GameAnalyticsManager::GA_GamePaused() {
+    screen("GamePaused", "Game Paused");
+}
+
+void GameAnalyticsManager::GA_NextLevel() {
+    ConvertLevelInString();
+    sdk().progressionEvent(ProgressionStatus::Complete, "Next Button For Level ",
+                           LevelSelectedInString);
+    sdk().designEvent("Next Button For Level Pressed");
+}

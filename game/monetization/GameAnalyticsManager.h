@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/analytics/AnalyticsSink.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+#include <string>
+
+/// Turns each reporting point of the game into a design event and a progression event of the
+/// analytics service.
+class GameAnalyticsManager : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "GameAnalyticsManager";
+    static void reflect(engine::TypeBuilder<GameAnalyticsManager>& t);
+
+    static engine::Ref<GameAnalyticsManager> instance;
+
+    std::string LevelSelectedInString;
+
+    void Awake() override;
+    void Start() override;
+
+    void GA_FirstLoading();
+    void GA_MainMenu();
+    void GA_SecondLoading();
+    void GA_CharacterSelection();
+    void GA_LevelSelection();
+    void GA_GamePlay();
+    void GA_LevelComplete();
+    void GA_LevelFail();
+    void GA_GamePaused();
+    void GA_NextLevel();
+    void ConvertLevelInString();
+
+private:
+    /// A screen reached: a design event and a progression start, both with the screen's text.
+    void screen(const char* designName, const char* progressionText);
+    engine::AnalyticsSink& sdk();
+    static float selectedLevel();
+
+    std::unique_ptr<engine::AnalyticsSink> sink_;
+};

@@ -1,0 +1,193 @@
+#include "game/monetization/ServerIntegrationManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/net/HttpGet.h"
+#include "game/core/MonetizationData.h"
+#include "game/monetization/MonetizationManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Member = std::optional<std::string>;
+
+// The strings the rules know; every comparison is exact.
+constexpr const char* kVireo = "Vireo";
+constexpr const char* kHigh = "High";
+constexpr const char* kMed = "Med";
+constexpr const char* kLow = "Low";
+constexpr const char* kOn = "true";
+constexpr int kVireoCode = 0;
+constexpr int kHighCode = 1;
+constexpr int kMedCode = 2;
+constexpr int kLowCode = 3;
+constexpr int kFallbackCode = kHighCode;
+constexpr int kAdmobBannerCode = 1;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool is(const Member& value, const char* text) {
+    return value && *value == text;
+}
+
+} // namespace
+
+void ServerIntegrationManager::reflect(engine::TypeBuilder<ServerIntegrationManager>& t) {
+    t.extends<engine::Component>()
+        .field("URL", &ServerIntegrationManager::URL)
+        .field("MData", &ServerIntegrationManager::MData)
+        .field("TimeoutSeconds", &ServerIntegrationManager::TimeoutSeconds);
+}
+
+void ServerIntegrationManager::ServerDataAds::reflect(engine::TypeBuilder<ServerDataAds>& t) {
+    using S = ServerDataAds;
+    t.field("FirstPriorityInterstitial", &S::FirstPriorityInterstitial)
+        .field("SecondPriorityInterstitial", &S::SecondPriorityInterstitial)
+        .field("ThirdPriorityInterstitial", &S::ThirdPriorityInterstitial)
+        .field("FourthPriorityInterstitial", &S::FourthPriorityInterstitial)
+        .field("FirstPriorityBanner", &S::FirstPriorityBanner)
+        .field("SecondPriorityBanner", &S::SecondPriorityBanner)
+        .field("FirstPriorityRewarded", &S::FirstPriorityRewarded)
+        .field("SecondPriorityRewarded", &S::SecondPriorityRewarded)
+        .field("ThirdPriorityRewarded", &S::ThirdPriorityRewarded)
+        .field("FourthPriorityRewarded", &S::FourthPriorityRewarded)
+        .field("PlayButtonInterstitial", &S::PlayButtonInterstitial)
+        .field("LevelButtonInterstitial", &S::LevelButtonInterstitial)
+        .field("PauseButtonInterstitial", &S::PauseButtonInterstitial)
+        .field("LevelCompleteInterstitial", &S::LevelCompleteInterstitial)
+        .field("LevelFailInterstitial", &S::LevelFailInterstitial)
+        .field("MainMenuInterstitial", &S::MainMenuInterstitial)
+        .field("Rewarded", &S::Rewarded)
+        .field("GamePlayBanner", &S::GamePlayBanner)
+        .field("OtherBanner", &S::OtherBanner)
+        .field("FirstLoadingSceneBB", &S::FirstLoadingSceneBB)
+        .field("MainMenuSceneBB", &S::MainMenuSceneBB)
+        .field("OtherSceneBB", &S::OtherSceneBB)
+        .field("LoadingSceneBB", &S::LoadingSceneBB)
+        .field("PausePanelBB", &S::PausePanelBB)
+        .field("LevelCompletePanelBB", &S::LevelCompletePanelBB)
+        .field("LevelFailPanelBB", &S::LevelFailPanelBB)
+        .field("ExitPanelBB", &S::ExitPanelBB);
+}
+
+int ServerIntegrationManager::PrioritySetFromServer(const Member& value) {
+    if (is(value, kVireo))
+        return kVireoCode;
+    if (is(value, kHigh))
+        return kHighCode;
+    if (is(value, kMed))
+        return kMedCode;
+    if (is(value, kLow))
+        return kLowCode;
+    return kFallbackCode;
+}
+
+int ServerIntegrationManager::BannerPrioritySetFromServer(const Member& value) {
+    return is(value, kVireo) ? kVireoCode : kAdmobBannerCode;
+}
+
+bool ServerIntegrationManager::ChecksSetFromServer(const Member& value) {
+    return is(value, kOn);
+}
+
+bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& record,
+                                     std::string& error) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "the response is not JSON";
+        return false;
+    }
+    if (document.is_null()) {
+        error = "the response is the JSON value null";
+        return false;
+    }
+    if (!document.is_object()) {
+        error = std::string("the response is a JSON ") + document.type_name() + ", not an object";
+        return false;
+    }
+    ServerDataAds parsed;
+    const engine::TypeDesc* type = engine::typeOf<ServerDataAds>();
+    for (const auto& [name, value] : document.items()) {
+        std::string key = lowered(name);
+        auto field =
+            std::find_if(type->fields.begin(), type->fields.end(),
+                         [&](const engine::FieldDesc& f) { return lowered(f.name) == key; });
+        if (field == type->fields.end() || !value.is_string())
+            continue; // unknown members are ignored; a value that is no string counts as none
+        *static_cast<Member*>(field->address(&parsed)) = value.get<std::string>();
+    }
+    record = std::move(parsed);
+    return true;
+}
+
+void ServerIntegrationManager::apply(const ServerDataAds& s, MonetizationData& d) {
+    d.FirstPriorityInterstitial = PrioritySetFromServer(s.FirstPriorityInterstitial);
+    d.SecondPriorityInterstitial = PrioritySetFromServer(s.SecondPriorityInterstitial);
+    d.ThirdPriorityInterstitial = PrioritySetFromServer(s.ThirdPriorityInterstitial);
+    d.FourthPriorityInterstitial = PrioritySetFromServer(s.FourthPriorityInterstitial);
+    d.FirstPriorityBanner = BannerPrioritySetFromServer(s.FirstPriorityBanner);
+    d.SecondPriorityBanner = BannerPrioritySetFromServer(s.SecondPriorityBanner);
+    d.FirstPriorityRewarded = PrioritySetFromServer(s.FirstPriorityRewarded);
+    d.SecondPriorityRewarded = PrioritySetFromServer(s.SecondPriorityRewarded);
+    d.ThirdPriorityRewarded = PrioritySetFromServer(s.ThirdPriorityRewarded);
+    d.FourthPriorityRewarded = PrioritySetFromServer(s.FourthPriorityRewarded);
+    d.PlayButtonInterstitial = ChecksSetFromServer(s.PlayButtonInterstitial);
+    d.LevelButtonInterstitial = ChecksSetFromServer(s.LevelButtonInterstitial);
+    d.PauseButtonInterstitial = ChecksSetFromServer(s.PauseButtonInterstitial);
+    d.LevelCompleteInterstitial = ChecksSetFromServer(s.LevelCompleteInterstitial);
+    d.LevelFailInterstitial = ChecksSetFromServer(s.LevelFailInterstitial);
+    d.MenuButtonInterstitial = ChecksSetFromServer(s.MainMenuInterstitial);
+    d.RewardedVideo = ChecksSetFromServer(s.Rewarded);
+    d.GamePlayBanner = ChecksSetFromServer(s.GamePlayBanner);
+    d.OtherBanner = ChecksSetFromServer(s.OtherBanner);
+    d.FirstLoadingSceneBB = ChecksSetFromServer(s.FirstLoadingSceneBB);
+    d.MainMenuSceneBB = ChecksSetFromServer(s.MainMenuSceneBB);
+    d.OtherSceneBB = ChecksSetFromServer(s.OtherSceneBB);
+    d.LoadingSceneBB = ChecksSetFromServer(s.LoadingSceneBB);
+    d.PausePanelBB = ChecksSetFromServer(s.PausePanelBB);
+    d.LevelCompletePanelBB = ChecksSetFromServer(s.LevelCompletePanelBB);
+    d.LevelFailPanelBB = ChecksSetFromServer(s.LevelFailPanelBB);
+}
+
+std::string ServerIntegrationManager::download() const {
+    if (URL.empty()) {
+        engine::Log::error("ServerIntegrationManager: no configuration URL is set");
+        return {};
+    }
+    using std::chrono::milliseconds;
+    auto total = milliseconds(static_cast<long long>(std::max(0.0f, TimeoutSeconds) * 1000));
+    engine::HttpOptions options;
+    options.totalTimeout = total;
+    options.connectTimeout =
+        std::min(total, milliseconds(static_cast<long long>(kConnectTimeoutSeconds * 1000)));
+    options.maxBytes = kMaxDocumentBytes;
+    // Any failure (no network, refused, an error status, too large, too slow) counts as empty.
+    engine::HttpResponse response = engine::httpGet(URL, options);
+    return response.ok ? response.body : std::string();
+}
+
+void ServerIntegrationManager::Start() {
+    MData = TamarindMonetization::MonetizationManager::instance->MData;
+    if (!MData)
+        throw engine::MissingReferenceError(MonetizationData::kTypeName);
+    std::string text = download();
+    ServerDataAds record;
+    if (!text.empty()) {
+        std::string error;
+        if (!parse(text, record, error)) {
+            engine::Log::error("Remote ad configuration not used, ", error,
+                               "; the advertising record keeps its values");
+            return;
+        }
+    }
+    apply(record, *MData);
+    engine::Log::info(text.empty() ? "Remote ad configuration unavailable; every placement is off"
+                                   : "Remote ad configuration applied");
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflect.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct MonetizationData;
+
+/// Fetches the remote ad configuration when it starts and writes it into the shared advertising
+/// record: the order in which networks are tried and the switch of every placement.
+class ServerIntegrationManager : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "ServerIntegrationManager";
+    static void reflect(engine::TypeBuilder<ServerIntegrationManager>& t);
+
+    /// The configuration document: every member a string; absent or non-string counts as none.
+    struct ServerDataAds {
+        static constexpr const char* kTypeName = "ServerDataAds";
+        static void reflect(engine::TypeBuilder<ServerDataAds>& t);
+
+        std::optional<std::string> FirstPriorityInterstitial;
+        std::optional<std::string> SecondPriorityInterstitial;
+        std::optional<std::string> ThirdPriorityInterstitial;
+        std::optional<std::string> FourthPriorityInterstitial;
+        std::optional<std::string> FirstPriorityBanner;
+        std::optional<std::string> SecondPriorityBanner;
+        std::optional<std::string> FirstPriorityRewarded;
+        std::optional<std::string> SecondPriorityRewarded;
+        std::optional<std::string> ThirdPriorityRewarded;
+        std::optional<std::string> FourthPriorityRewarded;
+        std::optional<std::string> PlayButtonInterstitial;
+        std::optional<std::string> LevelButtonInterstitial;
+        std::optional<std::string> PauseButtonInterstitial;
+        std::optional<std::string> LevelCompleteInterstitial;
+        std::optional<std::string> LevelFailInterstitial;
+        std::optional<std::string> MainMenuInterstitial;
+        std::optional<std::string> Rewarded;
+        std::optional<std::string> GamePlayBanner;
+        std::optional<std::string> OtherBanner;
+        std::optional<std::string> FirstLoadingSceneBB;
+        std::optional<std::string> MainMenuSceneBB;
+        std::optional<std::string> OtherSceneBB;
+        std::optional<std::string> LoadingSceneBB;
+        std::optional<std::string> PausePanelBB;
+        std::optional<std::string> LevelCompletePanelBB;
+        std::optional<std::string> LevelFailPanelBB;
+        std::optional<std::string> ExitPanelBB;
+    };
+
+    /// A document larger than this is refused rather than read.
+    static constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
+    static constexpr float kConnectTimeoutSeconds = 3;
+
+    std::string URL;
+    std::shared_ptr<MonetizationData> MData;
+    /// Bounds the whole request, so the blocked first frame cannot hang the game.
+    float TimeoutSeconds = 5;
+
+    void Start() override;
+
+    static int PrioritySetFromServer(const std::optional<std::string>& value);
+    static int BannerPrioritySetFromServer(const std::optional<std::string>& value);
+    static bool ChecksSetFromServer(const std::optional<std::string>& value);
+
+    /// Reads a document; false with the reason when it is not a JSON object.
+    static bool parse(const std::string& text, ServerDataAds& record, std::string& error);
+    /// Writes the document's members into the advertising record, each through its rule.
+    static void apply(const ServerDataAds& record, MonetizationData& data);
+
+private:
+    std::string download() const;
+};

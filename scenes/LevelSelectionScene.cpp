@@ -1,0 +1,73 @@
+// The level selection: ten level cards in two rows, locked until the level before is won.
+
+#include "engine/core/World.h"
+#include "game/core/GameData.h"
+#include "game/menus/LevelSelectionHandler.h"
+#include "game/menus/MenuStyle.h"
+#include "game/menus/MenuWidgets.h"
+#include "scenes/SceneCatalog.h"
+
+#include <string>
+
+namespace {
+
+namespace style = menu_style;
+namespace ui = menu_widgets;
+using engine::GameObject;
+
+constexpr int kColumns = 5;
+constexpr float kCardSize = 170;
+constexpr float kGap = 34;
+
+GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int level) {
+    int column = (level - 1) % kColumns;
+    int row = (level - 1) / kColumns;
+    float x = (column - (kColumns - 1) / 2.0f) * (kCardSize + kGap);
+    float y = (row - 0.5f) * (kCardSize + kGap);
+    engine::Button& button = ui::button(grid, "Level" + std::to_string(level), "", {x, y},
+                                        {kCardSize, kCardSize}, style::kCardRaised);
+    GameObject& card = button.gameObject();
+    // Child 0 is the number; child 1 must be the lock marker.
+    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 110}, 72, style::kText,
+              true);
+    GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
+    auto* shade = lock.AddComponent<engine::Image>();
+    shade->shape = engine::Image::Shape::Rounded;
+    shade->cornerRadius = style::kRadius;
+    shade->color = style::kBackdrop.withAlpha(0.78f);
+    ui::icon(lock, "Icon", "lock", {0, 0}, 70, style::kTextDim);
+    ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36}, style::kBodySize - 4,
+              style::kGlow, true);
+    button.interactable = false;
+    button.addListener(handler, "LevelButtonPressed", static_cast<double>(level));
+    return card;
+}
+
+} // namespace
+
+namespace scenes {
+
+void buildLevelSelectionScene(engine::World& world) {
+    addClipRegistry(world);
+
+    GameObject& canvas = ui::canvas(world, "LevelSelectionCanvas");
+    ui::fill(canvas, "Sky", style::kBackdrop);
+    ui::element(canvas, "Band", {0, 250}, {1280, 220}).AddComponent<engine::Image>()->color =
+        style::kBackdropBand;
+    auto* handler = canvas.AddComponent<LevelSelectionHandler>();
+    handler->Gdata = progressRecord();
+
+    ui::label(canvas, "Title", "CHOOSE YOUR NIGHT", {0, -290}, {900, 80}, style::kTitleSize,
+              style::kAccent, true)
+        .outline = true;
+    ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232}, {900, 40},
+              style::kBodySize, style::kTextDim);
+    GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
+    for (int level = 1; level <= GameData::kLevelCount; ++level)
+        handler->LevelObjs.emplace_back(&levelCard(grid, *handler, level));
+
+    ui::button(canvas, "Back", "BACK", {-520, -290}, {180, 70}, style::kCardRaised)
+        .addListener(*handler, "BackButtonClick");
+}
+
+} // namespace scenes

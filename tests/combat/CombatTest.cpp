@@ -1,0 +1,273 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/EnemyHandler.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/LevelEvents.h"
+#include "game/core/GameManager.h"
+#include "game/kit/InputControl.h"
+#include "game/kit/PlayerWeapons.h"
+#include "game/kit/WeaponBehavior.h"
+#include "game/kit/WeaponEffects.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// Stands in for the level controller and records what the combat side told it.
+class LevelRecorder : public Component, public LevelEvents {
+public:
+    static constexpr const char* kTypeName = "LevelRecorder";
+    static void reflect(TypeBuilder<LevelRecorder>& t) { t.extends<Component>(); }
+    int delayed = 0, completed = 0, failed = 0;
+    double failedAt = -1;
+    void Awake() override { LevelEvents::registerController(*this, *this); }
+    void DelayLevelComplete() override { ++delayed; }
+    void OnLevelCompletePannelShow() override { ++completed; }
+    void OnLevelFailedPannelShow() override {
+        ++failed;
+        failedAt = Time::time();
+    }
+};
+
+class CombatTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        World::BuildScope scope(world());
+        auto* gm = world().create("GameManager").AddComponent<GameManager>();
+        gm->Gdata = std::make_shared<GameData>();
+        gm->SelectedLevel = 1;
+        recorder = world().create("UIManager").AddComponent<LevelRecorder>();
+        GameObject& h = world().create("EnemyHandler");
+        handler = h.AddComponent<EnemyHandler>();
+        handler->enemies = {3, 10, 12};
+        handler->total = world().create("total", &h).AddComponent<Text>();
+    }
+    FPSPlayer& makePlayer() {
+        World::BuildScope scope(world());
+        GameObject& spawn = world().create("spawn");
+        spawn.transform().localPosition = {4, 0, 2};
+        GameObject& level = world().create("level1");
+        level.SetActive(false);
+        GameObject& p = world().create("Player");
+        auto* player = p.AddComponent<FPSPlayer>();
+        player->playerSpawnPos = {&spawn};
+        player->levels = {&level};
+        player->HealthBarImage = world().create("bar").AddComponent<Image>();
+        return *player;
+    }
+    CharacterDamage& makeZombie(Text* counter = nullptr) {
+        World::BuildScope scope(world());
+        GameObject& z = world().create("zombie");
+        z.setLayer(13);
+        z.tag = "Enemy";
+        auto* d = z.AddComponent<CharacterDamage>();
+        d->EnemyLifeBar = world().create("life").AddComponent<Image>();
+        d->enemyCount = counter;
+        d->bloodPartical = std::make_shared<Prefab>(Prefab{"blood", [](GameObject&) {}});
+        return *d;
+    }
+    LevelRecorder* recorder = nullptr;
+    EnemyHandler* handler = nullptr;
+};
+
+TEST_F(CombatTest, PlayerIsPlacedAtTheSelectedSpawnWithItsLevelShown) {
+    FPSPlayer& p = makePlayer();
+    frames(1);
+    EXPECT_FLOAT_EQ(p.transform().position().x, 4);
+    EXPECT_TRUE(p.levels[0]->activeSelf());
+    EXPECT_EQ(handler->total->text, "/ 3");
+}
+
+TEST_F(CombatTest, TenBlowsKillThePlayerAndTheFailedPanelFollows) {
+    FPSPlayer& p = makePlayer();
+    frames(1);
+    p.ApplyDamage(10);
+    EXPECT_FLOAT_EQ(p.HealthBarImage->fillAmount, 0.45f);
+    for (int i = 0; i < 8; ++i)
+        p.ApplyDamage(10);
+    EXPECT_FLOAT_EQ(p.hitPoints, 10);
+    p.ApplyDamage(10);
+    EXPECT_FLOAT_EQ(p.HealthBarImage->fillAmount, 0.0f);
+    EXPECT_LT(p.hitPoints, 1);
+    double killedAt = Time::time();
+    advance(1.9);
+    EXPECT_EQ(recorder->failed, 0);
+    advance(0.2);
+    EXPECT_EQ(recorder->failed, 1);
+    EXPECT_NEAR(recorder->failedAt - killedAt, 2.0, 0.05);
+    advance(1.1);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(CombatTest, PauseTimeScaleStaysWhileBulletTimeIsOff) {
+    makePlayer();
+    frames(1);
+    Time::setTimeScale(0.0001f);
+    advance(4);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0001f);
+}
+
+TEST_F(CombatTest, BulletTimeEasesBackToOneWhenItEnds) {
+    FPSPlayer& p = makePlayer();
+    frames(1);
+    p.bulletTimeActive = true;
+    advance(1);
+    EXPECT_NEAR(Time::timeScale(), p.bulletTimeSpeed, 1e-4);
+    p.bulletTimeActive = false;
+    advance(3);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Time::setTimeScale(0.0001f); // a pause after bullet time is left alone too
+    advance(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0001f);
+}
+
+TEST_F(CombatTest, PlayerDamageSpendsHitPointsDownToExactlyZero) {
+    CharacterDamage& z = makeZombie();
+    frames(1);
+    const float hp[] = {70, 40, 10, 0};
+    const float bar[] = {0.7f, 0.4f, 0.1f, 0.1f};
+    for (int i = 0; i < 4; ++i) {
+        z.ApplyplayerDamage(30, {}, {}, nullptr, true, false, nullptr, 0);
+        EXPECT_FLOAT_EQ(z.hitPoints, hp[i]);
+        EXPECT_NEAR(z.EnemyLifeBar->fillAmount, bar[i], 1e-5);
+    }
+}
+
+TEST_F(CombatTest, AWeaponHitOnAZombieCountsTwice) {
+    FPSPlayer& p = makePlayer();
+    CharacterDamage& z = makeZombie();
+    GameObject& gun = world().create("gun");
+    auto* w = gun.AddComponent<WeaponBehavior>();
+    w->damage = 30;
+    w->FPSPlayerComponent = &p;
+    w->WeaponEffectsComponent = gun.AddComponent<WeaponEffects>();
+    frames(1);
+    int before = 0;
+    for (auto& o : world().objects())
+        before += o->name.starts_with("blood");
+    w->HitObject({&z.gameObject(), {0, 1, 0}, {0, 0, 1}, false}, {0, 0, 1}, false);
+    int after = 0;
+    for (auto& o : world().objects())
+        after += o->name.starts_with("blood");
+    EXPECT_FLOAT_EQ(z.hitPoints, 40);
+    EXPECT_EQ(after - before, 2);
+    EXPECT_GE(p.hitMarkerTime, 0);
+    EXPECT_EQ(w->WeaponEffectsComponent->impactsShown, 1);
+    EXPECT_EQ(w->WeaponEffectsComponent->marksShown, 1);
+}
+
+TEST_F(CombatTest, TheTwoKillCountersAreSeparate) {
+    Text* counter = world().create("count").AddComponent<Text>();
+    CharacterDamage& a = makeZombie(counter);
+    CharacterDamage& b = makeZombie(counter);
+    frames(1);
+    a.EnemyDie(1);
+    EXPECT_EQ(handler->enemykiled, 1);
+    EXPECT_EQ(handler->enemykill, 0);
+    EXPECT_EQ(counter->text, "1");
+    b.Die();
+    EXPECT_EQ(handler->enemykill, 1);
+    EXPECT_EQ(handler->enemykiled, 1);
+    a.EnemyDie(1);
+    EXPECT_EQ(recorder->delayed, 0);
+    a.EnemyDie(1);
+    EXPECT_EQ(recorder->delayed, 1);
+    a.EnemyDie(1);
+    EXPECT_EQ(recorder->delayed, 2); // every kill past the total asks again
+    EXPECT_EQ(recorder->completed, 0);
+}
+
+class InputTest : public CombatTest {
+protected:
+    InputControl& make() {
+        FPSPlayer& p = makePlayer();
+        return *p.gameObject().AddComponent<InputControl>();
+    }
+};
+
+TEST_F(InputTest, DeadZoneCutsAndStretches) {
+    struct Case {
+        float in, out;
+    } cases[] = {{0.2f, 0}, {0.625f, 0.5f}, {1, 1}};
+    for (auto c : cases)
+        EXPECT_NEAR(InputControl::applyDeadzone({c.in, 0}, 0.25f).x, c.out, 1e-5) << c.in;
+}
+
+TEST_F(InputTest, LookStickTurnsWithTheSquareOfItsDeflection) {
+    InputControl& in = make();
+    frames(2);
+    float full = in.AccelerateInput(1), half = in.AccelerateInput(0.5f);
+    EXPECT_NEAR(half / full, 0.25f, 1e-5);
+    EXPECT_NEAR(full, Time::smoothDeltaTime() * 60, 1e-5);
+}
+
+TEST_F(InputTest, PadPressIsReportedOnce) {
+    InputControl& in = make();
+    frames(1);
+    engine().input().setAxis("Xbox Dpad X", 1);
+    frames(1);
+    EXPECT_TRUE(in.xboxDpadRightPress);
+    frames(3);
+    EXPECT_FALSE(in.xboxDpadRightPress);
+    EXPECT_TRUE(in.xboxDpadRightHold);
+    engine().input().setAxis("Xbox Dpad X", 0);
+    frames(1);
+    engine().input().setAxis("Xbox Dpad X", 1);
+    frames(1);
+    EXPECT_TRUE(in.xboxDpadRightPress);
+}
+
+TEST_F(InputTest, MoveButtonsCancelAndRestartingStopsFire) {
+    InputControl& in = make();
+    engine().input().setButton("Left", true);
+    engine().input().setButton("Right", true);
+    engine().input().setButton("Fire", true);
+    frames(2);
+    EXPECT_EQ(in.moveXButton, 0);
+    EXPECT_TRUE(in.fireHold);
+    in.FPSPlayerComponent->restarting = true;
+    engine().input().setButton("Right", false);
+    frames(1);
+    EXPECT_FALSE(in.fireHold);
+    EXPECT_EQ(in.moveXButton, 0); // frozen
+}
+
+class LoadoutTest : public CombatTest {
+protected:
+    PlayerWeapons& make(bool ownSlot2) {
+        World::BuildScope scope(world());
+        GameObject& holder = world().create("Weapons");
+        auto* pw = holder.AddComponent<PlayerWeapons>();
+        for (int i = 0; i < 5; ++i) {
+            GameObject& g = world().create(std::string(content_ids[i]), &holder);
+            auto* w = g.AddComponent<WeaponBehavior>();
+            w->haveWeapon = i == 0 || (i == 2 && ownSlot2);
+            pw->weaponOrder.push_back(&g);
+        }
+        return *pw;
+    }
+    static constexpr const char* content_ids[] = {"ak47", "m4", "sniper", "shotgun", "mp5"};
+};
+
+TEST_F(LoadoutTest, ChosenWeaponIsDrawnWhenOwnedElseSlotZero) {
+    GameManager::Instance->Gdata->WeaponSelected = 2;
+    PlayerWeapons& owned = make(true);
+    PlayerWeapons& unowned = make(false);
+    frames(1);
+    EXPECT_EQ(owned.currentWeapon, 2);
+    EXPECT_TRUE(owned.weaponOrder[2]->activeSelf());
+    EXPECT_FALSE(owned.weaponOrder[0]->activeSelf());
+    EXPECT_EQ(unowned.currentWeapon, 0);
+    EXPECT_TRUE(unowned.weaponOrder[0]->activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "engine/log/Journal.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformBridge.h"
+#include "game/menus/CompanyInfo.h"
+#include "game/menus/GeneralSharing.h"
+#include "game/menus/Share.h"
+#include "support/TestEngine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class SharingTest : public testing_support::EngineTest {
+protected:
+    SharingTest() { engine::Journal::clear(); }
+    engine::DesktopPlatform& desktop() { return *engine::PlatformBridge::of(engine()).desktop(); }
+    std::vector<std::string> journal() {
+        std::vector<std::string> out;
+        for (auto& e : engine::Journal::entries())
+            out.push_back(e.text);
+        return out;
+    }
+    template <class T>
+    T& add() {
+        return *world().create(T::kTypeName).template AddComponent<T>();
+    }
+};
+
+TEST_F(SharingTest, IntentJournalLineListsExtrasInOrderAndTheChooser) {
+    engine::Intent intent;
+    intent.action = engine::Intent::ACTION_SEND;
+    intent.type = "text/plain";
+    intent.putExtra("a", "x \"y\"").putExtra("b", "z").putExtra("a", "w");
+    EXPECT_EQ(intent.journalText(), "intent android.intent.action.SEND text/plain a=\"w\" b=\"z\"");
+    EXPECT_EQ(engine::Intent::createChooser(intent, "T").journalText(),
+              "intent android.intent.action.SEND text/plain a=\"w\" b=\"z\" chooser=\"T\"");
+}
+
+TEST_F(SharingTest, TextShareGoesThroughTheChooserAndToTheClipboard) {
+    std::string pasted;
+    desktop().clipboardHook = [&](const std::string& s) { pasted = s; };
+    auto& share = add<Share>();
+    share._body = "Join me \"tonight\"";
+    share.ShareSimpleText();
+    EXPECT_EQ(journal().back(), "intent android.intent.action.SEND text/plain "
+                                "android.intent.extra.TEXT=\"Join me \\\"tonight\\\"\" "
+                                "chooser=\"Share Via\"");
+    EXPECT_EQ(pasted, share._body);
+    EXPECT_EQ(desktop().clipboard(), share._body);
+}
+
+TEST_F(SharingTest, SocialButtonsUseTheAppWhenInstalledAndTheWebOtherwise) {
+    auto& company = add<CompanyInfo>();
+    company.FacebookLink = "https://facebook.example/z";
+    company.FacebookPageNumber = "42";
+    company.TwitterLink = "https://twitter.example/z";
+    company.TwitterPageId = "77";
+    company.YoutubeLink = "https://youtube.example/z";
+    struct Case {
+        std::vector<std::string> installed;
+        const char* facebook;
+        const char* twitter;
+    };
+    for (const Case& c : {Case{{}, "https://facebook.example/z", "https://twitter.example/z"},
+                          Case{{"org.other", CompanyInfo::kFacebookPackage,
+                                CompanyInfo::kTwitterPackage, CompanyInfo::kYoutubePackage},
+                               "fb://page/42",
+                               "twitter://user?user_id=77"}}) {
+        desktop().setInstalledPackages(c.installed);
+        engine::Journal::clear();
+        company.LikeUsFaceBook();
+        company.LikeUsTwitter();
+        company.LikeUsYoutube();
+        EXPECT_EQ(journal(),
+                  (std::vector<std::string>{std::string("open-link \"") + c.facebook + "\"",
+                                            std::string("open-link \"") + c.twitter + "\"",
+                                            "open-link \"https://youtube.example/z\""}));
+    }
+}
+
+TEST_F(SharingTest, SocialButtonsWithoutValuesDoNothing) {
+    auto& company = add<CompanyInfo>();
+    desktop().setInstalledPackages({CompanyInfo::kFacebookPackage});
+    company.LikeUsFaceBook();
+    company.LikeUsTwitter();
+    company.LikeUsYoutube();
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(SharingTest, PictureShareTwiceRewritesTheFileAndStartsTwoIntents) {
+    auto& sharing = add<GeneralSharing>();
+    const std::string path = GeneralSharing::picturePath();
+    EXPECT_EQ(path, (dir_.path() / "MyImage.png").string());
+    engine::LogCapture log;
+    {
+        std::ofstream old(path);
+        old << "stale";
+    }
+    sharing.OnShareTextWithImage();
+    EXPECT_TRUE(journal().empty()) << "waits for the end of the frame";
+    frames(1);
+    sharing.OnShareTextWithImage();
+    frames(1);
+    EXPECT_TRUE(log.contains("Media Share"));
+    EXPECT_TRUE(log.contains("File exist : True"));
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto entries = journal();
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string expected = "intent android.intent.action.SEND image/* "
+                                 "android.intent.extra.SUBJECT=\"Media Sharing \" "
+                                 "android.intent.extra.TITLE=\"Media Sharing \" "
+                                 "android.intent.extra.TEXT=\"Media Sharing Android Demo\" "
+                                 "android.intent.extra.STREAM=\"file://" +
+                                 path + "\"";
+    EXPECT_EQ(entries[0], expected);
+    EXPECT_EQ(entries[1], expected);
+}
+
+TEST_F(SharingTest, TextSequenceWritesThePictureButDoesNotAttachIt) {
+    auto& sharing = add<GeneralSharing>();
+    sharing.OnShareSimpleText();
+    frames(1);
+    EXPECT_TRUE(std::filesystem::exists(GeneralSharing::picturePath()));
+    auto entries = journal();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].find("SUBJECT=\"Text Sharing \""), std::string::npos);
+    EXPECT_NE(entries[0].find("TEXT=\"Text Sharing Android Demo\""), std::string::npos);
+    EXPECT_EQ(entries[0].find("STREAM"), std::string::npos);
+    EXPECT_EQ(entries[0].find("chooser"), std::string::npos);
+}
+
+TEST_F(SharingTest, ACapturedFrameIsWhatGetsWritten) {
+    int calls = 0;
+    engine::PlatformBridge::of(engine()).screenCapture = [&](engine::ScreenPixels& px) {
+        ++calls;
+        px.width = 2;
+        px.height = 1;
+        px.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+        return true;
+    };
+    add<GeneralSharing>().OnShareTextWithImage();
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(std::filesystem::exists(GeneralSharing::picturePath()));
+}
+
+} // namespace
