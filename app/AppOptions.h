@@ -24,7 +24,7 @@ struct AppOptions {
     std::filesystem::path script; // empty when none was given
     std::optional<std::filesystem::path> dataDir;
     int fps = kDefaultFps;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint32_t> seed; // seeds the simulated ad networks' fill draws
     std::string configUrl; // the remote ad configuration's address; empty: the built-in one
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::filesystem::path screenshot;

@@ -80,9 +80,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
                 return bad("a whole number from 1 to 1000");
             o.fps = *fps;
         } else if (name == "--seed") {
-            o.seed = whole<std::uint64_t>(value);
+            o.seed = whole<std::uint32_t>(value);
             if (!o.seed)
-                return bad("a whole number of 0 or more");
+                return bad("a whole number from 0 to 4294967295");
         } else if (name == "--config-url") {
             if (value.empty())
                 return bad("an address");
@@ -146,7 +146,7 @@ const char* CommandLine::usage() {
            "  --data-dir DIR    the store, analytics and log (default $XDG_DATA_HOME/zedfall,\n"
            "                    else ~/.local/share/zedfall)\n"
            "  --fps N           virtual frames per second of headless runs (default 60)\n"
-           "  --seed N          seed of the game's random choices\n"
+           "  --seed N          seed of the simulated ad networks' random fill\n"
            "  --config-url URL  the remote ad configuration's address\n"
            "  --log LEVEL       info, warning or error (default info)\n"
            "  --levels N        levels the autopilot plays\n";

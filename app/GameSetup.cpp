@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "engine/ads/AdSystem.h"
+#include "scenes/MonetizationSetup.h"
 #include "scenes/SceneCatalog.h"
 
 namespace app {
@@ -24,6 +26,10 @@ GameSetup::GameSetup(const AppOptions& options)
     : dataDir_(chooseDataDir(options)), logFile_(dataDir_ / LogFile::kFileName),
       engine_(std::make_unique<engine::Engine>(engine::EngineOptions{dataDir_})) {
     scenes::registerScenes(engine_->scenes().registry);
+    if (!options.configUrl.empty())
+        scenes::setConfigUrl(options.configUrl);
+    if (options.seed)
+        engine_->system<engine::ads::AdSystem>().setSeed(*options.seed);
 }
 
 void GameSetup::loadStartupScene() {

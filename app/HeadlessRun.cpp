@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameSetup.h"
+#include "engine/ads/AdScriptCommands.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptOutput.h"
 #include "engine/time/Clock.h"
@@ -33,6 +34,7 @@ int runScript(const AppOptions& options) {
     engine::ScriptOutput output(std::cout);
     GameSetup game(options);
     engine::ScriptDriver driver(game.engine(), options.fps, output);
+    engine::ads::registerAdCommands(driver);
     driver.setStartup([&] { game.loadStartupScene(); });
     return driver.run(text.str()).exitCode();
 }

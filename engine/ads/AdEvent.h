@@ -20,7 +20,6 @@ public:
         for (const auto& handler : handlers_)
             handler(args...);
     }
-    bool empty() const { return handlers_.empty(); }
 
 private:
     std::vector<Handler> handlers_;

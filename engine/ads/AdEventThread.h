@@ -23,7 +23,6 @@ public:
     /// Runs the events in order on the SDK thread and returns when all have run. An event that
     /// throws is logged and the rest still run.
     void run(std::vector<Event> events);
-    std::thread::id id() const { return thread_.get_id(); }
 
 private:
     void loop();

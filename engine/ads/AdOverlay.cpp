@@ -2,18 +2,6 @@
 
 namespace engine::ads {
 
-const char* kindName(AdKind kind) {
-    switch (kind) {
-    case AdKind::Interstitial:
-        return "interstitial";
-    case AdKind::RewardedVideo:
-        return "rewarded";
-    case AdKind::Banner:
-        return "banner";
-    }
-    return "interstitial";
-}
-
 const char* positionName(AdPosition position) {
     switch (position) {
     case AdPosition::Top:

@@ -12,7 +12,6 @@ enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
 /// How a full-screen ad ended: played to its end, or closed before it.
 enum class AdEnding { Finished, Skipped };
 
-const char* kindName(AdKind kind);
 const char* positionName(AdPosition position);
 
 /// An ad that a network has on screen now. The window draws these; the game never sees them.

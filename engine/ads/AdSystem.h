@@ -13,7 +13,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -80,7 +79,6 @@ public:
     void setBannerVisible(int id, bool visible);
     void setBannerPosition(int id, AdPosition position);
     void removeBanner(int id);
-    std::thread::id sdkThreadId() const { return sdkThread_.id(); }
 
     void preUpdate(float) override;
 

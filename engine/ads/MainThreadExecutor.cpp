@@ -28,11 +28,6 @@ void MainThreadExecutor::drain() {
     }
 }
 
-std::size_t MainThreadExecutor::pending() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
-}
-
 void MainThreadExecutor::clear() {
     std::lock_guard lock(mutex_);
     queue_.clear();

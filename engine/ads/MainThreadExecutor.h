@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,7 +18,6 @@ public:
     /// Main thread: runs the actions queued so far, in order. An action that throws is logged and
     /// the rest still run.
     void drain();
-    std::size_t pending() const;
     void clear();
 
 private:

@@ -71,6 +71,7 @@ private:
         ClipPlayhead head;
         float fadeTarget = 0;
         float fadeRate = 0; // weight per second; 0 when not fading
+        bool finished = false;
     };
     Slot* slot(const std::string& name);
     const Slot* slot(const std::string& name) const;

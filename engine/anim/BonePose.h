@@ -14,7 +14,7 @@ class GameObject;
 /// The transforms an object's clips drive, found by part name under the object once per clip
 /// and cached, with the local pose each had when first found (its rest pose). A pose is built
 /// from weighted clip samples; where the weights of a part fall short of 1 the rest pose
-/// fills in.
+/// fills in. Parts no clip keys a position for keep their position.
 class BonePose {
 public:
     void begin();
@@ -35,6 +35,7 @@ private:
         float positionWeight = 0;
     };
     const std::vector<int>& bind(GameObject& root, const AnimationClipPtr& clip);
+    std::vector<int> lookUp(GameObject& root, const AnimationClip& clip);
     int boneFor(GameObject& object);
 
     std::vector<Bone> bones_;

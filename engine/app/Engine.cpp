@@ -39,14 +39,19 @@ bool Engine::exists() {
     return currentEngine != nullptr;
 }
 
+void Engine::forEachSystem(const std::function<void(EngineSystem&)>& f) {
+    // By index: a system may be made during another's step (a trigger spawning an agent).
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        f(*systems_[i]);
+}
+
 void Engine::fixedPhase() {
     time_.fixedAccumulator += time_.deltaTime;
     int steps = 0;
     while (time_.timeScale > 0 && time_.fixedAccumulator >= time_.fixedDeltaTime &&
            steps < kMaxFixedStepsPerFrame) {
         world_.fixedUpdate();
-        for (auto& s : systems_)
-            s->fixedStep(time_.fixedDeltaTime);
+        forEachSystem([&](EngineSystem& s) { s.fixedStep(time_.fixedDeltaTime); });
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         ++steps;
     }
@@ -64,12 +69,10 @@ void Engine::step(double realSeconds, const std::function<void()>& draw) {
     world_.runStarts();
     fixedPhase();
     world_.runStarts();
-    for (auto& s : systems_)
-        s->preUpdate(time_.deltaTime);
+    forEachSystem([&](EngineSystem& s) { s.preUpdate(time_.deltaTime); });
     world_.update();
     scheduler_.tickFrame();
-    for (auto& s : systems_)
-        s->postUpdate(time_.deltaTime);
+    forEachSystem([&](EngineSystem& s) { s.postUpdate(time_.deltaTime); });
     world_.lateUpdate();
     tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
     audio_.advance(world_, time_.unscaledDeltaTime);
@@ -78,8 +81,7 @@ void Engine::step(double realSeconds, const std::function<void()>& draw) {
     scheduler_.tickEndOfFrame();
     world_.flushDestroys();
     if (scenes_.loadPending()) {
-        for (auto& s : systems_)
-            s->sceneUnloading();
+        forEachSystem([](EngineSystem& s) { s.sceneUnloading(); });
         scenes_.applyPendingLoad();
     }
 }

@@ -59,6 +59,7 @@ public:
 
 private:
     void fixedPhase();
+    void forEachSystem(const std::function<void(EngineSystem&)>& f);
 
     TimeState time_;
     World world_;

@@ -11,6 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/TriggerContacts.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -910,7 +911,8 @@ std::optional<SweepHit> PhysicsWorld::sweep(const CharacterController& self, Vec
     if (!cb.found)
         return std::nullopt;
     ColliderEntry* e = Impl::colliderOf(cb.hit.object, cb.hit.child);
-    return SweepHit{e ? e->collider : nullptr, cb.hit.fraction, cb.hit.point, cb.hit.normal};
+    return SweepHit{e ? e->collider : nullptr, cb.hit.fraction, cb.hit.point,
+                    cb.hit.normal.normalized()};
 }
 
 Vec3 PhysicsWorld::depenetrate(const CharacterController& self, Vec3 at) {
@@ -938,8 +940,27 @@ Vec3 PhysicsWorld::depenetrate(const CharacterController& self, Vec3 at) {
     return total;
 }
 
+std::optional<SweepHit> PhysicsWorld::probe(const CharacterController& self, Vec3 from, Vec3 to) {
+    ColliderEntry* me = impl_->entryOf(self);
+    if (!me)
+        return std::nullopt;
+    auto accept = [&](const btCollisionObject* o) { return impl_->blocksController(o, *me); };
+    RayCallback cb(accept, false, toBt(from), toBt(to));
+    impl_->world.rayTest(cb.from, cb.to, cb);
+    if (cb.hits.empty())
+        return std::nullopt;
+    const RawHit& h = cb.hits.front();
+    ColliderEntry* e = Impl::colliderOf(h.object, h.child);
+    return SweepHit{e ? e->collider : nullptr, h.fraction, h.point, h.normal.normalized()};
+}
+
 void PhysicsWorld::moved(Collider& collider) {
-    if (ColliderEntry* e = impl_->entryOf(collider))
+    ColliderEntry* e = impl_->entryOf(collider);
+    if (!e)
+        return;
+    if (impl_->needsRebuild(*e->owner))
+        impl_->rebuild(*e->owner);
+    else
         impl_->placeStandalone(*e, impl_->colliderPose(*e, impl_->objectPose(*e->owner)));
 }
 

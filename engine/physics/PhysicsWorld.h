@@ -68,9 +68,11 @@ public:
 
     // For the character controller: sweeps its capsule, skipping itself and what it ignores.
     std::optional<SweepHit> sweep(const CharacterController& self, Vec3 from, Vec3 to);
+    /// A ray against what the controller collides with.
+    std::optional<SweepHit> probe(const CharacterController& self, Vec3 from, Vec3 to);
     /// Pushes an overlapping capsule out of what it intersects; returns the correction.
     Vec3 depenetrate(const CharacterController& self, Vec3 at);
-    /// Puts the controller's collider at its transform now.
+    /// Brings a collider's shape and pose up to date with its fields and transform now.
     void moved(Collider& collider);
 
     // Called by the components.

@@ -12,18 +12,21 @@ constexpr float kShadowLift = 0.02f; // metres above the ground point, against z
 constexpr float kShadowHardness = 0.25f;
 constexpr float kParticleHardness = 0.35f;
 
-constexpr const char* kVertex = R"(#version 300 es
+constexpr const char* kVertexHead = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aLook;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+out float vFogDepth;
 out vec2 vCorner;
 out vec4 vColor;
 out vec3 vLook;
+)";
+
+constexpr const char* kVertexMain = R"(
 void main() {
-    vWorld = aPosition;
+    vFogDepth = fogDepth(aPosition);
     vCorner = aCorner;
     vColor = aColor;
     vLook = aLook;
@@ -33,7 +36,7 @@ void main() {
 
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
-in vec3 vWorld;
+in float vFogDepth;
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vLook; // hardness, additive, fade in fog
@@ -43,7 +46,7 @@ layout(location = 0) out vec4 outColor;
 constexpr const char* kFragmentMain = R"(
 void main() {
     float a = vColor.a * (1.0 - smoothstep(vLook.x, 1.0, length(vCorner)));
-    float f = fogAmount(vWorld);
+    float f = fogAmount(vFogDepth);
     bool fade = vLook.z > 0.5;
     vec3 rgb = fade ? vColor.rgb : mix(vColor.rgb, uFogColor, f);
     vec4 c = vec4(rgb * a, a * (1.0 - vLook.y));
@@ -54,8 +57,9 @@ void main() {
 } // namespace
 
 std::unique_ptr<EffectRenderer> EffectRenderer::create(std::string& error) {
-    std::string fragment = std::string(kFragmentHead) + FogUniforms::kGlsl + kFragmentMain;
-    auto program = GlProgram::create("effects", kVertex, fragment, error);
+    std::string vertex = std::string(kVertexHead) + FogUniforms::kVertexGlsl + kVertexMain;
+    std::string fragment = std::string(kFragmentHead) + FogUniforms::kFragmentGlsl + kFragmentMain;
+    auto program = GlProgram::create("effects", vertex, fragment, error);
     if (!program)
         return nullptr;
     return std::unique_ptr<EffectRenderer>(new EffectRenderer(std::move(program)));

@@ -11,7 +11,7 @@ constexpr float kOpaqueAlpha = 0.999f;
 
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7 };
 
-constexpr const char* kVertex = R"(#version 300 es
+constexpr const char* kVertexHead = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +26,10 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFogDepth;
+)";
+
+constexpr const char* kVertexMain = R"(
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -40,7 +43,7 @@ void main() {
     vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
     vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
-    vWorld = world.xyz;
+    vFogDepth = fogDepth(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -48,13 +51,13 @@ void main() {
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFogDepth;
 layout(location = 0) out vec4 outColor;
 )";
 
 constexpr const char* kFragmentMain = R"(
 void main() {
-    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount(vWorld));
+    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount(vFogDepth));
     outColor = vec4(rgb * vColor.a, vColor.a);
 }
 )";
@@ -109,8 +112,9 @@ void MeshRenderer3D::BatchList::clear() {
 }
 
 std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
-    std::string fragment = std::string(kFragmentHead) + FogUniforms::kGlsl + kFragmentMain;
-    auto program = GlProgram::create("meshes", kVertex, fragment, error);
+    std::string vertex = std::string(kVertexHead) + FogUniforms::kVertexGlsl + kVertexMain;
+    std::string fragment = std::string(kFragmentHead) + FogUniforms::kFragmentGlsl + kFragmentMain;
+    auto program = GlProgram::create("meshes", vertex, fragment, error);
     if (!program)
         return nullptr;
     auto sky = SkyRenderer::create(error);
@@ -181,10 +185,6 @@ void MeshRenderer3D::drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color colo
 }
 
 void MeshRenderer3D::end() {
-    if (lighting_.drawSky) {
-        sky_->draw(camera_, lighting_);
-        ++stats_.drawCalls;
-    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (cullBackFaces_) {
@@ -197,6 +197,10 @@ void MeshRenderer3D::end() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawBatches(opaque_);
+    if (lighting_.drawSky) {
+        sky_->draw(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
 
     if (effects_->hasShadows()) {
         effects_->drawShadows(camera_, lighting_);

@@ -15,8 +15,8 @@
 namespace frontend {
 
 /// The 3D pass. Between `begin` and `end` a scene walker hands over mesh instances, blob
-/// shadows, particles and debug lines; `end` draws them: sky, opaque meshes (one instanced draw
-/// per mesh), shadows, see-through meshes, particles, lines.
+/// shadows, particles and debug lines; `end` draws them: opaque meshes (one instanced draw per
+/// mesh), the sky in the gaps, shadows, see-through meshes, particles, lines.
 class MeshRenderer3D {
 public:
     struct Stats {

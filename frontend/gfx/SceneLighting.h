@@ -19,11 +19,11 @@ struct SceneLighting {
 
     FogMode fogMode = FogMode::Linear;
     engine::Color fogColor{0.55f, 0.5f, 0.55f};
-    float fogStart = 25.0f; // linear fog: distance where it begins and where it is complete
+    float fogStart = 25.0f; // linear fog: depth where it begins and where it is complete
     float fogEnd = 140.0f;
     float fogDensity = 0.015f; // exponential fog, per metre
 
-    /// A gradient sky behind everything, with a glow around the sun; off clears to the fog colour.
+    /// A gradient sky behind everything, with a glow around the sun; off leaves the clear colour.
     bool drawSky = true;
     engine::Color skyZenith{0.3f, 0.32f, 0.45f};
     engine::Color skyHorizon{0.55f, 0.5f, 0.55f};

@@ -9,12 +9,14 @@
 
 namespace frontend {
 
-/// A full-screen gradient from the horizon colour up to the zenith, with a warm glow around the
-/// sun. Below the horizon it stays at the horizon colour, which is where fogged ground ends.
+/// A dome on the far plane coloured from the horizon up to the zenith, with a warm glow around
+/// the sun; below the horizon it stays at the horizon colour, where fogged ground ends. The
+/// colour is worked out per vertex and the dome drawn after the opaque scene, so only the
+/// pixels of open sky cost anything.
 class SkyRenderer {
 public:
     static std::unique_ptr<SkyRenderer> create(std::string& error);
-    /// Draws behind everything; leaves the depth buffer untouched.
+    /// Draws behind what is already in the depth buffer; writes no depth.
     void draw(const Camera3D& camera, const SceneLighting& lighting) const;
 
 private:
@@ -22,7 +24,9 @@ private:
 
     std::unique_ptr<GlProgram> program_;
     GlVertexArray vao_;
-    GLint right_, up_, forward_, zenith_, horizon_, sunDirection_, sunColor_;
+    GlBuffer vertices_, indices_;
+    GLsizei indexCount_ = 0;
+    GLint rotationProjection_, zenith_, horizon_, sunDirection_, sunColor_;
 };
 
 } // namespace frontend

@@ -12,7 +12,9 @@ constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
 constexpr int kDepthBits = 24;
 
-std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string sdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 void requestGlesContext(int msaaSamples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -3,13 +3,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/AI.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
+#include "game/kit/CameraControl.h"
 #include "game/kit/ExplosiveObject.h"
+#include "game/kit/InputControl.h"
 #include "game/kit/LocationDamage.h"
 #include "game/kit/MineExplosion.h"
 #include "game/kit/WeaponEffects.h"
@@ -24,6 +30,14 @@ namespace {
 constexpr int kCharacterLayer = 13;
 constexpr int kWorldLayer1 = 1;
 constexpr int kWorldLayer0 = 0;
+constexpr float kPushScale = 100;
+constexpr float kMuzzleFlashTime = 0.05f;
+constexpr float kRecoilDrift = 0.25f; // share of the climb that wanders sideways
+
+std::mt19937& rng() {
+    static std::mt19937 generator{4242};
+    return generator;
+}
 } // namespace
 
 void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {
@@ -71,9 +85,13 @@ void WeaponBehavior::configure(const WeaponStats& s) {
     automatic = s.automatic;
 }
 
-void WeaponBehavior::HitObject(const ShotHit& hit, Vec3 directionArg, bool isSecondCast) {
+void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vec3 directionArg,
+                               bool isSecondCast) {
     Log::info("Hit Object called");
-    engine::GameObject& struck = *hit.object;
+    engine::GameObject& struck = hit.gameObject();
+    if (engine::Rigidbody* body = hit.rigidbody.get(); body && body->useGravity)
+        body->AddForceAtPosition(directionArg * (force / (engine::Time::fixedDeltaTime() * kPushScale)),
+                                 hit.point);
     damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
     switch (struck.layer()) {
     case kCharacterLayer: {
@@ -136,7 +154,7 @@ void WeaponBehavior::HitObject(const ShotHit& hit, Vec3 directionArg, bool isSec
         return;
     }
     WeaponEffectsComponent->ImpactEffects(struck, hit.point, false, melee, hit.normal);
-    if (!hit.isTrigger)
+    if (!hit.collider->isTrigger)
         WeaponEffectsComponent->BulletMarks(hit, melee);
 }
 
@@ -157,18 +175,71 @@ bool WeaponBehavior::Fire() {
     hitCount = 0; // each shot shows flesh impact once, however many pellets land
     if (shotSource && fireSnd)
         shotSource->PlayOneShot(fireSnd);
+    showMuzzleFlash();
+    castPellets();
+    if (CameraControlComponent) {
+        float drift = std::uniform_real_distribution<float>(-1, 1)(rng()) * recoil * kRecoilDrift;
+        CameraControlComponent->recoil(recoil, drift);
+    }
     if (bulletsLeft == 0 && ammo > 0)
         reloadRoutine_ = StartCoroutine(Reload());
     return true;
 }
 
+void WeaponBehavior::castPellets() {
+    const engine::Transform& eye = mainCamTransform->transform();
+    for (Vec3 direction : shotDirections(eye.forward(), eye.right(), eye.up()))
+        CastShot(eye.position(), direction);
+}
+
+bool WeaponBehavior::CastShot(Vec3 origin, Vec3 direction) {
+    engine::RaycastHit hit;
+    bool struck = engine::Physics::Raycast(origin, direction, hit, range, kShotMask) ||
+                  engine::Physics::SphereCast(origin, kNearMissRadius, direction, hit, range,
+                                              kShotMask);
+    if (struck)
+        HitObject(hit, direction, false);
+    return struck;
+}
+
+void WeaponBehavior::showMuzzleFlash() {
+    if (!muzzleFlash)
+        return;
+    muzzleFlash->SetActive(true);
+    muzzleFlashUntil_ = engine::Time::time() + kMuzzleFlashTime;
+}
+
+void WeaponBehavior::Start() {
+    if (!InputComponent && FPSPlayerComponent)
+        InputComponent = FPSPlayerComponent->gameObject().GetComponent<InputControl>();
+    if (!CameraControlComponent && mainCamTransform)
+        CameraControlComponent = mainCamTransform->GetComponent<CameraControl>();
+    if (muzzleFlash)
+        muzzleFlash->SetActive(false);
+}
+
+void WeaponBehavior::Update() {
+    if (muzzleFlash && muzzleFlashUntil_ >= 0 && engine::Time::time() >= muzzleFlashUntil_) {
+        muzzleFlash->SetActive(false);
+        muzzleFlashUntil_ = -1;
+    }
+    if (CameraControlComponent)
+        CameraControlComponent->zoomFov = zoomFov;
+    if (!InputComponent || !InputComponent->enabled())
+        return;
+    const InputControl& in = *InputComponent;
+    if (in.reloadPress && !reloading)
+        reloadRoutine_ = StartCoroutine(Reload());
+    if (automatic ? in.fireHold : in.firePress)
+        Fire();
+}
+
 std::vector<Vec3> WeaponBehavior::shotDirections(Vec3 forward, Vec3 right, Vec3 up) {
-    static std::mt19937 rng{4242};
     std::uniform_real_distribution<float> unit(-1, 1);
     std::vector<Vec3> out;
     float cone = std::tan(spread * engine::kDeg2Rad);
     for (int i = 0; i < projectileCount; ++i) {
-        float a = unit(rng), b = unit(rng);
+        float a = unit(rng()), b = unit(rng());
         out.push_back((forward + right * (a * cone) + up * (b * cone)).normalized());
     }
     return out;

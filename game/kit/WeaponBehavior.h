@@ -12,17 +12,12 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+struct RaycastHit;
 } // namespace engine
+class CameraControl;
 class FPSPlayer;
+class InputControl;
 class WeaponEffects;
-
-/// What a shot's cast struck.
-struct ShotHit {
-    engine::Ref<engine::GameObject> object; // the struck collider's object
-    engine::Vec3 point;
-    engine::Vec3 normal;
-    bool isTrigger = false;
-};
 
 /// The stats that tell one weapon from another.
 struct WeaponStats {
@@ -51,6 +46,11 @@ public:
     static const std::vector<WeaponStats>& catalogue();
     void configure(const WeaponStats& stats);
 
+    /// Layers a shot can strike: characters (13) and world objects (1 and 0).
+    static constexpr int kShotMask = (1 << 13) | (1 << 1) | (1 << 0);
+    /// Radius of the sweep that catches a shot passing just beside something.
+    static constexpr float kNearMissRadius = 0.12f;
+
     bool haveWeapon = false;
     bool cycleSelect = true;
     bool droppable = true;
@@ -64,6 +64,8 @@ public:
     engine::Ref<engine::GameObject> mainCamTransform;
     engine::Ref<FPSPlayer> FPSPlayerComponent;
     engine::Ref<WeaponEffects> WeaponEffectsComponent;
+    engine::Ref<InputControl> InputComponent;
+    engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<engine::GameObject> muzzleFlash;
     engine::Ref<engine::AudioSource> shotSource;
     engine::ClipPtr fireSnd, reloadSnd, emptySnd;
@@ -97,17 +99,26 @@ public:
     int shotsFired = 0;
 
     /// Resolves one struck object of a shot or blow into damage and effects.
-    void HitObject(const ShotHit& hit, engine::Vec3 directionArg, bool isSecondCast);
-    /// Fires one shot when the weapon is ready; true when it fired.
+    void HitObject(const engine::RaycastHit& hit, engine::Vec3 directionArg, bool isSecondCast);
+    /// Fires one shot when the weapon is ready: spends a round, casts every pellet from the
+    /// camera and resolves what each struck. True when it fired.
     bool Fire();
+    /// Casts one pellet from `origin` along `direction`: a ray, and when that misses, a thin
+    /// sweep. Resolves the struck object; true when something was struck.
+    bool CastShot(engine::Vec3 origin, engine::Vec3 direction);
     engine::Routine Reload();
     void StopReload();
+
+    void Start() override;
+    void Update() override;
     /// The directions of this shot's pellets around the camera's forward direction.
     std::vector<engine::Vec3> shotDirections(engine::Vec3 forward, engine::Vec3 right,
                                              engine::Vec3 up);
 
 private:
     bool canFire() const;
+    void castPellets();
+    void showMuzzleFlash();
     engine::RoutineId reloadRoutine_ = 0;
-    bool triggerWasHeld_ = false;
+    float muzzleFlashUntil_ = -1;
 };

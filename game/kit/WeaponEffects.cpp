@@ -1,7 +1,8 @@
 #include "game/kit/WeaponEffects.h"
 
 #include "engine/core/GameObject.h"
-#include "game/kit/WeaponBehavior.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 
 void WeaponEffects::reflect(engine::TypeBuilder<WeaponEffects>& t) {
     t.extends<engine::Component>()
@@ -16,11 +17,11 @@ void WeaponEffects::ImpactEffects(engine::GameObject&, engine::Vec3 hitPoint, bo
         engine::Instantiate(*impactPrefab, hitPoint, engine::Quat::lookRotation(rayNormal));
 }
 
-void WeaponEffects::BulletMarks(const ShotHit& hit, bool) {
+void WeaponEffects::BulletMarks(const engine::RaycastHit& hit, bool) {
     ++marksShown;
-    if (!markPrefab || !hit.object)
+    if (!markPrefab || !hit.collider)
         return;
     // The mark sits just off the surface and moves with what it marks.
     engine::Instantiate(*markPrefab, hit.point + hit.normal * 0.01f,
-                        engine::Quat::lookRotation(hit.normal), hit.object.get());
+                        engine::Quat::lookRotation(hit.normal), &hit.gameObject());
 }

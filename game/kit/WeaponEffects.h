@@ -8,8 +8,8 @@
 
 namespace engine {
 class GameObject;
-}
-struct ShotHit;
+struct RaycastHit;
+} // namespace engine
 
 /// The impact puffs and bullet marks of the player's weapons.
 class WeaponEffects : public engine::Component {
@@ -24,5 +24,5 @@ public:
 
     void ImpactEffects(engine::GameObject& collider, engine::Vec3 hitPoint, bool NpcAttack,
                        bool meleeAttack, engine::Vec3 rayNormal);
-    void BulletMarks(const ShotHit& hit, bool meleeAttack);
+    void BulletMarks(const engine::RaycastHit& hit, bool meleeAttack);
 };

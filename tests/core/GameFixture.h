@@ -75,6 +75,7 @@ protected:
         frames(1);
         switchAdsOff();
         ASSERT_GT(secondsUntilScene("MainMenu"), 0);
+        frames(1);
     }
 };
 

@@ -23,6 +23,7 @@ protected:
     void expectHop(std::string_view to, double seconds) {
         EXPECT_EQ(scene(), "Loading");
         EXPECT_NEAR(secondsUntilScene(to), seconds, kFrameSlack) << to;
+        frames(1); // the screen's first frame, before anyone can press its buttons
     }
 
     void reachLevelSelection() {
@@ -37,7 +38,6 @@ protected:
         reachLevelSelection();
         click("Level" + std::to_string(level));
         expectHop("PlayScene", 5);
-        frames(1);
     }
 
     void expectFlags(bool f, bool m, bool g, bool p) {
@@ -173,6 +173,7 @@ TEST_F(RouteTest, FocusChangesDuringAPauseKeepTheLevelPaused) {
 TEST_F(RouteTest, ThePlayInterstitialHoldsTheLoadingScreenWhileItShows) {
     startGame();
     ASSERT_GT(secondsUntilScene("MainMenu"), 0);
+    frames(1);
     press("MainMenuHandler.PlayButtonClick");
     EXPECT_FALSE(engine().application().focused());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), GameManager::kPausedTimeScale);

@@ -132,8 +132,10 @@ void buildStart(World& w) {
     fieldObject.AddComponent<Image>();
     InputField& field = *fieldObject.AddComponent<InputField>();
     field.characterLimit = 5;
-    field.textComponent = uiElement(w, fieldObject, "Field Text", {}, {400, 60}).AddComponent<Text>();
-    field.placeholder = uiElement(w, fieldObject, "Placeholder", {}, {400, 60}).AddComponent<Text>();
+    field.textComponent =
+        uiElement(w, fieldObject, "Field Text", {}, {400, 60}).AddComponent<Text>();
+    field.placeholder =
+        uiElement(w, fieldObject, "Placeholder", {}, {400, 60}).AddComponent<Text>();
     field.addValueChangedListener(main, "NameChanged");
     main.nameField = &field;
 }

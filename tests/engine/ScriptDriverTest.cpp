@@ -1,5 +1,6 @@
-#include "ScriptDemoScene.h"
 #include "engine/script/ScriptDriver.h"
+
+#include "ScriptDemoScene.h"
 #include "engine/script/ScriptError.h"
 #include "engine/ui/InputField.h"
 #include "support/TestEngine.h"
@@ -81,14 +82,14 @@ expect count DemoCounter >= 2
 expect count Nobody == 0
 expect DemoCounter.value == DemoCounter.value
 )");
-    expectClean(result, 18);
+    expectClean(result, 17);
     DemoCounter& c = counter("Counter");
     EXPECT_EQ(c.value, 14);
     EXPECT_EQ(c.label, "hello");
     EXPECT_FLOAT_EQ(c.ratio, 25);
     EXPECT_TRUE(c.flags[0]);
     EXPECT_FALSE(c.flags[1]);
-    EXPECT_EQ(output().substr(output().rfind("script:")), "script: 18 passed, 0 failed\n");
+    EXPECT_EQ(output().substr(output().rfind("script:")), "script: 17 passed, 0 failed\n");
 }
 
 TEST_F(ScriptDriverTest, FailuresAreCountedPrintedAndMakeExitStatusOne) {
@@ -167,7 +168,7 @@ until DemoCounter.value == 1 within 0.5
 expect time >= 1.5
 expect time < 1.6
 )");
-    EXPECT_EQ(result.passed, 4);
+    EXPECT_EQ(result.passed, 5);
     EXPECT_EQ(result.failed, 1);
     EXPECT_NE(output().find("FAIL] line 8: until DemoCounter.value == 1 within 0.5 (not within "
                             "0.5 s: DemoCounter.value is 0)"),
@@ -227,7 +228,7 @@ expect scene DemoStart
 expect DemoCounter.value == 41
 expect DemoCounter.label == "from the store"
 )");
-    expectClean(result, 9);
+    expectClean(result, 8);
     EXPECT_EQ(engine().store().getInt("StartValue"), 41);
 }
 
@@ -307,7 +308,7 @@ set DemoCounter.shared.kills 3
 expect DemoCounter.shared.kills == 3
 expect DemoCounter.nameField.interactable == true
 )");
-    EXPECT_EQ(result.passed, 16) << output();
+    EXPECT_EQ(result.passed, 15) << output();
     EXPECT_EQ(result.failed, 1) << "nothing interactable is wired to Add 5";
     DemoCounter& c = counter("Counter");
     EXPECT_FALSE(c.panel->activeSelf());
@@ -368,17 +369,14 @@ TEST_F(ScriptDriverTest, DumpPrintsJsonLines) {
     EXPECT_EQ(dumps[2]["components"]["DemoCounter"], 3);
 }
 
-TEST_F(ScriptDriverTest, QuitEndsTheScriptAndTimeStopsAfterTheGameQuits) {
+TEST_F(ScriptDriverTest, QuitEndsTheScript) {
     expectClean(run("frames 1\nquit\nexpect DemoCounter.value == 99"), 0);
     EXPECT_TRUE(engine().application().quitRequested());
     EXPECT_NE(output().find("[t=0.017 journal] quit"), std::string::npos);
+}
 
-    restart();
-    ScriptOutput output(out_);
-    ScriptDriver driver(engine(), 60, output);
-    script_demo::registerScenes(engine().scenes().registry);
-    driver.setStartup([this] { engine().scenes().loadNow("DemoStart"); });
-    ScriptResult result = driver.run(R"(frames 1
+TEST_F(ScriptDriverTest, TimeCannotAdvanceOnceTheGameHasQuit) {
+    ScriptResult result = run(R"(frames 1
 call DemoCounter.Quit
 expect journal "quit"
 wait 1
@@ -386,9 +384,9 @@ expect time > 5
 )");
     EXPECT_EQ(result.passed, 1);
     EXPECT_EQ(result.failed, 1);
-    EXPECT_NE(output_.flush(), out_.str().find("line 4: wait 1 (the application has quit, so "
-                                               "time cannot advance)"),
-              std::string::npos);
+    EXPECT_NE(output().find("line 4: wait 1 (the application has quit, so time cannot advance)"),
+              std::string::npos)
+        << output();
 }
 
 TEST_F(ScriptDriverTest, GameCommandsRunThroughTheRegistry) {

@@ -1,6 +1,7 @@
+#include "engine/script/ScriptParser.h"
+
 #include "engine/script/ScriptCommand.h"
 #include "engine/script/ScriptError.h"
-#include "engine/script/ScriptParser.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,8 +27,7 @@ TEST(ScriptParser, SplitsWordsQuotesAndComments) {
         {"wait 1.5", {word("wait"), word("1.5")}},
         {"  press\tGameManager.Play  ", {word("press"), word("GameManager.Play")}},
         {R"(expect log "a \"b\" \\ c")", {word("expect"), word("log"), quoted(R"(a "b" \ c)")}},
-        {R"(journal "# not a comment" # a comment)",
-         {word("journal"), quoted("# not a comment")}},
+        {R"(journal "# not a comment" # a comment)", {word("journal"), quoted("# not a comment")}},
         {"key a#b", {word("key"), word("a#b")}},
         {R"(expect journal "")", {word("expect"), word("journal"), quoted("")}},
         {"   # only a comment", {}},
@@ -38,8 +38,8 @@ TEST(ScriptParser, SplitsWordsQuotesAndComments) {
 }
 
 TEST(ScriptParser, RejectsBrokenQuoting) {
-    for (const char* line : {R"(log "open)", R"(log "bad \n escape")", R"(log "x"y)",
-                             R"(log a"b")", R"(log "ends in \)"})
+    for (const char* line : {R"(log "open)", R"(log "bad \n escape")", R"(log "x"y)", R"(log a"b")",
+                             R"(log "ends in \)"})
         EXPECT_THROW(ScriptParser::tokenize(line), ScriptError) << line;
 }
 
@@ -62,12 +62,14 @@ TEST(ScriptParser, ReadsValues) {
         Value value;
     };
     const std::vector<Case> cases = {
-        {word("3"), 3.0},           {word("-2.5"), -2.5},      {word("+4"), 4.0},
-        {word(".5"), 0.5},          {word("1e3"), 1000.0},     {word("true"), true},
-        {word("false"), false},     {quoted("3"), "3"},        {quoted("true"), "true"},
-        {word("MainMenu"), "MainMenu"}, {word("inf"), "inf"},  {word("nan"), "nan"},
-        {word("-"), "-"},           {word("v1.2"), "v1.2"},    {quoted("A.b"), "A.b"},
-        {word("int:3"), "int:3"},
+        {word("3"), 3.0},         {word("-2.5"), -2.5},
+        {word("+4"), 4.0},        {word(".5"), 0.5},
+        {word("1e3"), 1000.0},    {word("true"), true},
+        {word("false"), false},   {quoted("3"), "3"},
+        {quoted("true"), "true"}, {word("MainMenu"), "MainMenu"},
+        {word("inf"), "inf"},     {word("nan"), "nan"},
+        {word("-"), "-"},         {word("v1.2"), "v1.2"},
+        {quoted("A.b"), "A.b"},   {word("int:3"), "int:3"},
     };
     for (const Case& c : cases) {
         Operand operand = ScriptParser::operand(c.token);
@@ -139,19 +141,22 @@ std::vector<ScriptToken> tokens(const char* line) {
 }
 
 TEST(ScriptParser, ReadsCommands) {
-    auto until = std::get<ScriptCommand::Until>(ScriptCommand::parse(tokens("until scene A within 2")).kind);
+    auto until =
+        std::get<ScriptCommand::Until>(ScriptCommand::parse(tokens("until scene A within 2")).kind);
     EXPECT_EQ(until.within, 2);
     auto untilDefault =
         std::get<ScriptCommand::Until>(ScriptCommand::parse(tokens("until X.y == within")).kind);
     EXPECT_EQ(untilDefault.within, ScriptCommand::kDefaultUntilSeconds);
 
-    auto call = std::get<ScriptCommand::Call>(ScriptCommand::parse(tokens("call A[1].b.Op 3")).kind);
+    auto call =
+        std::get<ScriptCommand::Call>(ScriptCommand::parse(tokens("call A[1].b.Op 3")).kind);
     EXPECT_EQ(call.target.text(), "A[1].b");
     EXPECT_EQ(call.operation, "Op");
     ASSERT_TRUE(call.argument);
     EXPECT_EQ(call.argument->literal, Value{3.0});
 
-    auto pref = std::get<ScriptCommand::Pref>(ScriptCommand::parse(tokens("pref Level int:-4")).kind);
+    auto pref =
+        std::get<ScriptCommand::Pref>(ScriptCommand::parse(tokens("pref Level int:-4")).kind);
     EXPECT_EQ(std::get<int>(pref.value), -4);
     auto text = std::get<ScriptCommand::Pref>(ScriptCommand::parse(tokens("pref Name 5")).kind);
     EXPECT_EQ(std::get<std::string>(text.value), "5");
@@ -165,15 +170,50 @@ TEST(ScriptParser, ReadsCommands) {
 
 TEST(ScriptParser, RejectsMiswrittenCommands) {
     for (const char* line : {
-             "wait", "wait x", "wait -1", "wait 1 2", "frames 1.5", "frames -1", "until",
-             "until scene A within", "until scene A within x", "press Counter", "press X[1].Y",
-             "call Counter", "call X.Op[1]", "set Counter.value", "set Counter 1", "pref K",
-             "pref K int:x", "pref K int:1.5", "key", "hold Fire", "hold Fire x", "axis Fire x",
-             "tap 1", "tap x 2", "type Field", "focus sideways", "mark now", "quit now",
-             "dump A B", "\"say\" hello", "expect", "expect nosuch", "expect scene",
-             "expect count X ~ 3", "expect count X == many", "expect X.y == ", "expect X.y = 3",
-             "expect timescale fast", "expect audiopause maybe", "expect journal-order \"A\"",
-             "expect time > soon", "expect pref K == ", "expect not", "expect \"X.y\" == 1",
+             "wait",
+             "wait x",
+             "wait -1",
+             "wait 1 2",
+             "frames 1.5",
+             "frames -1",
+             "until",
+             "until scene A within",
+             "until scene A within x",
+             "press Counter",
+             "press X[1].Y",
+             "call Counter",
+             "call X.Op[1]",
+             "set Counter.value",
+             "set Counter 1",
+             "pref K",
+             "pref K int:x",
+             "pref K int:1.5",
+             "key",
+             "hold Fire",
+             "hold Fire x",
+             "axis Fire x",
+             "tap 1",
+             "tap x 2",
+             "type Field",
+             "focus sideways",
+             "mark now",
+             "quit now",
+             "dump A B",
+             "\"say\" hello",
+             "expect",
+             "expect nosuch",
+             "expect scene",
+             "expect count X ~ 3",
+             "expect count X == many",
+             "expect X.y == ",
+             "expect X.y = 3",
+             "expect timescale fast",
+             "expect audiopause maybe",
+             "expect journal-order \"A\"",
+             "expect time > soon",
+             "expect pref K == ",
+             "expect not",
+             "expect \"X.y\" == 1",
          })
         EXPECT_THROW(ScriptCommand::parse(tokens(line)), ScriptError) << line;
 }

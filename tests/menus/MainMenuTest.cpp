@@ -145,8 +145,11 @@ TEST_F(MainMenuTest, ExitPanelTakesPointFortyFiveSecondsToHandTheMenuBack) {
 TEST_F(MainMenuTest, InformationPanelOpensAndCollapsesInAChain) {
     open("MainMenu");
     MainMenuHandler& m = menu();
+    press("MainMenuHandler.SettingBtn");
+    advance(1.3);
     engine::LogCapture log;
     press("MainMenuHandler.InfoButtonClick");
+    EXPECT_FALSE(m.SettingPanel->activeSelf());
     advance(0.3);
     EXPECT_TRUE(log.contains("HELLOOO"));
     advance(0.8);

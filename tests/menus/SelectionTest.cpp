@@ -162,6 +162,7 @@ TEST_F(WeaponSelectionTest, BackClearsTheRouteAndLoadsTheMainMenu) {
 class CarouselTest : public testing_support::EngineTest {};
 
 TEST_F(CarouselTest, WrapsBothWaysAndConfirmGoesStraightToLevels) {
+    engine().scenes().registry.add("LevelSelection", [](engine::World&) {});
     engine::GameObject& root = world().create("Carousel");
     auto* carousel = root.AddComponent<WeaponSelection>();
     for (int i = 0; i < 3; ++i)
@@ -181,7 +182,8 @@ TEST_F(CarouselTest, WrapsBothWaysAndConfirmGoesStraightToLevels) {
     carousel->ToggleRight();
     carousel->Confirm();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("WeaponSelected", -1), 1);
-    EXPECT_TRUE(engine().scenes().loadPending());
+    frames(1);
+    EXPECT_EQ(engine().scenes().activeScene(), "LevelSelection");
 }
 
 TEST_F(CarouselTest, CoinLabelShowsTheStoredScoreOnce) {

@@ -1,0 +1,158 @@
+#include "game/combat/EnemyScript.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Time.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/core/AudioClipsSource.h"
+#include "game/core/SoundManager.h"
+
+#include <algorithm>
+
+using engine::Log;
+
+namespace {
+constexpr float kFirstRefresh = 0.3f;
+constexpr float kRemovalDelay = 0.35f;
+constexpr float kTurnRate = 1000; // slerp factor per second: a turn completes within a frame
+} // namespace
+
+void EnemyScript::reflect(engine::TypeBuilder<EnemyScript>& t) {
+    t.extends<engine::Component>()
+        .field("agent", &EnemyScript::agent)
+        .field("AreaToChase", &EnemyScript::AreaToChase)
+        .field("AreaToCatch", &EnemyScript::AreaToCatch)
+        .field("enemy", &EnemyScript::enemy)
+        .field("decisionDelay", &EnemyScript::decisionDelay)
+        .field("objectToChase", &EnemyScript::objectToChase)
+        .field("FirstEnemyWaypoints", &EnemyScript::FirstEnemyWaypoints)
+        .field("agentWalkSpeed", &EnemyScript::agentWalkSpeed)
+        .field("agentRunSpeed", &EnemyScript::agentRunSpeed)
+        .field("EnemyAlive", &EnemyScript::EnemyAlive)
+        .field("currentWaypoint", &EnemyScript::currentWaypoint)
+        .field("anim", &EnemyScript::anim)
+        .field("UpdateCheck", &EnemyScript::UpdateCheck)
+        .field("DestroyPartical", &EnemyScript::DestroyPartical)
+        .field("currentState", &EnemyScript::currentState)
+        .op("SetDestination", &EnemyScript::SetDestination)
+        .op("FaceTarget", &EnemyScript::FaceTarget)
+        .op("applayDamg", &EnemyScript::applayDamg)
+        .op("DestroyMe", &EnemyScript::DestroyMe);
+}
+
+void EnemyScript::Start() {
+    FirstEnemyWaypoints.clear();
+    for (engine::GameObject* w : gameObject().world().FindGameObjectsWithTag("Waypoints"))
+        FirstEnemyWaypoints.push_back(w);
+    anim = gameObject().GetComponent<engine::Animator>();
+    agent = gameObject().GetComponent<engine::NavMeshAgent>();
+    damage_ = gameObject().GetComponent<CharacterDamage>();
+    InvokeRepeating("SetDestination", kFirstRefresh, decisionDelay);
+    if (currentState == EnemyStates::Patrolling && !FirstEnemyWaypoints.empty())
+        agent->SetDestination(
+            engine::at(FirstEnemyWaypoints, currentWaypoint)->transform().position());
+}
+
+void EnemyScript::Update() {
+    Log::info("''''''''''''Enemy Update");
+    if (!EnemyAlive) {
+        if (DestroyPartical)
+            DestroyPartical->SetActive(true);
+        if (!removing_) {
+            removing_ = true;
+            StartCoroutine(DestroyMe());
+        }
+        return;
+    }
+    if (damage_->hitPoints == 0)
+        EnemyAlive = false;
+    if (FirstEnemyWaypoints.empty()) {
+        anim->SetTrigger("isIdle");
+        Log::info("''''''''''''Enemy idle");
+        return;
+    }
+    float d = engine::distance(transform().position(), objectToChase->transform().position());
+    if (d > AreaToChase)
+        patrol();
+    else if (d <= AreaToCatch)
+        strike();
+    else
+        chase();
+    if (currentState == EnemyStates::Patrolling)
+        walkToWaypoint();
+}
+
+bool EnemyScript::fixedSpeeds() const {
+    return gameObject().name == kFixedSpeedName;
+}
+
+void EnemyScript::patrol() {
+    currentState = EnemyStates::Patrolling;
+    agent->speed = fixedSpeeds() ? kFixedWalkSpeed : agentWalkSpeed;
+    anim->SetTrigger("isWalking");
+}
+
+void EnemyScript::strike() {
+    if (UpdateCheck)
+        return;
+    FaceTarget();
+    anim->SetTrigger("isAttacking");
+    currentState = EnemyStates::Catch;
+    agent->SetDestination(transform().position());
+}
+
+void EnemyScript::chase() {
+    currentState = EnemyStates::Chasing;
+    anim->SetTrigger("isRunning");
+    anim->ResetTrigger("isIdle");
+    anim->ResetTrigger("isAttacking");
+    anim->ResetTrigger("isWalking");
+    agent->speed = fixedSpeeds() ? kFixedRunSpeed : agentRunSpeed;
+    SetDestination();
+}
+
+void EnemyScript::walkToWaypoint() {
+    int count = static_cast<int>(FirstEnemyWaypoints.size());
+    engine::Vec3 target = engine::at(FirstEnemyWaypoints, currentWaypoint)->transform().position();
+    if (engine::distance(transform().position(), target) <= kWaypointReached) {
+        currentWaypoint = (currentWaypoint + 1) % count;
+        target = engine::at(FirstEnemyWaypoints, currentWaypoint)->transform().position();
+    }
+    agent->SetDestination(target);
+}
+
+void EnemyScript::SetDestination() {
+    if (currentState == EnemyStates::Chasing)
+        agent->SetDestination(objectToChase->transform().position());
+    else
+        enemy->constraints = engine::RigidbodyConstraints::FreezeAll;
+}
+
+void EnemyScript::FaceTarget() {
+    engine::Vec3 to = (objectToChase->transform().position() - transform().position()).normalized();
+    to.y = 0;
+    if (to.sqrLength() < 1e-12f)
+        return; // standing on the player: no direction to turn to
+    engine::Quat look = engine::Quat::lookRotation(to, engine::Vec3::up());
+    float k = std::min(1.0f, engine::Time::deltaTime() * kTurnRate);
+    transform().setRotation(engine::Quat::slerp(transform().rotation(), look, k));
+}
+
+void EnemyScript::applayDamg() {
+    FPSPlayer* player = objectToChase->GetComponent<FPSPlayer>();
+    if (!player)
+        throw engine::MissingReferenceError("FPSPlayer");
+    player->ApplyDamage(kBlowDamage, nullptr, false);
+}
+
+engine::Routine EnemyScript::DestroyMe() {
+    co_await engine::WaitForSeconds{kRemovalDelay};
+    SoundManager::Instance()->PlayEffect(AudioClipsSource::Instance->zombideath);
+    damage_->EnemyDie(1);
+    gameObject().world().Destroy(gameObject());
+}

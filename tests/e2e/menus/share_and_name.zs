@@ -1,0 +1,20 @@
+# The name entry's Ok rule and the picture share, pressed twice.
+until scene MainMenu within 15
+press MainMenuHandler.ChangeNameButtonClick
+type ChangeNameHandler.input " "
+expect ChangeNameHandler.Ok.interactable == false
+type ChangeNameHandler.input " "
+expect ChangeNameHandler.Ok.interactable == true
+press ChangeNameHandler.SetNamePannel
+expect pref PlayerName == "  "
+expect pref setPlayerName == "yes"
+press MainMenuHandler.ShareButtonClick
+mark
+press GeneralSharing.OnShareTextWithImage
+frames 2
+press GeneralSharing.OnShareTextWithImage
+frames 2
+expect log "File exist : True"
+expect journal "MyImage.png"
+press MainMenuHandler.Cross
+expect MainMenuHandler.Socialmediabutton.active == false
