@@ -44,10 +44,11 @@ public:
     Vec3 destination() const { return destination_; }
     bool hasPath() const { return hasDestination_; }
 
+    /// A stopped agent brakes and waits, keeping its destination.
     bool isStopped() const { return stopped_; }
-    void setIsStopped(bool stopped);
-    void Stop() { setIsStopped(true); }
-    void Resume() { setIsStopped(false); }
+    void setIsStopped(bool stopped) { stopped_ = stopped; }
+    void Stop() { stopped_ = true; }
+    void Resume() { stopped_ = false; }
     void ResetPath();
     /// Moves the agent to the mesh point nearest `position` at once, keeping its destination.
     bool Warp(Vec3 position);
@@ -71,7 +72,6 @@ private:
     bool arrived_ = false;
     bool warnedOffMesh_ = false;
     bool warnedUnreachable_ = false;
-    bool pathPartial_ = false;
     Vec3 lastPlacement_;  // where the agent was last tried onto the mesh
     Vec3 written_;        // the position last written to the transform
     bool writtenValid_ = false;

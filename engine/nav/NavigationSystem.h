@@ -49,7 +49,6 @@ public:
     void agentEnabled(NavMeshAgent& agent);
     void agentDisabled(NavMeshAgent& agent);
     bool agentSetDestination(NavMeshAgent& agent, Vec3 target);
-    void agentStoppedChanged(NavMeshAgent& agent);
     void agentResetPath(NavMeshAgent& agent);
     bool agentWarp(NavMeshAgent& agent, Vec3 position);
     float agentRemainingDistance(const NavMeshAgent& agent) const;

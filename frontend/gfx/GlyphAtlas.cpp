@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kPadding = 1;         // empty texels between glyphs so filtering never bleeds
 constexpr float kShelfSlack = 1.3f; // a glyph may use a shelf up to this much taller than it
+constexpr int kWhiteSize = 2;       // the white block at each page's origin, padding below it
 
 uint64_t key(int faceId, int pixelSize, int glyph) {
     return (uint64_t(uint8_t(faceId)) << 56) | (uint64_t(uint16_t(pixelSize)) << 32) |
@@ -40,8 +41,12 @@ bool GlyphAtlas::place(int width, int height, int& page, int& x, int& y) {
         if (p == pages_.size()) {
             if (pages_.size() == size_t(kMaxPages))
                 return false;
-            pages_.emplace_back();
-            pageFill_.push_back(0);
+            Page& fresh = pages_.emplace_back();
+            for (int y = 0; y < kWhiteSize; ++y)
+                std::fill_n(&fresh.pixels[size_t(y) * kPageSize], kWhiteSize, 255);
+            fresh.dirtyTop = 0;
+            fresh.dirtyBottom = kWhiteSize;
+            pageFill_.push_back(kWhiteSize + kPadding);
         }
         if (pageFill_[p] + h <= kPageSize) {
             shelves_.push_back({int(p), pageFill_[p], h, w});

@@ -16,6 +16,8 @@ class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 4;
+    /// Every page keeps a white texel at its origin, where untextured UI samples.
+    static constexpr float kWhiteUv = 0.5f / kPageSize;
 
     struct Glyph {
         int page = -1; // -1: nothing to draw (a blank glyph, or no room left this frame)

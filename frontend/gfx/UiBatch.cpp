@@ -14,6 +14,8 @@ namespace {
 constexpr float kFringe = 1.0f;   // pixels over which an edge fades out
 constexpr float kMaxMiter = 4.0f; // longest corner extension, in fringe widths
 constexpr float kShapePad = 1.0f; // quads reach past the shape so its soft edge is not cut
+constexpr float kNeutral = 1e6f;  // a half-size or offset so large its term is always 1
+constexpr float kNoRadial[4] = {0, 0, kNeutral, 1};
 
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
@@ -76,13 +78,15 @@ void UiBatch::quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     triangle(a, c, d);
 }
 
-UiBatch::Vertex UiBatch::solid(Vec2 p, const uint8_t rgba[4], float alpha) const {
+UiBatch::Vertex UiBatch::solid(Vec2 p, const uint8_t rgba[4], float alpha) {
     Vertex v{};
     v.x = p.x, v.y = p.y;
+    v.atlasU = v.atlasV = GlyphAtlas::kWhiteUv;
     std::copy(rgba, rgba + 3, v.fill);
     v.fill[3] = uint8_t(float(rgba[3]) * alpha + 0.5f);
-    v.sweep = 1;
-    v.kind = kSolid;
+    std::copy(v.fill, v.fill + 4, v.border);
+    v.halfWidth = v.halfHeight = kNeutral;
+    std::copy(kNoRadial, kNoRadial + 4, v.radial);
     return v;
 }
 
@@ -96,18 +100,22 @@ void UiBatch::shape(const UiRect& full, const UiRect& visible, engine::Color fil
     usePage(-1);
     Vec2 c = full.centre();
     float hw = full.width * 0.5f, hh = full.height * 0.5f;
-    auto f = colorBytes(fill), b = colorBytes(border);
+    auto f = colorBytes(fill);
+    auto b = borderWidth > 0 ? colorBytes(border) : f; // no border: the edge fades the fill
+    float radial[4] = {kNoRadial[0], kNoRadial[1], kNoRadial[2], kNoRadial[3]};
+    if (sweep < 1) {
+        float end = 2 * engine::kPi * std::max(sweep, 0.0f);
+        radial[0] = -std::cos(end), radial[1] = -std::sin(end), radial[2] = 0;
+        radial[3] = sweep > 0.5f ? 1.0f : 0.0f;
+    }
     auto corner = [&](float x, float y) {
-        Vertex v{};
-        v.x = x, v.y = y;
-        v.u = x - c.x, v.v = y - c.y;
-        std::copy(f.begin(), f.end(), v.fill);
+        Vertex v = solid({x, y}, f.data(), 1);
+        v.localX = x - c.x, v.localY = y - c.y;
         std::copy(b.begin(), b.end(), v.border);
         v.halfWidth = hw, v.halfHeight = hh;
         v.radius = std::clamp(radius, 0.0f, std::min(hw, hh));
         v.borderWidth = std::max(borderWidth, 0.0f);
-        v.sweep = sweep;
-        v.kind = kShape;
+        std::copy(radial, radial + 4, v.radial);
         return add(v);
     };
     uint32_t i0 = corner(r.x, r.y), i1 = corner(r.x + r.width, r.y);
@@ -182,8 +190,7 @@ void UiBatch::glyph(const UiRect& r, Vec2 uv0, Vec2 uv1, engine::Color color, in
     auto rgba = colorBytes(color);
     auto corner = [&](float x, float y, float u, float v) {
         Vertex vert = solid({x, y}, rgba.data(), 1);
-        vert.u = u, vert.v = v;
-        vert.kind = kGlyph;
+        vert.atlasU = u, vert.atlasV = v;
         return add(vert);
     };
     uint32_t i0 = corner(r.x, r.y, uv0.x, uv0.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/gfx/GlyphAtlas.h"
 #include "frontend/gfx/UiStyles.h"
 
 #include <cstdint>
@@ -11,18 +12,22 @@ namespace frontend {
 /// The UI frame's geometry in drawable pixels, in painter's order, ready for one upload. Shapes
 /// with round edges are distance fields evaluated per pixel; polygons and strokes get a
 /// one-pixel fading fringe instead. Every primitive is anti-aliased without multisampling.
+///
+/// Every vertex carries every term the UI shader multiplies together (shape, radial cut,
+/// glyph coverage), set to neutral values where unused: the software rasteriser runs all
+/// sides of a branch anyway, so one branch-free formula is the cheap one.
 class UiBatch {
 public:
-    enum Kind : int { kSolid = 0, kGlyph = 1, kShape = 2 };
-
     struct Vertex {
         float x, y;
-        float u, v; // atlas coordinates for glyphs; offset from the shape's centre for shapes
+        float localX, localY; // offset from the shape's centre
+        float atlasU, atlasV; // glyph page coordinates; the page's white texel for the rest
         uint8_t fill[4];
         uint8_t border[4];
         float halfWidth, halfHeight, radius, borderWidth; // shapes, in pixels
-        float sweep; // radial fill: the share of a clockwise turn from the top that shows
-        float kind;
+        /// The edge where a radial fill ends: normal, offset, and 1 when the shown part is the
+        /// union of the two half-planes (more than half a turn) rather than their overlap.
+        float radial[4];
     };
     /// A stretch of indices drawn with one glyph page bound (-1: no page needed).
     struct Run {
@@ -33,7 +38,8 @@ public:
     void clear();
 
     /// A rounded rectangle `full` drawn only where it overlaps `visible` (both in pixels), so
-    /// that partial fills cut it rather than squeeze it.
+    /// that partial fills cut it rather than squeeze it; `sweep` below 1 also cuts it radially,
+    /// clockwise from the top.
     void shape(const UiRect& full, const UiRect& visible, engine::Color fill, float radius,
                engine::Color border, float borderWidth, float sweep);
     void shape(const UiRect& rect, engine::Color fill, float radius,
@@ -55,7 +61,7 @@ private:
     void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     void usePage(int page);
-    Vertex solid(engine::Vec2 p, const uint8_t rgba[4], float alpha) const;
+    static Vertex solid(engine::Vec2 p, const uint8_t rgba[4], float alpha);
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -19,65 +19,52 @@ constexpr float kMissingStrokeEm = 1.0f / 14; // outline of the missing-glyph bo
 
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aFill;
-layout(location = 3) in vec4 aBorder;
-layout(location = 4) in vec4 aShape;
-layout(location = 5) in vec2 aSweepKind;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aAtlas;
+layout(location = 3) in vec4 aFill;
+layout(location = 4) in vec4 aBorder;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec4 aRadial;
 uniform vec2 uViewport;
-out vec2 vUv;
+out vec2 vLocal;
+out vec2 vAtlas;
 out vec4 vFill;
 flat out vec4 vBorder;
 flat out vec4 vShape;
-flat out vec2 vSweepKind;
+flat out vec4 vRadial;
 void main() {
-    vUv = aUv;
+    vLocal = aLocal;
+    vAtlas = aAtlas;
     vFill = aFill;
     vBorder = aBorder;
     vShape = aShape;
-    vSweepKind = aSweepKind;
+    vRadial = aRadial;
     gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0,
                        1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// One formula for every primitive; see UiBatch for the neutral values.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
-in vec2 vUv;
+in vec2 vLocal;
+in vec2 vAtlas;
 in vec4 vFill;
 flat in vec4 vBorder;
-flat in vec4 vShape;     // half width, half height, corner radius, border width
-flat in vec2 vSweepKind; // radial fill share, primitive kind
+flat in vec4 vShape;  // half width, half height, corner radius, border width
+flat in vec4 vRadial; // end edge normal, offset, union
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 outColor;
-const float kTurn = 6.2831853;
-float roundBox(vec2 p, vec2 halfSize, float r) {
-    vec2 q = abs(p) - halfSize + r;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-}
 void main() {
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     vec4 fill = vec4(vFill.rgb * vFill.a, vFill.a);
-    if (vSweepKind.y < 0.5) {
-        outColor = fill;
-        return;
-    }
-    if (vSweepKind.y < 1.5) {
-        outColor = fill * texture(uAtlas, vUv).r;
-        return;
-    }
-    float d = roundBox(vUv, vShape.xy, vShape.z);
-    float coverage = clamp(0.5 - d, 0.0, 1.0);
-    vec4 c = fill;
-    if (vShape.w > 0.0) {
-        vec4 border = vec4(vBorder.rgb * vBorder.a, vBorder.a);
-        c = mix(border, fill, clamp(0.5 - (d + vShape.w), 0.0, 1.0));
-    }
-    if (vSweepKind.x < 1.0) {
-        float a = atan(vUv.x, -vUv.y); // 0 at the top, growing clockwise on screen
-        if (a < 0.0) a += kTurn;
-        coverage *= clamp((vSweepKind.x * kTurn - a) * length(vUv) + 0.5, 0.0, 1.0);
-    }
-    outColor = c * coverage;
+    vec4 border = vec4(vBorder.rgb * vBorder.a, vBorder.a);
+    vec4 c = mix(border, fill, clamp(0.5 - d - vShape.w, 0.0, 1.0));
+    float start = clamp(vLocal.x + 0.5, 0.0, 1.0); // the radial fill starts at the top
+    float end = clamp(dot(vLocal, vRadial.xy) + vRadial.z + 0.5, 0.0, 1.0);
+    float radial = mix(min(start, end), max(start, end), vRadial.w);
+    outColor = c * (clamp(0.5 - d, 0.0, 1.0) * radial * texture(uAtlas, vAtlas).r);
 }
 )";
 
@@ -89,6 +76,14 @@ std::u32string cleanText(std::string_view utf8) {
         if (c == U'\t')
             c = U' ';
     return text;
+}
+
+/// Glyphs sit on whole pixels at their baked size, so the nearest texel is the exact one.
+void setTextureParameters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void attribute(GLuint index, GLint size, GLenum type, GLboolean normalised, size_t offset) {
@@ -109,7 +104,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::st
 UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program)
     : scaler_(options.reference, options.match), program_(std::move(program)),
       viewport_(program_->uniform("uViewport")), vao_(gl::genVertexArray()),
-      vertexBuffer_(gl::genBuffer()), indexBuffer_(gl::genBuffer()) {
+      vertexBuffer_(gl::genBuffer()), indexBuffer_(gl::genBuffer()),
+      whiteTexture_(gl::genTexture()) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
     glBindVertexArray(vao_.get());
@@ -117,14 +113,20 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
     using V = UiBatch::Vertex;
     attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(V, x));
-    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(V, u));
-    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, fill));
-    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, border));
-    attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(V, halfWidth));
-    attribute(5, 2, GL_FLOAT, GL_FALSE, offsetof(V, sweep));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(V, localX));
+    attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(V, atlasU));
+    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, fill));
+    attribute(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, border));
+    attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(V, halfWidth));
+    attribute(6, 4, GL_FLOAT, GL_FALSE, offsetof(V, radial));
     glBindVertexArray(0);
     program_->use();
     GlProgram::set(program_->uniform("uAtlas"), 0);
+    const unsigned char white = 255;
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_.get());
+    setTextureParameters();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
 }
 
 void UiRenderer::begin(int drawableWidth, int drawableHeight) {
@@ -280,10 +282,7 @@ void UiRenderer::uploadPages() {
         if (i == pageTextures_.size()) {
             pageTextures_.emplace_back(gl::genTexture());
             glBindTexture(GL_TEXTURE_2D, pageTextures_.back().get());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            setTextureParameters();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0,
                          GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
             page.markClean();
@@ -322,8 +321,8 @@ void UiRenderer::end() {
     for (const UiBatch::Run& run : batch_.runs()) {
         if (run.count == 0)
             continue;
-        if (run.page >= 0)
-            glBindTexture(GL_TEXTURE_2D, pageTextures_[size_t(run.page)].get());
+        glBindTexture(GL_TEXTURE_2D,
+                      run.page >= 0 ? pageTextures_[size_t(run.page)].get() : whiteTexture_.get());
         glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
         ++stats_.drawCalls;

@@ -71,6 +71,7 @@ private:
     GLint viewport_;
     GlVertexArray vao_;
     GlBuffer vertexBuffer_, indexBuffer_;
+    GlTexture whiteTexture_; // bound for stretches that use no glyph page
     std::vector<GlTexture> pageTextures_;
     Stats stats_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/time/Time.h"
 #include "game/kit/InputControl.h"
 
@@ -27,11 +29,23 @@ void FPSWalker::reflect(engine::TypeBuilder<FPSWalker>& t) {
 void FPSWalker::Start() {
     if (!InputComponent)
         InputComponent = gameObject().GetComponent<InputControl>();
-    groundHeight = transform().position().y;
+    if (!capsule)
+        capsule = gameObject().GetComponent<engine::CharacterController>();
+    if (!capsule) {
+        engine::Log::error("FPSWalker on ", gameObject().name,
+                           " has no CharacterController to move; the walker stays off");
+        setEnabled(false);
+        return;
+    }
+    capsule->height = capsuleHeight;
+    capsule->radius = capsuleRadius;
+    capsule->center = {0, capsuleHeight / 2, 0};
 }
 
 void FPSWalker::Update() {
     float dt = engine::Time::deltaTime();
+    if (dt <= 0)
+        return;
     readInput();
     move(dt);
     bob(dt);
@@ -64,15 +78,14 @@ void FPSWalker::move(float dt) {
     moving = local.length() > 0.01f;
     Vec3 step = transform().rotation() * local * (speed * speedMult * dt);
     step.y = 0;
-    Vec3 pos = transform().position() + step;
-    verticalSpeed -= grounded ? 0 : gravity * dt;
-    pos.y += verticalSpeed * dt;
-    if (pos.y <= groundHeight) {
-        pos.y = groundHeight;
+    verticalSpeed -= gravity * dt;
+    step.y = verticalSpeed * dt;
+    engine::CollisionFlags flags = capsule->Move(step);
+    grounded = capsule->isGrounded();
+    if (grounded && verticalSpeed < 0)
+        verticalSpeed = -groundStickSpeed;
+    if (engine::hasFlag(flags, engine::CollisionFlags::Above) && verticalSpeed > 0)
         verticalSpeed = 0;
-        grounded = true;
-    }
-    transform().setPosition(pos);
 }
 
 void FPSWalker::bob(float dt) {

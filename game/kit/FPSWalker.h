@@ -7,11 +7,14 @@
 
 namespace engine {
 class AudioSource;
-}
+class CharacterController;
+} // namespace engine
 class InputControl;
 
 /// The player's legs: walking, sprinting, crouching, jumping, head bob and footsteps, on the
-/// input component's movement values.
+/// input component's movement values. The body is the character controller on the same object
+/// (its feet at the object's origin): it stops at walls, slides along them and steps up low
+/// ledges; gravity is applied here.
 class FPSWalker : public engine::Component {
 public:
     static constexpr const char* kTypeName = "FPSWalker";
@@ -20,6 +23,8 @@ public:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<engine::GameObject> cameraObj; // bobbed up and down
     engine::Ref<engine::AudioSource> footstepSource;
+    /// The player's collision capsule, sized from capsuleHeight and capsuleRadius.
+    engine::Ref<engine::CharacterController> capsule;
     float walkSpeed = 4;
     float sprintSpeed = 7;
     float crouchSpeed = 2;
@@ -45,7 +50,8 @@ public:
     /// True while moving at all (the weapons lower into their running pose when sprinting).
     bool moving = false;
     float verticalSpeed = 0;
-    float groundHeight = 0;
+    /// Downward speed kept while grounded, so the capsule follows slopes and steps down.
+    float groundStickSpeed = 2;
     int footstepsPlayed = 0;
 
     void Start() override;

@@ -90,8 +90,8 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vec3 directionArg,
     Log::info("Hit Object called");
     engine::GameObject& struck = hit.gameObject();
     if (engine::Rigidbody* body = hit.rigidbody.get(); body && body->useGravity)
-        body->AddForceAtPosition(directionArg * (force / (engine::Time::fixedDeltaTime() * kPushScale)),
-                                 hit.point);
+        body->AddForceAtPosition(
+            directionArg * (force / (engine::Time::fixedDeltaTime() * kPushScale)), hit.point);
     damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
     switch (struck.layer()) {
     case kCharacterLayer: {
@@ -194,9 +194,9 @@ void WeaponBehavior::castPellets() {
 
 bool WeaponBehavior::CastShot(Vec3 origin, Vec3 direction) {
     engine::RaycastHit hit;
-    bool struck = engine::Physics::Raycast(origin, direction, hit, range, kShotMask) ||
-                  engine::Physics::SphereCast(origin, kNearMissRadius, direction, hit, range,
-                                              kShotMask);
+    bool struck =
+        engine::Physics::Raycast(origin, direction, hit, range, kShotMask) ||
+        engine::Physics::SphereCast(origin, kNearMissRadius, direction, hit, range, kShotMask);
     if (struck)
         HitObject(hit, direction, false);
     return struck;

@@ -1,0 +1,27 @@
+#include "game/kit/NavMeshBaker.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+
+void NavMeshBaker::reflect(engine::TypeBuilder<NavMeshBaker>& t) {
+    t.extends<engine::Component>()
+        .field("cellSize", &NavMeshBaker::cellSize)
+        .field("agentRadius", &NavMeshBaker::agentRadius)
+        .field("baked", &NavMeshBaker::baked)
+        .field("polygonCount", &NavMeshBaker::polygonCount);
+}
+
+void NavMeshBaker::Start() {
+    engine::NavigationSystem& nav = engine::Engine::current().system<engine::NavigationSystem>();
+    nav.settings.cellSize = cellSize;
+    nav.settings.agentRadius = agentRadius;
+    baked = nav.bake(gameObject());
+    polygonCount = nav.polygonCount();
+    if (!baked)
+        return;
+    // Agents enabled with the content came before the mesh; place them on it now.
+    for (engine::NavMeshAgent* agent : gameObject().GetComponentsInChildren<engine::NavMeshAgent>())
+        agent->Warp(agent->transform().position());
+}

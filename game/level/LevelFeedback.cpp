@@ -1,0 +1,17 @@
+#include "game/level/LevelFeedback.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/AudioClipsSource.h"
+#include "game/core/SoundManager.h"
+
+namespace level_feedback {
+
+void click() {
+    SoundManager::Instance()->PlayEffect(AudioClipsSource::Instance->PlayButtonClick);
+}
+
+void audioPause(bool paused) {
+    engine::AudioListener::setPause(paused);
+}
+
+} // namespace level_feedback

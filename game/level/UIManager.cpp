@@ -1,0 +1,316 @@
+#include "game/level/UIManager.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/PersistentDataManager.h"
+#include "game/kit/InputControl.h"
+#include "game/level/FinishPannelHandler.h"
+#include "game/level/GameOverHandler.h"
+#include "game/level/GamePlayHandler.h"
+#include "game/level/LevelFeedback.h"
+#include "game/level/PanelHandler.h"
+#include "game/level/PausePannelHandler.h"
+#include "game/level/TimerScript.h"
+#include "game/level/transitions/PlayScaleChain.h"
+#include "game/level/transitions/ScalePresets.h"
+#include "game/monetization/GameAnalyticsManager.h"
+
+#include <algorithm>
+
+engine::Ref<UIManager> UIManager::Instance;
+
+namespace {
+
+constexpr const char* kLevelScene = "PlayScene";
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr float kStepSeconds = 0.25f;
+constexpr float kIntroSeconds = 4.0f;
+constexpr float kVictoryDelay = 2.5f;
+constexpr float kVictoryToPanel = 4.0f;
+
+GameManager& game() {
+    return *GameManager::Instance;
+}
+
+ScaleStep realStep(engine::GameObject& target, float endScale, engine::Ease ease) {
+    return {target, endScale, kStepSeconds, ease, engine::TweenClock::Real};
+}
+
+} // namespace
+
+void UIManager::reflect(engine::TypeBuilder<UIManager>& t) {
+    t.extends<engine::Component>()
+        .field("ObjectivePannel", &UIManager::ObjectivePannel)
+        .field("LevelCompletePannel", &UIManager::LevelCompletePannel)
+        .field("LevelFailedPannel", &UIManager::LevelFailedPannel)
+        .field("PausePannel", &UIManager::PausePannel)
+        .field("AchivementPannel", &UIManager::AchivementPannel)
+        .field("InventoryPannel", &UIManager::InventoryPannel)
+        .field("WatchVideoPannel", &UIManager::WatchVideoPannel)
+        .field("Gdata", &UIManager::Gdata)
+        .field("TimerObject", &UIManager::TimerObject)
+        .field("card", &UIManager::card)
+        .field("hud", &UIManager::hud)
+        .field("cf", &UIManager::cf)
+        .field("intro1", &UIManager::intro1)
+        .field("intro2", &UIManager::intro2)
+        .field("intro3", &UIManager::intro3)
+        .field("intro4", &UIManager::intro4)
+        .field("intro5", &UIManager::intro5)
+        .field("intro6", &UIManager::intro6)
+        .field("intro7", &UIManager::intro7)
+        .field("intro8", &UIManager::intro8)
+        .field("intro9", &UIManager::intro9)
+        .field("intro10", &UIManager::intro10)
+        .field("fpsMain", &UIManager::fpsMain)
+        .field("fpsPlayer", &UIManager::fpsPlayer)
+        .field("fpsweapon", &UIManager::fpsweapon)
+        .field("visiblBody", &UIManager::visiblBody)
+        .field("CoinText", &UIManager::CoinText)
+        .op("PauseButton", &UIManager::PauseButton)
+        .op("OnGamePausePannelShow", &UIManager::OnGamePausePannelShow)
+        .op("OnGameResume", &UIManager::OnGameResume)
+        .op("Skip", &UIManager::Skip)
+        .op("OnObjectivePannelShow", &UIManager::OnObjectivePannelShow)
+        .op("ObjectPannelOKBtnClick", &UIManager::ObjectPannelOKBtnClick)
+        .op("DelayLevelComplete", &UIManager::DelayLevelComplete)
+        .op("OnLevelCompletePannelShow", &UIManager::OnLevelCompletePannelShow)
+        .op("OnLevelFailedPannelShow", &UIManager::OnLevelFailedPannelShow)
+        .op("onWaitchVideoPanelShow", &UIManager::onWaitchVideoPanelShow)
+        .op("OnWatchVideoSuccessfullyReward", &UIManager::OnWatchVideoSuccessfullyReward)
+        .op("OnRestartLevel", &UIManager::OnRestartLevel)
+        .op("OnNextLevel", &UIManager::OnNextLevel)
+        .op("OnMainMenuButtonClick", &UIManager::OnMainMenuButtonClick)
+        .op("AddScore", &UIManager::AddScore)
+        .op("ShowVictory", &UIManager::ShowVictory)
+        // The two timed routines are for the scene (an animation event, a script) to start.
+        .op("Intro", &UIManager::Intro)
+        .op("LevelComplete", &UIManager::LevelComplete);
+}
+
+void UIManager::Awake() {
+    // A controller left from the previous level counts as gone.
+    if (!Instance)
+        Instance = this;
+    LevelEvents::registerController(*this, *this);
+}
+
+void UIManager::Start() {
+    game().FromGamePlay = true;
+    game().isGamePaused(false);
+    game().GamePlayStart();
+}
+
+void UIManager::Update() {
+    // The back key pauses in every phase, even over an open panel.
+    if (engine::Input::GetKeyDown("escape")) {
+        level_feedback::audioPause(true);
+        OnGamePausePannelShow();
+    }
+}
+
+void UIManager::PauseButton() {
+    level_feedback::click();
+    OnGamePausePannelShow();
+}
+
+void UIManager::OnGamePausePannelShow() {
+    level_feedback::audioPause(true);
+    game().PauseBtnAd();
+    game().PauseBigBanner(true);
+    engine::Ref<UIManager> self(this);
+    transitions::bodyPopIn(*PausePannel, [self] {
+        game().isGamePaused(true);
+        handlerOn<PausePannelHandler>(self->PausePannel).OnPausePannelOpen();
+    });
+}
+
+void UIManager::OnGameResume() {
+    game().isGamePaused(false);
+    game().PauseBigBanner(false);
+    level_feedback::click();
+    handlerOn<PausePannelHandler>(PausePannel).OnPausePannelClose();
+    PausePannel->SetActive(false);
+    level_feedback::audioPause(false);
+}
+
+void UIManager::Skip() {
+    StopAllCoroutines();
+    hud->SetActive(true);
+    cf->SetActive(true);
+    for (auto* intro : {&intro1, &intro2, &intro3, &intro4, &intro5, &intro6, &intro7, &intro8,
+                        &intro9, &intro10})
+        (*intro)->SetActive(false);
+    OnObjectivePannelShow();
+}
+
+void UIManager::OnObjectivePannelShow() {
+    game().isGamePaused(false);
+    enablePlayerInput();
+    level_feedback::click();
+    startLevelTimer();
+}
+
+void UIManager::ObjectPannelOKBtnClick() {
+    game().isGamePaused(false);
+    enablePlayerInput();
+    engine::Ref<UIManager> self(this);
+    PlayScaleChain({{bodyOf(ObjectivePannel), 0, kStepSeconds, engine::Ease::InBack,
+                     engine::TweenClock::Game}},
+                   ChainMode::Chained, [self] {
+                       level_feedback::click();
+                       self->ObjectivePannel->SetActive(false);
+                       self->startLevelTimer();
+                   });
+}
+
+void UIManager::DelayLevelComplete() {
+    StartCoroutine(levelCompleteAfterDelay());
+}
+
+engine::Routine UIManager::levelCompleteAfterDelay() {
+    co_await engine::WaitForSeconds{kLevelCompleteDelay};
+    OnLevelCompletePannelShow();
+}
+
+void UIManager::OnLevelCompletePannelShow() {
+    level_feedback::audioPause(true);
+    LevelCompletePannel->SetActive(true);
+    fpsweapon->SetActive(false);
+    visiblBody->SetActive(false);
+    int selected = game().SelectedLevel;
+    if (selected <= kLastLevel)
+        winlevel(selected - 1);
+    engine::Ref<UIManager> self(this);
+    transitions::bodyPopIn(*LevelCompletePannel, [self] {
+        engine::Log::info("LEVEL COMPLETE");
+        handlerOn<FinishPannelHandler>(self->LevelCompletePannel).OnFinishPannelOpen();
+        game().LevelCompleteAd();
+        game().LevelCompleteBigBanner(true);
+    });
+}
+
+void UIManager::winlevel(int level) {
+    if (!Gdata)
+        throw engine::MissingReferenceError(GameData::kTypeName);
+    if (Gdata->LevelCompleted > level)
+        return;
+    engine::PlayerPrefs::SetInt(kLevelReachedKey, level + 1);
+    Gdata->LevelCompleted = level + 1;
+    PersistentDataManager::instance->SaveData();
+}
+
+void UIManager::OnLevelFailedPannelShow() {
+    level_feedback::audioPause(true);
+    LevelFailedPannel->SetActive(true);
+    engine::Ref<UIManager> self(this);
+    transitions::bodyPopIn(*LevelFailedPannel, [self] {
+        game().LevelFailAd();
+        game().LevelFailBigBanner(true);
+        handlerOn<GameOverHandler>(self->LevelFailedPannel).OnGOverPannelOpen();
+    });
+}
+
+void UIManager::onWaitchVideoPanelShow() {
+    WatchVideoPannel->SetActive(true);
+    engine::GameObject& body = bodyOf(WatchVideoPannel);
+    // Real time: the timer stops the clock right after this call.
+    PlayScaleChain({realStep(body, 1, engine::Ease::OutBack),
+                    realStep(body.transform().GetChild(0), 1, engine::Ease::OutBack),
+                    realStep(body.transform().GetChild(1), 1, engine::Ease::OutBack)},
+                   ChainMode::Chained);
+    level_feedback::audioPause(true);
+}
+
+void UIManager::OnWatchVideoSuccessfullyReward() {
+    engine::GameObject& body = bodyOf(WatchVideoPannel);
+    engine::Ref<UIManager> self(this);
+    PlayScaleChain({realStep(body.transform().GetChild(1), 0, engine::Ease::InBounce),
+                    realStep(body.transform().GetChild(0), 0, engine::Ease::InBounce),
+                    realStep(body, 0, engine::Ease::InBounce)},
+                   ChainMode::Chained, [self] {
+                       // The level's time is set to a full minute, not extended by one.
+                       TimerScript& timer = handlerOn<TimerScript>(self->TimerObject);
+                       timer.timeLeft = kRewardSeconds;
+                       timer.clock = false;
+                       self->WatchVideoPannel->SetActive(false);
+                       engine::Time::setTimeScale(1);
+                       level_feedback::audioPause(false);
+                   });
+}
+
+void UIManager::OnRestartLevel() {
+    game().isGamePaused(false);
+    level_feedback::audioPause(false);
+    level_feedback::click();
+    game().ChangeScene(kLevelScene);
+}
+
+void UIManager::OnNextLevel() {
+    game().isGamePaused(false);
+    level_feedback::click();
+    game().SelectedLevel = std::min(game().SelectedLevel + 1, kLastLevel);
+    level_feedback::audioPause(false);
+    game().ChangeScene(kLevelScene);
+    GameAnalyticsManager::instance->GA_NextLevel();
+}
+
+void UIManager::OnMainMenuButtonClick() {
+    game().LoadingCheckOff();
+    game().CheckMainMenutoGunSelection = true;
+    level_feedback::click();
+    game().HideBigBanner();
+    game().isGamePaused(false);
+    level_feedback::audioPause(false);
+    game().ChangeScene(kMainMenuScene);
+    game().HomeBtnAd();
+}
+
+void UIManager::AddScore() {
+    if (!Gdata)
+        throw engine::MissingReferenceError(GameData::kTypeName);
+    Gdata->TotalScores += kScorePerAdd;
+}
+
+void UIManager::ShowVictory() {
+    replaceWithVictoryFigure();
+    engine::Log::info("ssssssssssssss");
+}
+
+void UIManager::replaceWithVictoryFigure() {
+    if (!victoryReplacement)
+        throw engine::MissingReferenceError("victoryReplacement");
+    engine::Transform& at = fpsPlayer->transform();
+    engine::GameObject& figure =
+        engine::Instantiate(*victoryReplacement, at.position(), at.rotation());
+    fpsPlayer = figure;
+    fpsweapon->SetActive(false);
+    visiblBody->SetActive(false);
+}
+
+engine::Routine UIManager::Intro() {
+    co_await engine::WaitForSeconds{kIntroSeconds};
+    intro10->SetActive(false);
+}
+
+engine::Routine UIManager::LevelComplete() {
+    co_await engine::WaitForSeconds{kVictoryDelay};
+    replaceWithVictoryFigure();
+    co_await engine::WaitForSeconds{kVictoryToPanel};
+    LevelCompletePannel->SetActive(true);
+}
+
+void UIManager::enablePlayerInput() {
+    InputControl* input = fpsMain->GetComponent<InputControl>();
+    if (!input)
+        throw engine::MissingReferenceError(InputControl::kTypeName);
+    input->setEnabled(true);
+}
+
+void UIManager::startLevelTimer() {
+    GamePlayHandler::SharedInstance->LevelStart();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/combat/LevelEvents.h"
+#include "game/core/GameData.h"
+
+#include <memory>
+
+/// The level controller: it starts play, pauses and resumes, shows the result panels, records a
+/// won level, offers the rewarded video when the level's time first runs out, and leaves the
+/// level by restart, next level or main menu. The combat side reaches it through LevelEvents.
+class UIManager : public engine::Component, public LevelEvents {
+public:
+    static constexpr const char* kTypeName = "UIManager";
+    static void reflect(engine::TypeBuilder<UIManager>& t);
+
+    static constexpr float kLevelCompleteDelay = 1.0f;
+    static constexpr float kRewardSeconds = 60.0f;
+    static constexpr int kLastLevel = 10;
+    static constexpr int kScorePerAdd = 10;
+    static constexpr const char* kLevelReachedKey = "LevelReached";
+
+    engine::Ref<engine::GameObject> ObjectivePannel;
+    engine::Ref<engine::GameObject> LevelCompletePannel;
+    engine::Ref<engine::GameObject> LevelFailedPannel;
+    engine::Ref<engine::GameObject> PausePannel;
+    engine::Ref<engine::GameObject> AchivementPannel;
+    engine::Ref<engine::GameObject> InventoryPannel;
+    /// Its body's first and second children are the offer's inner elements.
+    engine::Ref<engine::GameObject> WatchVideoPannel;
+    std::shared_ptr<GameData> Gdata;
+    engine::Ref<engine::GameObject> TimerObject;
+
+    static engine::Ref<UIManager> Instance;
+
+    engine::Ref<engine::GameObject> card;
+    engine::Ref<engine::GameObject> hud;
+    engine::Ref<engine::GameObject> cf;
+    engine::Ref<engine::GameObject> intro1, intro2, intro3, intro4, intro5;
+    engine::Ref<engine::GameObject> intro6, intro7, intro8, intro9, intro10;
+    engine::Ref<engine::GameObject> fpsMain;
+    /// Where the victory figure stands; after ShowVictory, the figure itself.
+    engine::Ref<engine::GameObject> fpsPlayer;
+    std::shared_ptr<engine::Prefab> victoryReplacement;
+    engine::Ref<engine::GameObject> fpsweapon;
+    engine::Ref<engine::GameObject> visiblBody;
+    engine::Ref<engine::Text> CoinText;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void PauseButton();
+    void OnGamePausePannelShow();
+    void OnGameResume();
+    void Skip();
+    void OnObjectivePannelShow();
+    void ObjectPannelOKBtnClick();
+    void DelayLevelComplete() override;
+    void OnLevelCompletePannelShow() override;
+    void OnLevelFailedPannelShow() override;
+    void onWaitchVideoPanelShow();
+    void OnWatchVideoSuccessfullyReward();
+    void OnRestartLevel();
+    void OnNextLevel();
+    void OnMainMenuButtonClick();
+    void AddScore();
+    void ShowVictory();
+
+private:
+    engine::Routine Intro();
+    engine::Routine LevelComplete();
+    engine::Routine levelCompleteAfterDelay();
+    void winlevel(int level);
+    void replaceWithVictoryFigure();
+    void enablePlayerInput();
+    void startLevelTimer();
+};
