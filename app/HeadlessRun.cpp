@@ -5,6 +5,7 @@
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptOutput.h"
 #include "engine/time/Clock.h"
+#include "scenes/levels/CombatScriptCommands.h"
 
 #include <atomic>
 #include <cerrno>
@@ -34,6 +35,7 @@ int runScript(const AppOptions& options) {
     engine::ScriptOutput output(std::cout);
     GameSetup game(options);
     engine::ScriptDriver driver(game.engine(), options.fps, output);
+    scenes::levels::registerCombatCommands(driver);
     engine::ads::registerAdCommands(driver);
     driver.setStartup([&] { game.loadStartupScene(); });
     return driver.run(text.str()).exitCode();

@@ -8,12 +8,14 @@
 #include "frontend/gfx/UiRenderer.h"
 #include "frontend/gfx/Window.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,12 @@ frontend::SceneLighting dusk() {
     return l;
 }
 
+/// Ten panels a row: two rows along the top, one along the bottom, the level in between.
+frontend::UiRect panel(int i) {
+    float y = i < 20 ? 20 + float(i / 10) * 90 : 620;
+    return {20 + float(i % 10) * 124, y, 112, 72};
+}
+
 struct Scene {
     std::unique_ptr<frontend::Window> window;
     std::unique_ptr<frontend::MeshRenderer3D> renderer;
@@ -118,20 +126,17 @@ struct Scene {
     void drawUi() {
         frontend::Window::Size d = window->drawableSize();
         ui->begin(d.width, d.height);
-        for (int i = 0; i < kPanels; ++i) {
-            float x = 20 + float(i % 10) * 124, y = float(i / 10) * 90 + (i < 10 ? 20 : 440);
-            ui->drawBox({x, y, 112, 72},
+        for (int i = 0; i < kPanels; ++i)
+            ui->drawBox(panel(i),
                         {Color{0.12f, 0.1f, 0.18f, 0.85f}, 14, Color{0.95f, 0.75f, 0.4f, 1}, 2});
-        }
         frontend::TextStyle style;
         style.size = 22;
         style.color = Color{1, 0.95f, 0.85f, 1};
         style.hAlign = frontend::HAlign::Centre;
         style.vAlign = frontend::VAlign::Middle;
         for (int i = 0; i < kLabels; ++i) {
-            float x = 20 + float(i % 10) * 124, y = float(i / 10) * 90 + 20;
             style.face = i % 2 ? frontend::FontFace::Bold : frontend::FontFace::Regular;
-            ui->drawText("Level " + std::to_string(i + 1), {x, y, 112, 72}, style);
+            ui->drawText("Level " + std::to_string(i + 1), panel(i), style);
         }
         ui->end();
     }
@@ -162,9 +167,24 @@ void BM_Frame(benchmark::State& state, bool with3d, bool withUi) {
         state.counters["draw_calls_ui"] = scene->ui->stats().drawCalls;
 }
 
-BENCHMARK_CAPTURE(BM_Frame, full_frame, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Frame, scene_only, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Frame, ui_only, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Other work on a shared machine only ever slows a frame down, so the fastest repetition is
+// the best estimate of the frame's own cost; run with --benchmark_repetitions=N to see it.
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
+BENCHMARK_CAPTURE(BM_Frame, full_frame, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Frame, scene_only, true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Frame, ui_only, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 
 } // namespace
 

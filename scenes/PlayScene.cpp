@@ -1,29 +1,57 @@
-#include "game/core/RouteStop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/combat/EnemyHandler.h"
+#include "game/combat/FPSPlayer.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
-#include "scenes/content/Palette.h"
+#include "scenes/level/LevelPanels.h"
+#include "scenes/levels/CombatHud.h"
+#include "scenes/levels/LevelBuilder.h"
+#include "scenes/levels/LevelTable.h"
+#include "scenes/levels/PlayerRig.h"
 
 namespace scenes {
 
 namespace {
-namespace palette = content::palette;
-constexpr engine::Vec2 kButtonSize{260, 76};
+
+engine::Light& addSun(engine::World& world) {
+    return *world.create("Sun").AddComponent<engine::Light>();
+}
+
+/// The kill counter with every level's total; its text follows the HUD's count.
+void addKillCounter(engine::World& world, engine::Text& totalText) {
+    auto* handler = world.create("EnemyHandler").AddComponent<EnemyHandler>();
+    handler->enemies = levels::killTotals();
+    handler->total = &totalText;
+}
+
 } // namespace
 
 void buildPlayScene(engine::World& world) {
     addClipRegistry(world);
-    engine::GameObject& canvas = ui::canvas(world, "LevelCanvas");
-    ui::duskBackdrop(canvas);
-    RouteStop& route = *canvas.AddComponent<RouteStop>();
+    engine::Light& sun = addSun(world);
+    levels::PlayerRig rig = levels::buildPlayer(world);
 
-    ui::button(canvas, "MainMenu", "MAIN MENU", {-300, 250}, kButtonSize, palette::kRoofSlate,
-               route, "OnMainMenuButtonClick");
-    ui::button(canvas, "Menu", "MENU", {-300, 150}, kButtonSize, palette::kRoofSlate, route,
-               "Menu");
-    ui::button(canvas, "Restart", "RESTART", {0, 250}, kButtonSize, palette::kGunGrey, route,
-               "OnRestartLevel");
-    ui::button(canvas, "next", "NEXT LEVEL", {300, 250}, kButtonSize, palette::kRed, route,
-               "OnNextLevel");
+    level::LevelPanelInputs inputs;
+    inputs.fpsMain = rig.player;
+    inputs.fpsweapon = rig.weapons;
+    inputs.visiblBody = rig.body;
+    engine::GameObject& canvas = ui::canvas(world, "LevelCanvas");
+    // The panels come first: the combat readings go under their HUD root, and the levels'
+    // zombies report to those readings.
+    level::LevelPanels panels = level::buildLevelPanels(world, canvas, inputs);
+    levels::CombatHud hud = levels::buildCombatHud(panels.hud);
+    levels::connectHud(rig, hud);
+    addKillCounter(world, *hud.killTotal);
+
+    const levels::LevelContext context{rig.player, hud.killCount, &sun,
+                                       rig.camera->GetComponent<engine::Camera>()};
+    int number = 0;
+    for (const levels::LevelSpec& spec : levels::levelTable()) {
+        levels::BuiltLevel level = levels::buildLevel(world, spec, ++number, context);
+        rig.fps->playerSpawnPos.push_back(level.spawn);
+        rig.fps->levels.push_back(level.content);
+    }
 }
 
 } // namespace scenes

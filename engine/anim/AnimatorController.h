@@ -9,9 +9,10 @@
 
 namespace engine {
 
+// Every field has an initializer, so states and transitions read well as designated lists.
 struct AnimatorState {
-    std::string name;
-    AnimationClipPtr clip;
+    std::string name = {};
+    AnimationClipPtr clip = {};
     float speed = 1;
     bool loop = true;
 };
@@ -20,9 +21,9 @@ struct AnimatorState {
 /// trigger is then used up) or, without a trigger, when the state has played `exitTime` of its
 /// clip (1 = once through). The states blend over `duration` seconds.
 struct AnimatorTransition {
-    std::string from;
-    std::string to;
-    std::string trigger;
+    std::string from = {};
+    std::string to = {};
+    std::string trigger = {};
     float duration = 0.25f;
     float exitTime = -1;
     /// An any-state transition may restart the state it leads to.

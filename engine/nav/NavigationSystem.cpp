@@ -1,9 +1,12 @@
 #include "engine/nav/NavigationSystem.h"
 
+#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -67,8 +70,18 @@ struct NavigationSystem::Impl {
     struct Slot {
         NavMeshAgent* agent = nullptr;
         dtCrowdAgentParams params{};
+        // Baked heights sit up to a voxel above the ground; the gap is measured per polygon.
+        dtPolyRef groundPoly = 0;
+        float groundOffset = 0;
     };
 
+    explicit Impl(Engine& e) : engine(e) {
+        filter.setIncludeFlags(kWalkableFlag);
+        filter.setExcludeFlags(0);
+    }
+
+    Engine& engine;
+    float cellHeight = NavMeshBuildSettings{}.cellHeight;
     NavMeshHandle mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
@@ -76,11 +89,6 @@ struct NavigationSystem::Impl {
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents; // enabled, on the mesh or not
     std::vector<Slot> slots;           // by crowd index
-
-    Impl() {
-        filter.setIncludeFlags(kWalkableFlag);
-        filter.setExcludeFlags(0);
-    }
 
     dtCrowdAgentParams paramsFor(const NavMeshAgent& a) const;
     void makeCrowd();
@@ -91,6 +99,7 @@ struct NavigationSystem::Impl {
     void afterUpdate(NavMeshAgent& a, float dt);
     void turn(NavMeshAgent& a, const dtCrowdAgent& ag, float dt);
     float remaining(const NavMeshAgent& a) const;
+    float groundOffset(Vec3 onMesh);
     const dtCrowdAgent* crowdAgent(const NavMeshAgent& a) const {
         return a.slot_ >= 0 ? crowd->getAgent(a.slot_) : nullptr;
     }
@@ -282,6 +291,19 @@ void NavigationSystem::Impl::turn(NavMeshAgent& a, const dtCrowdAgent& ag, float
     t.setRotation(angle <= step ? want : Quat::slerp(now, want, step / angle));
 }
 
+/// How far below a point of the mesh the static ground really is.
+float NavigationSystem::Impl::groundOffset(Vec3 onMesh) {
+    const float reach = 2 * cellHeight;
+    for (const RaycastHit& hit : engine.system<PhysicsWorld>().raycastAll(
+             onMesh + Vec3::up() * reach, {0, -1, 0}, 2 * reach, Physics::kAllLayers,
+             QueryTriggerInteraction::Ignore)) {
+        if (hit.rigidbody || dynamic_cast<CharacterController*>(hit.collider.get()))
+            continue;
+        return hit.point.y - onMesh.y;
+    }
+    return 0;
+}
+
 void NavigationSystem::Impl::afterUpdate(NavMeshAgent& a, float dt) {
     const dtCrowdAgent* ag = crowdAgent(a);
     if (!ag || !ag->active)
@@ -290,16 +312,24 @@ void NavigationSystem::Impl::afterUpdate(NavMeshAgent& a, float dt) {
         const bool failed = ag->targetState == DT_CROWDAGENT_TARGET_FAILED;
         if (failed || (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial))
             warnUnreachable(a);
-        // Arrival has a little slack so an agent braking at the edge does not flicker.
+        // Braking starts early enough to halt at the stopping distance; leaving again needs a
+        // little slack so an agent at the edge does not flicker.
         const float left = remaining(a);
-        if (!a.arrived_ && a.stoppingDistance > 0 && left <= a.stoppingDistance)
+        const float speed = dtVlen(ag->vel);
+        const float braking = a.acceleration > 0 ? speed * speed / (2 * a.acceleration) : 0;
+        if (!a.arrived_ && a.stoppingDistance > 0 && left <= a.stoppingDistance + braking)
             a.arrived_ = true;
         else if (a.arrived_ && left > a.stoppingDistance + a.radius)
             a.arrived_ = false;
     }
     if (a.updatePosition) {
+        Slot& slot = slots[a.slot_];
+        if (const dtPolyRef poly = ag->corridor.getFirstPoly(); poly != slot.groundPoly) {
+            slot.groundPoly = poly;
+            slot.groundOffset = groundOffset(toVec(ag->npos));
+        }
         Transform& t = a.transform();
-        t.setPosition(toVec(ag->npos) + Vec3::up() * a.baseOffset);
+        t.setPosition(toVec(ag->npos) + Vec3::up() * (slot.groundOffset + a.baseOffset));
         a.written_ = t.position();
         a.writtenValid_ = true;
     }
@@ -309,7 +339,7 @@ void NavigationSystem::Impl::afterUpdate(NavMeshAgent& a, float dt) {
 
 // ---------------------------------------------------------------- system
 
-NavigationSystem::NavigationSystem(Engine&) : impl_(std::make_unique<Impl>()) {}
+NavigationSystem::NavigationSystem(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
 NavigationSystem::~NavigationSystem() = default;
 
@@ -329,6 +359,7 @@ bool NavigationSystem::bake(GameObject& root) {
     }
     impl_->crowd.reset(); // before the mesh it points into
     impl_->mesh = std::move(mesh);
+    impl_->cellHeight = settings.cellHeight;
     impl_->query = std::move(query);
     impl_->makeCrowd();
     Log::info("NavigationSystem: baked ", polygonCount(), " polygons from ",

@@ -30,9 +30,9 @@ Vec3 horizontal(Vec3 v) {
 /// One capsule move of Move: the up, side and down passes and what they touched.
 class MoveSolver {
 public:
-    MoveSolver(const CharacterController& cc, PhysicsWorld& world)
+    MoveSolver(const CharacterController& cc, PhysicsWorld& world, float halfHeight)
         : cc_(cc), world_(world), skin_(std::max(cc.skinWidth, kMinSkin)),
-          minWalkableY_(std::cos(cc.slopeLimit * kDeg2Rad)) {}
+          minWalkableY_(std::cos(cc.slopeLimit * kDeg2Rad)), halfHeight_(halfHeight) {}
 
     struct Result {
         Vec3 center;
@@ -42,6 +42,7 @@ public:
 
     Result run(Vec3 center, Vec3 motion, float lift) {
         Result r{center};
+        footY_ = center.y - halfHeight_;
         const float rise = std::max(motion.y, 0.0f);
         float stepped = 0;
         if (rise + lift > 0) {
@@ -53,7 +54,7 @@ public:
             r.center = up.at;
         }
         slide(r, horizontal(motion));
-        descend(r, stepped + std::max(-motion.y, 0.0f), horizontal(motion));
+        descend(r, stepped + std::max(-motion.y, 0.0f), horizontal(motion), stepped > 0);
         return r;
     }
 
@@ -72,6 +73,12 @@ private:
     }
 
     bool walkable(Vec3 normal) const { return normal.y >= minWalkableY_; }
+
+    /// A slope met on the side is walked up when it is walkable and starts within a step of
+    /// the feet; the rounded foot meeting an edge higher up must not lift the capsule over it.
+    bool climbable(const SweepHit& hit) const {
+        return walkable(hit.normal) && hit.point.y - footY_ <= cc_.stepOffset + skin_;
+    }
 
     /// The face under a contact of the capsule's foot: a ledge's edge counts as its top.
     bool walkableUnder(const SweepHit& hit, Vec3 along) const {
@@ -96,8 +103,8 @@ private:
             if (!s.hit)
                 return;
             Vec3 n = s.hit->normal;
-            if (!walkable(n)) {
-                // Walls and steep slopes are not climbed: slide along them level.
+            if (!climbable(*s.hit)) {
+                // Walls, steep slopes and edges above a step are not climbed: slide level.
                 r.flags = r.flags | CollisionFlags::Sides;
                 n = horizontal(n).normalized();
                 if (n.sqrLength() == 0)
@@ -110,7 +117,7 @@ private:
         }
     }
 
-    void descend(Result& r, float distance, Vec3 along) {
+    void descend(Result& r, float distance, Vec3 along, bool lifted) {
         if (distance <= 0)
             return;
         const float fromY = r.center.y;
@@ -118,6 +125,11 @@ private:
         r.center = down.at;
         if (!down.hit)
             return;
+        const bool withinStep = down.hit->point.y - footY_ <= cc_.stepOffset + skin_;
+        if (lifted && !withinStep) {
+            r.steepLanding = true; // landed on something higher than a step: no step
+            return;
+        }
         if (walkableUnder(*down.hit, along)) {
             r.flags = r.flags | CollisionFlags::Below;
             return;
@@ -134,6 +146,8 @@ private:
     PhysicsWorld& world_;
     float skin_;
     float minWalkableY_;
+    float halfHeight_;
+    float footY_ = 0;
 };
 
 } // namespace
@@ -156,11 +170,12 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     world.moved(*this);
     Transform& t = transform();
     const Vec3 start = t.position();
-    const Vec3 offset = shape().center;
+    const ColliderShape capsule = shape();
+    const Vec3 offset = capsule.center;
     Vec3 center = start + offset;
     center += world.depenetrate(*this, center);
 
-    MoveSolver solver(*this, world);
+    MoveSolver solver(*this, world, capsule.height / 2);
     const bool mayStep = stepOffset > 0 && isGrounded() && motion.y <= 0 &&
                          (motion.x != 0 || motion.z != 0);
     MoveSolver::Result r = solver.run(center, motion, mayStep ? stepOffset : 0);

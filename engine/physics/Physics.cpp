@@ -66,11 +66,11 @@ void Physics::setGravity(Vec3 g) {
 }
 
 bool Physics::queriesHitTriggers() {
-    return world().queriesHitTriggers;
+    return world().queriesHitTriggers();
 }
 
 void Physics::setQueriesHitTriggers(bool hit) {
-    world().queriesHitTriggers = hit;
+    world().setQueriesHitTriggers(hit);
 }
 
 void Physics::SyncTransforms() {

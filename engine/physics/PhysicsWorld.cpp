@@ -176,6 +176,8 @@ struct PhysicsWorld::Impl {
     TriggerContacts contacts;
     Vec3 gravity = kDefaultGravity;
     bool queriesHitTriggers = true;
+    // Colliders were added since the last sync: their fields are often set just after.
+    bool syncPending = false;
     std::unordered_map<const GameObject*, std::unique_ptr<ObjectPhysics>> objects;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
 };
@@ -672,7 +674,11 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
 template <class Accept>
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(Accept accept, Vec3 motion) : accept(accept), motion(motion) {}
+    /// Hits met at a shallower angle than `minApproach` (cosine to the surface normal) graze.
+    /// A cast does not report what it starts in; a moving capsule is stopped by what it touches.
+    SweepCallback(Accept accept, Vec3 motion, float minApproach = 0, bool startHits = false)
+        : accept(accept), direction(motion.normalized()), minApproach(minApproach),
+          startHits(startHits) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -680,8 +686,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() *
                                           r.m_hitNormalLocal;
-        // Touches at the start, and surfaces the motion leaves, do not stop it.
-        if (r.m_hitFraction <= 0 || dot(fromBt(n), motion) >= 0)
+        // Surfaces the motion leaves or grazes do not stop it.
+        if ((r.m_hitFraction <= 0 && !startHits) ||
+            dot(fromBt(n).normalized(), direction) >= -minApproach)
             return m_closestHitFraction;
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         hit = RawHit{r.m_hitCollisionObject, child, static_cast<float>(r.m_hitFraction),
@@ -691,7 +698,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         return r.m_hitFraction;
     }
     Accept accept;
-    Vec3 motion;
+    Vec3 direction;
+    float minApproach;
+    bool startHits;
     RawHit hit{};
     bool found = false;
 };
@@ -739,12 +748,19 @@ void PhysicsWorld::preUpdate(float) {
 }
 
 void PhysicsWorld::syncTransforms() {
+    impl_->syncPending = false;
     for (auto& [g, o] : impl_->objects)
         impl_->syncObject(*o);
 }
 
+void PhysicsWorld::syncIfPending() {
+    if (impl_->syncPending)
+        syncTransforms();
+}
+
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers, RaycastHit* hit) {
+    syncIfPending();
     const Vec3 dir = direction.normalized();
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (dir.sqrLength() == 0 || !(length > 0))
@@ -766,6 +782,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  int layerMask, QueryTriggerInteraction triggers) {
+    syncIfPending();
     std::vector<RaycastHit> out;
     const Vec3 dir = direction.normalized();
     const float length = std::min(maxDistance, kMaxCastDistance);
@@ -793,6 +810,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                               int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+    syncIfPending();
     const Vec3 dir = direction.normalized();
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (dir.sqrLength() == 0 || !(length > 0) || !(radius > 0))
@@ -814,6 +832,7 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float m
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, int layerMask,
                                                    QueryTriggerInteraction triggers) {
+    syncIfPending();
     std::vector<Collider*> out;
     if (!(radius > 0))
         return out;
@@ -862,6 +881,14 @@ Vec3 PhysicsWorld::gravity() const {
     return impl_->gravity;
 }
 
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+
+void PhysicsWorld::setQueriesHitTriggers(bool hit) {
+    impl_->queriesHitTriggers = hit;
+}
+
 void PhysicsWorld::setGravity(Vec3 g) {
     impl_->gravity = g;
     impl_->world.setGravity(toBt(g));
@@ -898,6 +925,7 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
 }
 
 std::optional<SweepHit> PhysicsWorld::sweep(const CharacterController& self, Vec3 from, Vec3 to) {
+    syncIfPending();
     ColliderEntry* me = impl_->entryOf(self);
     if (!me || !me->shape)
         return std::nullopt;
@@ -905,7 +933,9 @@ std::optional<SweepHit> PhysicsWorld::sweep(const CharacterController& self, Vec
     if (motion.sqrLength() == 0)
         return std::nullopt;
     auto accept = [&](const btCollisionObject* o) { return impl_->blocksController(o, *me); };
-    SweepCallback cb(accept, motion);
+    // A capsule sliding down beside a wall meets its face at a glancing angle: not a stop.
+    constexpr float kGrazing = 0.05f;
+    SweepCallback cb(accept, motion, kGrazing, true);
     impl_->world.convexSweepTest(static_cast<btConvexShape*>(me->shape.get()), toBt(from, {}),
                                  toBt(to, {}), cb);
     if (!cb.found)
@@ -916,6 +946,7 @@ std::optional<SweepHit> PhysicsWorld::sweep(const CharacterController& self, Vec
 }
 
 Vec3 PhysicsWorld::depenetrate(const CharacterController& self, Vec3 at) {
+    syncIfPending();
     ColliderEntry* me = impl_->entryOf(self);
     if (!me || !me->shape)
         return {};
@@ -941,6 +972,7 @@ Vec3 PhysicsWorld::depenetrate(const CharacterController& self, Vec3 at) {
 }
 
 std::optional<SweepHit> PhysicsWorld::probe(const CharacterController& self, Vec3 from, Vec3 to) {
+    syncIfPending();
     ColliderEntry* me = impl_->entryOf(self);
     if (!me)
         return std::nullopt;
@@ -977,6 +1009,7 @@ void PhysicsWorld::colliderEnabled(Collider& collider) {
     impl_->colliderIndex[&collider] = entry.get();
     o.colliders.push_back(std::move(entry));
     impl_->rebuild(o);
+    impl_->syncPending = true;
 }
 
 void PhysicsWorld::colliderDisabled(Collider& collider) {
@@ -1002,6 +1035,7 @@ void PhysicsWorld::bodyEnabled(Rigidbody& body) {
         return;
     o.rigidbody = &body;
     impl_->rebuild(o);
+    impl_->syncPending = true;
     // Colliders below now report this body as theirs.
     for (GameObject* child : body.gameObject().transform().children())
         for (Collider* c : child->GetComponentsInChildren<Collider>())

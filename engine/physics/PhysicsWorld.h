@@ -56,10 +56,14 @@ public:
 
     Vec3 gravity() const;
     void setGravity(Vec3 g);
-    bool queriesHitTriggers = true;
+    /// What QueryTriggerInteraction::UseGlobal means; true at start.
+    bool queriesHitTriggers() const;
+    void setQueriesHitTriggers(bool hit);
 
     /// Reads every collider's and kinematic body's pose from its transform.
     void syncTransforms();
+    /// Syncs when colliders or bodies were added since the last sync; queries start with it.
+    void syncIfPending();
 
     /// Wireframes of the colliders (static grey, bodies orange, triggers green, controllers
     /// cyan), filled only while the debug view is on.

@@ -2,6 +2,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/log/Journal.h"
+#include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/store/Store.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 constexpr double kTimeScaleTolerance = 1e-6;
 constexpr std::string_view kIntPrefix = "int:";
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 std::string format3(double seconds) {
     char buffer[32];

@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/script/StateDump.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,6 @@ namespace {
 
 // Frame counts come from sums of 1/fps; a hair's tolerance keeps `wait 1` at exactly fps frames.
 constexpr double kTimeEpsilon = 1e-9;
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 /// The length of the UTF-8 character starting with this byte.
 std::size_t utf8Length(unsigned char lead) {

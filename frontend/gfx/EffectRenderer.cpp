@@ -12,21 +12,16 @@ constexpr float kShadowLift = 0.02f; // metres above the ground point, against z
 constexpr float kShadowHardness = 0.25f;
 constexpr float kParticleHardness = 0.35f;
 
-constexpr const char* kVertexHead = R"(#version 300 es
+constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aLook;
 uniform mat4 uViewProjection;
-out float vFogDepth;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vLook;
-)";
-
-constexpr const char* kVertexMain = R"(
+flat out vec3 vLook;
 void main() {
-    vFogDepth = fogDepth(aPosition);
     vCorner = aCorner;
     vColor = aColor;
     vLook = aLook;
@@ -36,17 +31,16 @@ void main() {
 
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
-in float vFogDepth;
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vLook; // hardness, additive, fade in fog
+flat in vec3 vLook; // hardness, additive, fade in fog
 layout(location = 0) out vec4 outColor;
 )";
 
 constexpr const char* kFragmentMain = R"(
 void main() {
     float a = vColor.a * (1.0 - smoothstep(vLook.x, 1.0, length(vCorner)));
-    float f = fogAmount(vFogDepth);
+    float f = fogAmount();
     bool fade = vLook.z > 0.5;
     vec3 rgb = fade ? vColor.rgb : mix(vColor.rgb, uFogColor, f);
     vec4 c = vec4(rgb * a, a * (1.0 - vLook.y));
@@ -57,18 +51,20 @@ void main() {
 } // namespace
 
 std::unique_ptr<EffectRenderer> EffectRenderer::create(std::string& error) {
-    std::string vertex = std::string(kVertexHead) + FogUniforms::kVertexGlsl + kVertexMain;
-    std::string fragment = std::string(kFragmentHead) + FogUniforms::kFragmentGlsl + kFragmentMain;
-    auto program = GlProgram::create("effects", vertex, fragment, error);
-    if (!program)
+    auto programs = FogUniforms::build("effects", kVertex, kFragmentHead, kFragmentMain, error);
+    if (!programs[0])
         return nullptr;
-    return std::unique_ptr<EffectRenderer>(new EffectRenderer(std::move(program)));
+    return std::unique_ptr<EffectRenderer>(new EffectRenderer(std::move(programs)));
 }
 
-EffectRenderer::EffectRenderer(std::unique_ptr<GlProgram> program)
-    : program_(std::move(program)), viewProjection_(program_->uniform("uViewProjection")),
-      vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
-    fog_.locate(*program_);
+EffectRenderer::EffectRenderer(FogUniforms::Programs programs)
+    : vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
+    for (size_t v = 0; v < shaders_.size(); ++v) {
+        Shader& s = shaders_[v];
+        s.program = std::move(programs[v]);
+        s.fog.locate(*s.program);
+        s.viewProjection = s.program->uniform("uViewProjection");
+    }
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
     auto stride = GLsizei(sizeof(Vertex));
@@ -146,9 +142,10 @@ void EffectRenderer::draw(const std::vector<Vertex>& vertices, const Camera3D& c
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_->use();
-    GlProgram::set(viewProjection_, camera.viewProjection());
-    fog_.apply(camera, lighting);
+    const Shader& s = shaders_[size_t(FogUniforms::variant(lighting.fogMode))];
+    s.program->use();
+    GlProgram::set(s.viewProjection, camera.viewProjection());
+    s.fog.apply(lighting);
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),

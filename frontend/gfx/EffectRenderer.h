@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/gfx/Camera3D.h"
 #include "frontend/gfx/FogUniforms.h"
 #include "frontend/gfx/ParticleSystem.h"
 
@@ -40,14 +41,18 @@ private:
         float hardness, additive, fadeInFog;
     };
 
-    explicit EffectRenderer(std::unique_ptr<GlProgram> program);
+    struct Shader {
+        std::unique_ptr<GlProgram> program;
+        FogUniforms fog;
+        GLint viewProjection;
+    };
+
+    explicit EffectRenderer(FogUniforms::Programs programs);
     static void addQuad(std::vector<Vertex>& out, const engine::Vec3 corners[4], const Look& look);
     void draw(const std::vector<Vertex>& vertices, const Camera3D& camera,
               const SceneLighting& lighting);
 
-    std::unique_ptr<GlProgram> program_;
-    FogUniforms fog_;
-    GLint viewProjection_;
+    std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
     GlVertexArray vao_;
     GlBuffer buffer_;
     std::vector<Vertex> shadows_, particles_;

@@ -11,7 +11,7 @@ constexpr float kOpaqueAlpha = 0.999f;
 
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7 };
 
-constexpr const char* kVertexHead = R"(#version 300 es
+constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -26,10 +26,6 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 out vec4 vColor;
-out float vFogDepth;
-)";
-
-constexpr const char* kVertexMain = R"(
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -43,7 +39,6 @@ void main() {
     vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
     vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
-    vFogDepth = fogDepth(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -51,13 +46,12 @@ void main() {
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
-in float vFogDepth;
 layout(location = 0) out vec4 outColor;
 )";
 
 constexpr const char* kFragmentMain = R"(
 void main() {
-    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount(vFogDepth));
+    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount());
     outColor = vec4(rgb * vColor.a, vColor.a);
 }
 )";
@@ -112,10 +106,8 @@ void MeshRenderer3D::BatchList::clear() {
 }
 
 std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
-    std::string vertex = std::string(kVertexHead) + FogUniforms::kVertexGlsl + kVertexMain;
-    std::string fragment = std::string(kFragmentHead) + FogUniforms::kFragmentGlsl + kFragmentMain;
-    auto program = GlProgram::create("meshes", vertex, fragment, error);
-    if (!program)
+    auto programs = FogUniforms::build("meshes", kVertex, kFragmentHead, kFragmentMain, error);
+    if (!programs[0])
         return nullptr;
     auto sky = SkyRenderer::create(error);
     if (!sky)
@@ -127,19 +119,24 @@ std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
     if (!lines)
         return nullptr;
     return std::unique_ptr<MeshRenderer3D>(new MeshRenderer3D(
-        std::move(program), std::move(sky), std::move(effects), std::move(lines)));
+        std::move(programs), std::move(sky), std::move(effects), std::move(lines)));
 }
 
-MeshRenderer3D::MeshRenderer3D(std::unique_ptr<GlProgram> program, std::unique_ptr<SkyRenderer> sky,
+MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
                                std::unique_ptr<EffectRenderer> effects,
                                std::unique_ptr<DebugLineRenderer> lines)
-    : program_(std::move(program)), sky_(std::move(sky)), effects_(std::move(effects)),
-      lines_(std::move(lines)), viewProjection_(program_->uniform("uViewProjection")),
-      sunDirection_(program_->uniform("uSunDirection")), sunColor_(program_->uniform("uSunColor")),
-      skyAmbient_(program_->uniform("uSkyAmbient")),
-      groundAmbient_(program_->uniform("uGroundAmbient")), vao_(gl::genVertexArray()),
-      instanceBuffer_(gl::genBuffer()) {
-    fog_.locate(*program_);
+    : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
+      vao_(gl::genVertexArray()), instanceBuffer_(gl::genBuffer()) {
+    for (size_t v = 0; v < shaders_.size(); ++v) {
+        Shader& s = shaders_[v];
+        s.program = std::move(programs[v]);
+        s.fog.locate(*s.program);
+        s.viewProjection = s.program->uniform("uViewProjection");
+        s.sunDirection = s.program->uniform("uSunDirection");
+        s.sunColor = s.program->uniform("uSunColor");
+        s.skyAmbient = s.program->uniform("uSkyAmbient");
+        s.groundAmbient = s.program->uniform("uGroundAmbient");
+    }
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
@@ -240,15 +237,16 @@ void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Fru
 }
 
 void MeshRenderer3D::bindLighting() {
-    program_->use();
-    GlProgram::set(viewProjection_, camera_.viewProjection());
-    GlProgram::set(sunDirection_, -lighting_.sunDirection.normalized());
+    const Shader& s = shaders_[size_t(FogUniforms::variant(lighting_.fogMode))];
+    s.program->use();
+    GlProgram::set(s.viewProjection, camera_.viewProjection());
+    GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
     const engine::Color& sun = lighting_.sunColor;
     float k = lighting_.sunIntensity;
-    GlProgram::set(sunColor_, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
-    GlProgram::set(skyAmbient_, lighting_.skyAmbient);
-    GlProgram::set(groundAmbient_, lighting_.groundAmbient);
-    fog_.apply(camera_, lighting_);
+    GlProgram::set(s.sunColor, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
+    GlProgram::set(s.skyAmbient, lighting_.skyAmbient);
+    GlProgram::set(s.groundAmbient, lighting_.groundAmbient);
+    s.fog.apply(lighting_);
 }
 
 void MeshRenderer3D::drawBatches(BatchList& list) {

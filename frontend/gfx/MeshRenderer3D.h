@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/gfx/Camera3D.h"
 #include "frontend/gfx/DebugLineRenderer.h"
 #include "frontend/gfx/EffectRenderer.h"
 #include "frontend/gfx/FogUniforms.h"
@@ -63,19 +64,23 @@ private:
         void clear();
     };
 
-    MeshRenderer3D(std::unique_ptr<GlProgram> program, std::unique_ptr<SkyRenderer> sky,
+    struct Shader {
+        std::unique_ptr<GlProgram> program;
+        FogUniforms fog;
+        GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
+    };
+
+    MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
                    std::unique_ptr<EffectRenderer> effects,
                    std::unique_ptr<DebugLineRenderer> lines);
     void drawBatches(BatchList& list);
     void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
     void bindLighting();
 
-    std::unique_ptr<GlProgram> program_;
+    std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
     std::unique_ptr<SkyRenderer> sky_;
     std::unique_ptr<EffectRenderer> effects_;
     std::unique_ptr<DebugLineRenderer> lines_;
-    FogUniforms fog_;
-    GLint viewProjection_, sunDirection_, sunColor_, skyAmbient_, groundAmbient_;
     GlVertexArray vao_;
     GlBuffer instanceBuffer_;
     MeshCache cache_;

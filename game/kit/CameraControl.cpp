@@ -48,6 +48,13 @@ void CameraControl::lookAlong(engine::Vec3 direction) {
     yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
     float flat = std::sqrt(d.x * d.x + d.z * d.z);
     pitch = std::clamp(-std::atan2(d.y, flat) * engine::kRad2Deg, minPitch, maxPitch);
+    applyView();
+}
+
+void CameraControl::applyView() {
+    if (playerObj)
+        playerObj->transform().localRotation = Quat::euler(0, yaw, 0);
+    transform().localRotation = Quat::euler(pitch, playerObj ? 0 : yaw, 0) * kick_;
 }
 
 void CameraControl::LateUpdate() {
@@ -56,10 +63,8 @@ void CameraControl::LateUpdate() {
         pitch = std::clamp(pitch - InputComponent->lookY * sensitivity, minPitch, maxPitch);
         zoomed = InputComponent->zoomHold;
     }
-    if (playerObj)
-        playerObj->transform().localRotation = Quat::euler(0, yaw, 0);
     kick_ = Quat::slerp(kick_, Quat{}, std::min(1.0f, kickRecovery * Time::deltaTime()));
-    transform().localRotation = Quat::euler(pitch, playerObj ? 0 : yaw, 0) * kick_;
+    applyView();
     if (CameraComponent) {
         float target = zoomed ? zoomFov : normalFov;
         float k = std::min(1.0f, zoomSpeed * Time::unscaledDeltaTime());

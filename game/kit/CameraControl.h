@@ -33,7 +33,7 @@ public:
     void kick(engine::Quat offset, float factor);
     /// Adds a recoil: the view climbs by `degrees` of pitch and drifts by `yawDegrees`.
     void recoil(float degrees, float yawDegrees);
-    /// Looks along a world direction (script aiming, spawn facing).
+    /// Looks along a world direction at once (script aiming, spawn facing).
     void lookAlong(engine::Vec3 direction);
     engine::Quat kickRotation() const { return kick_; }
 
@@ -41,5 +41,7 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Turns the player's body by the yaw and this object by the pitch and the jolt.
+    void applyView();
     engine::Quat kick_;
 };

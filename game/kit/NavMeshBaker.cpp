@@ -2,7 +2,6 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 
 void NavMeshBaker::reflect(engine::TypeBuilder<NavMeshBaker>& t) {
@@ -19,9 +18,4 @@ void NavMeshBaker::Start() {
     nav.settings.agentRadius = agentRadius;
     baked = nav.bake(gameObject());
     polygonCount = nav.polygonCount();
-    if (!baked)
-        return;
-    // Agents enabled with the content came before the mesh; place them on it now.
-    for (engine::NavMeshAgent* agent : gameObject().GetComponentsInChildren<engine::NavMeshAgent>())
-        agent->Warp(agent->transform().position());
 }

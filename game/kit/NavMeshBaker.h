@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 
 /// Bakes the navigation mesh from the static geometry under its object when the object is
-/// first shown (a level's content), then puts the agents under it onto the new mesh.
+/// first shown (a level's content); the agents already enabled then stand on the new mesh.
 class NavMeshBaker : public engine::Component {
 public:
     static constexpr const char* kTypeName = "NavMeshBaker";

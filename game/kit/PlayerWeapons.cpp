@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/kit/FPSWalker.h"
@@ -26,6 +27,7 @@ void PlayerWeapons::reflect(engine::TypeBuilder<PlayerWeapons>& t) {
         .field("currentWeapon", &PlayerWeapons::currentWeapon)
         .field("weaponOrder", &PlayerWeapons::weaponOrder)
         .field("deadDropped", &PlayerWeapons::deadDropped)
+        .field("ammoText", &PlayerWeapons::ammoText)
         .field("switchTime", &PlayerWeapons::switchTime);
 }
 
@@ -155,4 +157,12 @@ void PlayerWeapons::Update() {
         return;
     }
     readSwitchInputs();
+    showAmmo();
+}
+
+void PlayerWeapons::showAmmo() {
+    const WeaponBehavior* w = current();
+    if (!ammoText || !w)
+        return;
+    ammoText->text = std::to_string(w->bulletsLeft) + " / " + std::to_string(w->ammo);
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+} // namespace engine
 class FPSPlayer;
 class InputControl;
 class WeaponBehavior;
@@ -30,6 +31,8 @@ public:
     bool deadDropped = false;
     bool grenadePulling = false;
     engine::ClipPtr changesnd;
+    /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand.
+    engine::Ref<engine::Text> ammoText;
     engine::Ref<FPSPlayer> FPSPlayerComponent;
     engine::Ref<InputControl> InputComponent;
 
@@ -45,6 +48,7 @@ public:
 
 private:
     void readSwitchInputs();
+    void showAmmo();
     int nextOwned(int step) const;
     bool refused(int index, bool isOffhandThrow) const;
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
 #include "game/kit/EffectLifetime.h"
@@ -24,6 +25,7 @@ constexpr int kCharacterLayer = 13;
 constexpr float kFigureHeight = 1.8f;
 constexpr float kFigureRadius = 0.35f;
 constexpr float kStateFade = 0.2f;
+constexpr float kHaltShare = 0.6f;
 const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
 
@@ -119,8 +121,8 @@ engine::AnimatorControllerPtr zombieController() {
         }
         c->defaultState = "idle";
         for (const TriggeredState& s : kTriggeredStates)
-            c->addTransition({engine::AnimatorController::kAnyState, s.state, s.trigger,
-                              kStateFade, -1, false});
+            c->addTransition(
+                {engine::AnimatorController::kAnyState, s.state, s.trigger, kStateFade, -1, false});
         return c;
     }();
     return controller;
@@ -153,6 +155,9 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     agent->radius = kFigureRadius;
     agent->height = kFigureHeight;
     agent->angularSpeed = 360;
+    // A chaser halts well inside its attack radius, so the crowd's nudges do not carry it out
+    // of reach again and again mid-blow.
+    agent->stoppingDistance = setup.tuning.catchRadius * kHaltShare;
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = zombieController();
     auto* body = root.AddComponent<engine::Rigidbody>();

@@ -1,20 +1,8 @@
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "combat/CombatFixture.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/EnemyHandler.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/combat/LevelEvents.h"
-#include "game/core/GameManager.h"
 #include "game/kit/InputControl.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
-#include "game/kit/WeaponEffects.h"
-#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,62 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// Stands in for the level controller and records what the combat side told it.
-class LevelRecorder : public Component, public LevelEvents {
-public:
-    static constexpr const char* kTypeName = "LevelRecorder";
-    static void reflect(TypeBuilder<LevelRecorder>& t) { t.extends<Component>(); }
-    int delayed = 0, completed = 0, failed = 0;
-    double failedAt = -1;
-    void Awake() override { LevelEvents::registerController(*this, *this); }
-    void DelayLevelComplete() override { ++delayed; }
-    void OnLevelCompletePannelShow() override { ++completed; }
-    void OnLevelFailedPannelShow() override {
-        ++failed;
-        failedAt = Time::time();
-    }
-};
-
-class CombatTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        World::BuildScope scope(world());
-        auto* gm = world().create("GameManager").AddComponent<GameManager>();
-        gm->Gdata = std::make_shared<GameData>();
-        gm->SelectedLevel = 1;
-        recorder = world().create("UIManager").AddComponent<LevelRecorder>();
-        GameObject& h = world().create("EnemyHandler");
-        handler = h.AddComponent<EnemyHandler>();
-        handler->enemies = {3, 10, 12};
-        handler->total = world().create("total", &h).AddComponent<Text>();
-    }
-    FPSPlayer& makePlayer() {
-        World::BuildScope scope(world());
-        GameObject& spawn = world().create("spawn");
-        spawn.transform().localPosition = {4, 0, 2};
-        GameObject& level = world().create("level1");
-        level.SetActive(false);
-        GameObject& p = world().create("Player");
-        auto* player = p.AddComponent<FPSPlayer>();
-        player->playerSpawnPos = {&spawn};
-        player->levels = {&level};
-        player->HealthBarImage = world().create("bar").AddComponent<Image>();
-        return *player;
-    }
-    CharacterDamage& makeZombie(Text* counter = nullptr) {
-        World::BuildScope scope(world());
-        GameObject& z = world().create("zombie");
-        z.setLayer(13);
-        z.tag = "Enemy";
-        auto* d = z.AddComponent<CharacterDamage>();
-        d->EnemyLifeBar = world().create("life").AddComponent<Image>();
-        d->enemyCount = counter;
-        d->bloodPartical = std::make_shared<Prefab>(Prefab{"blood", [](GameObject&) {}});
-        return *d;
-    }
-    LevelRecorder* recorder = nullptr;
-    EnemyHandler* handler = nullptr;
-};
+using combat_test::CombatTest;
 
 TEST_F(CombatTest, PlayerIsPlacedAtTheSelectedSpawnWithItsLevelShown) {
     FPSPlayer& p = makePlayer();
@@ -140,29 +73,6 @@ TEST_F(CombatTest, PlayerDamageSpendsHitPointsDownToExactlyZero) {
         EXPECT_FLOAT_EQ(z.hitPoints, hp[i]);
         EXPECT_NEAR(z.EnemyLifeBar->fillAmount, bar[i], 1e-5);
     }
-}
-
-TEST_F(CombatTest, AWeaponHitOnAZombieCountsTwice) {
-    FPSPlayer& p = makePlayer();
-    CharacterDamage& z = makeZombie();
-    GameObject& gun = world().create("gun");
-    auto* w = gun.AddComponent<WeaponBehavior>();
-    w->damage = 30;
-    w->FPSPlayerComponent = &p;
-    w->WeaponEffectsComponent = gun.AddComponent<WeaponEffects>();
-    frames(1);
-    int before = 0;
-    for (auto& o : world().objects())
-        before += o->name.starts_with("blood");
-    w->HitObject({&z.gameObject(), {0, 1, 0}, {0, 0, 1}, false}, {0, 0, 1}, false);
-    int after = 0;
-    for (auto& o : world().objects())
-        after += o->name.starts_with("blood");
-    EXPECT_FLOAT_EQ(z.hitPoints, 40);
-    EXPECT_EQ(after - before, 2);
-    EXPECT_GE(p.hitMarkerTime, 0);
-    EXPECT_EQ(w->WeaponEffectsComponent->impactsShown, 1);
-    EXPECT_EQ(w->WeaponEffectsComponent->marksShown, 1);
 }
 
 TEST_F(CombatTest, TheTwoKillCountersAreSeparate) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+namespace frontend {
+
+/// The camera the screen shows: of the enabled cameras on active objects that cover the whole
+/// screen, the one with the highest depth (the first made among equals); null when there is
+/// none. Cameras with a smaller viewport are insets drawn over it.
+engine::Camera* drawnCamera(const engine::World& world);
+
+} // namespace frontend

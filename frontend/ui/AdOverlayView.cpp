@@ -1,0 +1,187 @@
+#include "frontend/ui/AdOverlayView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace frontend {
+
+using engine::Color;
+using engine::Vec2;
+using engine::ads::AdKind;
+using engine::ads::AdOverlay;
+using engine::ads::AdPosition;
+
+namespace {
+
+constexpr float kMargin = 12;        // banners from the screen's edge
+constexpr float kCardShare = 0.72f;  // full-screen card size as a share of the screen
+constexpr float kButtonSize = 64;
+constexpr float kSkipWidth = 150;
+constexpr float kInset = 20;
+constexpr float kProgressHeight = 14;
+constexpr Color kBackdrop{0.04f, 0.03f, 0.06f, 0.94f};
+constexpr Color kPanel{0.1f, 0.09f, 0.13f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kDim{1, 1, 1, 0.6f};
+constexpr Color kTestMark{1, 0.8f, 0.2f, 1};
+constexpr Color kTrack{1, 1, 1, 0.15f};
+
+/// A colour of the network's own, so the two networks' ads look apart.
+Color brand(const std::string& network) {
+    static constexpr Color kBrands[] = {Color::rgb(0x2f6fde), Color::rgb(0xd94f2b),
+                                        Color::rgb(0x2a9d6f), Color::rgb(0x8a4fd8)};
+    return kBrands[std::hash<std::string>{}(network) % std::size(kBrands)];
+}
+
+TextStyle text(float size, Color color, bool bold = true, HAlign h = HAlign::Centre) {
+    TextStyle s;
+    s.face = bold ? FontFace::Bold : FontFace::Regular;
+    s.size = size;
+    s.color = color;
+    s.hAlign = h;
+    s.vAlign = VAlign::Middle;
+    return s;
+}
+
+UiRect bannerRect(const AdOverlay& ad, Vec2 canvas) {
+    float w = float(ad.width) * AdOverlayView::kCanvasUnitsPerDp;
+    float h = float(ad.height) * AdOverlayView::kCanvasUnitsPerDp;
+    float left = kMargin, centreX = (canvas.x - w) * 0.5f, right = canvas.x - w - kMargin;
+    float top = kMargin, middleY = (canvas.y - h) * 0.5f, bottom = canvas.y - h - kMargin;
+    switch (ad.position) {
+    case AdPosition::Top:
+        return {centreX, top, w, h};
+    case AdPosition::TopLeft:
+        return {left, top, w, h};
+    case AdPosition::TopRight:
+        return {right, top, w, h};
+    case AdPosition::BottomLeft:
+        return {left, bottom, w, h};
+    case AdPosition::BottomRight:
+        return {right, bottom, w, h};
+    case AdPosition::Center:
+        return {centreX, middleY, w, h};
+    case AdPosition::Bottom:
+        break;
+    }
+    return {centreX, bottom, w, h};
+}
+
+} // namespace
+
+bool AdOverlayView::inside(const UiRect& r, Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+AdOverlayView::Layout AdOverlayView::layout(const AdOverlay& ad, Vec2 canvas) {
+    Layout l;
+    if (!ad.fullScreen()) {
+        l.frame = bannerRect(ad, canvas);
+        return l;
+    }
+    float w = canvas.x * kCardShare, h = canvas.y * kCardShare;
+    l.frame = {(canvas.x - w) * 0.5f, (canvas.y - h) * 0.5f, w, h};
+    // The close and skip buttons sit in the screen's top right corner, where players look.
+    l.close = {canvas.x - kInset - kButtonSize, kInset, kButtonSize, kButtonSize};
+    l.skip = {canvas.x - kInset - kSkipWidth, kInset, kSkipWidth, kButtonSize};
+    l.timer = {kInset, kInset, kButtonSize, kButtonSize};
+    l.progress = {l.frame.x, l.frame.y + l.frame.height + kInset, l.frame.width, kProgressHeight};
+    return l;
+}
+
+bool AdOverlayView::press(engine::ads::AdSystem& ads, Vec2 p, Vec2 canvas) {
+    if (std::optional<AdOverlay> full = ads.fullScreen()) {
+        Layout l = layout(*full, canvas);
+        bool over = full->remaining <= 0;
+        if (over && inside(l.close, p))
+            ads.close();
+        else if (!over && full->kind == AdKind::RewardedVideo && inside(l.skip, p))
+            ads.skip();
+        return true;
+    }
+    std::vector<AdOverlay> shown = ads.overlays();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (!it->fullScreen() && inside(layout(*it, canvas).frame, p)) {
+            ads.clickBanner(it->id);
+            return true;
+        }
+    return false;
+}
+
+bool AdOverlayView::back(engine::ads::AdSystem& ads) {
+    std::optional<AdOverlay> full = ads.fullScreen();
+    if (!full)
+        return false;
+    if (full->remaining <= 0)
+        ads.close();
+    return true;
+}
+
+void AdOverlayView::draw(UiRenderer& r, const std::vector<AdOverlay>& overlays, Vec2 canvas) {
+    for (const AdOverlay& ad : overlays) {
+        Layout l = layout(ad, canvas);
+        if (ad.fullScreen())
+            drawFullScreen(r, ad, l, canvas);
+        else
+            drawBanner(r, ad, l);
+    }
+}
+
+void AdOverlayView::drawBanner(UiRenderer& r, const AdOverlay& ad, const Layout& l) {
+    const UiRect& f = l.frame;
+    r.drawBox(f, {brand(ad.network), 8, {1, 1, 1, 0.35f}, 2});
+    float size = std::clamp(f.height * 0.32f, 12.0f, 34.0f);
+    std::string caption = ad.network + " ad";
+    r.drawText(caption, {f.x, f.y, f.width, f.height * (ad.test ? 0.62f : 1)},
+               text(size, kWhite));
+    if (ad.test)
+        r.drawText("TEST AD", {f.x, f.y + f.height * 0.55f, f.width, f.height * 0.4f},
+                   text(size * 0.6f, kTestMark));
+}
+
+void AdOverlayView::drawFullScreen(UiRenderer& r, const AdOverlay& ad, const Layout& l,
+                                   Vec2 canvas) {
+    bool video = ad.kind == AdKind::RewardedVideo;
+    bool over = ad.remaining <= 0;
+    r.drawBox({0, 0, canvas.x, canvas.y}, {kBackdrop});
+    const UiRect& f = l.frame;
+    r.drawBox(f, {kPanel, 24, brand(ad.network), 6});
+    r.drawText(video ? "REWARDED VIDEO" : "ADVERTISEMENT",
+               {f.x, f.y + f.height * 0.12f, f.width, 40}, text(26, kDim));
+    r.drawText(ad.network, {f.x, f.y + f.height * 0.3f, f.width, f.height * 0.3f},
+               text(72, brand(ad.network)));
+    if (ad.test)
+        r.drawText("TEST AD", {f.x, f.y + f.height * 0.62f, f.width, 40}, text(30, kTestMark));
+    int seconds = int(std::ceil(ad.remaining));
+    std::string status = !over  ? (video ? "Reward in " : "Ad ends in ") +
+                                     std::to_string(seconds) + " s"
+                         : video ? "Reward earned - close the video"
+                                 : "Close the ad to go on";
+    r.drawText(status, {f.x, f.y + f.height * 0.8f, f.width, 40}, text(28, kWhite, false));
+
+    float done = ad.duration > 0 ? engine::clamp01(float(1 - ad.remaining / ad.duration)) : 1;
+    r.drawBox(l.progress, {kTrack, kProgressHeight * 0.5f});
+    r.drawImage(l.progress, brand(ad.network), {FillMethod::Horizontal, FillOrigin::Start, done},
+                kProgressHeight * 0.5f);
+
+    const UiRect& t = l.timer;
+    r.drawBox(t, {kTrack, t.width * 0.5f});
+    r.drawImage(t, kWhite, {FillMethod::Radial360, FillOrigin::Start, 1 - done}, t.width * 0.5f);
+    UiRect inner{t.x + 6, t.y + 6, t.width - 12, t.height - 12};
+    r.drawBox(inner, {kPanel, inner.width * 0.5f});
+    r.drawText(over ? "0" : std::to_string(seconds), inner, text(26, kWhite));
+
+    if (over) {
+        const UiRect& c = l.close;
+        r.drawBox(c, {{1, 1, 1, 0.92f}, c.width * 0.5f});
+        r.drawText("\u2715", c, text(34, kPanel));
+    } else if (video) {
+        const UiRect& s = l.skip;
+        r.drawBox(s, {{1, 1, 1, 0.18f}, s.height * 0.5f, {1, 1, 1, 0.6f}, 2});
+        r.drawText("SKIP", s, text(26, kWhite));
+    }
+}
+
+} // namespace frontend

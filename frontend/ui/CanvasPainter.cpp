@@ -1,0 +1,243 @@
+#include "frontend/ui/CanvasPainter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace frontend {
+
+using engine::Color;
+
+namespace {
+
+constexpr float kPressedShade = 0.75f;
+constexpr float kDisabledAlpha = 0.5f;
+constexpr float kDisabledGrey = 0.6f;    // how far a disabled colour goes toward its grey
+constexpr float kOutlineEm = 0.07f;      // outline width as a share of the font size
+constexpr float kCaretWidth = 3;         // reference units
+constexpr float kCaretGap = 3;           // between the last character and the caret
+constexpr float kCaretHeightEm = 1.1f;   // caret height as a share of the font size
+constexpr double kCaretBlinkSeconds = 0.5;
+constexpr float kFieldPadding = 12;      // caret inset in a field without a label
+
+UiRect toUiRect(const engine::Rect& r) {
+    return {r.min.x, r.min.y, r.size().x, r.size().y};
+}
+
+FillMethod fillMethod(engine::Image::FillMethod m) {
+    switch (m) {
+    case engine::Image::FillMethod::Vertical:
+        return FillMethod::Vertical;
+    case engine::Image::FillMethod::Radial360:
+        return FillMethod::Radial360;
+    case engine::Image::FillMethod::Horizontal:
+        break;
+    }
+    return FillMethod::Horizontal;
+}
+
+HAlign hAlign(engine::TextAnchor a) {
+    switch (a) {
+    case engine::TextAnchor::UpperLeft:
+    case engine::TextAnchor::MiddleLeft:
+    case engine::TextAnchor::LowerLeft:
+        return HAlign::Left;
+    case engine::TextAnchor::UpperRight:
+    case engine::TextAnchor::MiddleRight:
+    case engine::TextAnchor::LowerRight:
+        return HAlign::Right;
+    default:
+        return HAlign::Centre;
+    }
+}
+
+VAlign vAlign(engine::TextAnchor a) {
+    switch (a) {
+    case engine::TextAnchor::UpperLeft:
+    case engine::TextAnchor::UpperCenter:
+    case engine::TextAnchor::UpperRight:
+        return VAlign::Top;
+    case engine::TextAnchor::LowerLeft:
+    case engine::TextAnchor::LowerCenter:
+    case engine::TextAnchor::LowerRight:
+        return VAlign::Bottom;
+    default:
+        return VAlign::Middle;
+    }
+}
+
+} // namespace
+
+void CanvasPainter::fitCanvases(engine::World& world, engine::Vec2 canvasSize) {
+    for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>()) {
+        engine::GameObject* parent = canvas->transform().parent();
+        if (!parent || !parent->GetComponentInParent<engine::Canvas>())
+            canvas->referenceResolution = canvasSize;
+    }
+}
+
+std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
+    static const std::map<std::string, Icon, std::less<>> kIcons{
+        {"circle", Icon::Circle},        {"ring", Icon::Ring},
+        {"play", Icon::Play},            {"pause", Icon::Pause},
+        {"lock", Icon::Lock},            {"coin", Icon::Coin},
+        {"gear", Icon::Gear},            {"speaker", Icon::SpeakerOn},
+        {"speaker_on", Icon::SpeakerOn}, {"speaker_off", Icon::SpeakerOff},
+        {"star", Icon::Star},            {"heart", Icon::Heart},
+        {"crosshair", Icon::Crosshair},
+    };
+    auto it = kIcons.find(name);
+    if (it == kIcons.end())
+        return std::nullopt;
+    return it->second;
+}
+
+Color CanvasPainter::tinted(Color c, ButtonLook look) {
+    switch (look) {
+    case ButtonLook::Pressed:
+        return {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+    case ButtonLook::Disabled: {
+        float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        return {engine::lerp(c.r, grey, kDisabledGrey), engine::lerp(c.g, grey, kDisabledGrey),
+                engine::lerp(c.b, grey, kDisabledGrey), c.a * kDisabledAlpha};
+    }
+    case ButtonLook::Normal:
+        break;
+    }
+    return c;
+}
+
+CanvasPainter::ButtonLook CanvasPainter::lookOf(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->transform().parent()) {
+        const engine::Button* b = o->GetComponent<engine::Button>();
+        if (!b)
+            continue;
+        if (!b->enabled() || !b->interactable)
+            return ButtonLook::Disabled;
+        return b->pressed ? ButtonLook::Pressed : ButtonLook::Normal;
+    }
+    return ButtonLook::Normal;
+}
+
+TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
+    TextStyle style;
+    style.face = text.bold ? FontFace::Bold : FontFace::Regular;
+    style.size = float(text.fontSize) * scale;
+    style.color = text.color;
+    style.hAlign = hAlign(text.alignment);
+    style.vAlign = vAlign(text.alignment);
+    style.wrap = text.wrap;
+    if (text.outline) {
+        style.outlineColor = text.outlineColor;
+        style.outlineWidth = std::max(1.0f, float(text.fontSize) * kOutlineEm) * scale;
+    }
+    return style;
+}
+
+void CanvasPainter::draw(const engine::UiSystem& ui, double seconds) {
+    const engine::InputField* field = ui.focusedField();
+    bool caretOn = field && std::fmod(seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+    const engine::Text* caretText = caretOn ? field->textComponent.get() : nullptr;
+    for (engine::GameObject* object : ui.drawList()) {
+        const auto* rt = object->GetComponent<engine::RectTransform>();
+        engine::Rect r = rt->canvasRect();
+        if (r.size().x <= 0 || r.size().y <= 0)
+            continue;
+        UiRect rect = toUiRect(r);
+        float scale = rt->canvasScale();
+        ButtonLook look = lookOf(*object);
+        const auto* image = object->GetComponent<engine::Image>();
+        if (image && image->enabled())
+            drawImage(*image, rect, scale, look);
+        const auto* text = object->GetComponent<engine::Text>();
+        if (text && text->enabled())
+            drawText(*text, rect, scale, look);
+        if (!caretOn)
+            continue;
+        // The caret follows the field's label, or sits in the field when it has none.
+        bool atLabel = caretText && text == caretText;
+        bool atField = !caretText && object == &field->gameObject();
+        if (atLabel || atField)
+            drawCaret(caretText, rect, scale);
+    }
+}
+
+void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, float scale,
+                              ButtonLook look) {
+    Color color = tinted(image.color, look);
+    if (color.a <= 0 && image.borderWidth <= 0)
+        return;
+    float half = std::min(rect.width, rect.height) * 0.5f;
+    float radius = 0;
+    switch (image.shape) {
+    case engine::Image::Shape::Icon:
+        if (std::optional<Icon> icon = iconNamed(image.icon))
+            renderer_.drawIcon(*icon, rect, color);
+        else if (unknownIcons_.insert(image.icon).second)
+            engine::Log::warning("UI: no drawn icon is named \"", image.icon, "\" (on ",
+                                 image.gameObject().name, ")");
+        return;
+    case engine::Image::Shape::Rounded:
+        radius = std::min(image.cornerRadius * scale, half);
+        break;
+    case engine::Image::Shape::Circle:
+        radius = half;
+        break;
+    case engine::Image::Shape::Rect:
+        break;
+    }
+    if (image.type == engine::Image::Type::Filled) {
+        ImageFill fill{fillMethod(image.fillMethod),
+                       image.fillOrigin == 0 ? FillOrigin::Start : FillOrigin::End,
+                       image.fillAmount};
+        renderer_.drawImage(rect, color, fill, radius);
+        return;
+    }
+    renderer_.drawBox(rect, {color, radius, tinted(image.borderColor, look),
+                             image.borderWidth * scale});
+}
+
+void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float scale,
+                             ButtonLook look) {
+    if (text.text.empty())
+        return;
+    TextStyle style = textStyle(text, scale);
+    style.color = tinted(style.color, look);
+    style.outlineColor = tinted(style.outlineColor, look);
+    renderer_.drawText(text.text, rect, style);
+}
+
+void CanvasPainter::drawCaret(const engine::Text* text, const UiRect& rect, float scale) {
+    Color color{1, 1, 1, 1};
+    float size = 28 * scale;
+    float x = rect.x + kFieldPadding * scale;
+    HAlign align = HAlign::Left;
+    VAlign vertical = VAlign::Middle;
+    if (text) {
+        TextStyle style = textStyle(*text, scale);
+        color = text->color;
+        size = style.size;
+        align = style.hAlign;
+        vertical = style.vAlign;
+        float width = text->text.empty() ? 0 : renderer_.measureText(text->text, style);
+        float gap = text->text.empty() ? 0 : kCaretGap * scale;
+        x = align == HAlign::Left     ? rect.x + width + gap
+            : align == HAlign::Centre ? rect.x + (rect.width + width) * 0.5f + gap
+                                      : rect.x + rect.width;
+        x = std::min(x, rect.x + rect.width);
+    }
+    float height = size * kCaretHeightEm;
+    float y = vertical == VAlign::Top      ? rect.y
+              : vertical == VAlign::Middle ? rect.y + (rect.height - height) * 0.5f
+                                           : rect.y + rect.height - height;
+    renderer_.drawBox({x, y, kCaretWidth * scale, height}, {color});
+}
+
+} // namespace frontend

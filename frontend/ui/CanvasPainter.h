@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/gfx/UiRenderer.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace frontend {
+
+/// Draws the engine's canvases: every visible element in the UI system's drawing order at its
+/// canvas rectangle (so scale tweens show as they play), its image, its text, the looks of
+/// pressed and disabled buttons and the caret of the focused input field.
+class CanvasPainter {
+public:
+    /// How a button colours what belongs to it.
+    enum class ButtonLook { Normal, Pressed, Disabled };
+
+    explicit CanvasPainter(UiRenderer& renderer) : renderer_(renderer) {}
+
+    /// Lays every root canvas out over the whole screen: its layout size becomes the screen's
+    /// size in canvas units, so elements anchored to the edges stay at the edges whatever the
+    /// window's shape. 1280x720 on a 16:9 screen.
+    static void fitCanvases(engine::World& world, engine::Vec2 canvasSize);
+
+    /// Draws between the renderer's begin and end. `seconds` (real time) blinks the caret.
+    void draw(const engine::UiSystem& ui, double seconds);
+
+    static std::optional<Icon> iconNamed(const std::string& name);
+    static TextStyle textStyle(const engine::Text& text, float scale);
+    static engine::Color tinted(engine::Color color, ButtonLook look);
+    static ButtonLook lookOf(const engine::GameObject& object);
+
+private:
+    void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
+    void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
+    void drawCaret(const engine::Text* text, const UiRect& rect, float scale);
+
+    UiRenderer& renderer_;
+    std::set<std::string> unknownIcons_; // each logged once
+};
+
+} // namespace frontend

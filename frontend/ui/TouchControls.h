@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "frontend/gfx/UiRenderer.h"
+#include "frontend/input/InputFeed.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace frontend {
+
+/// The on-screen controls over the level's control layer: the scene places bare rectangles
+/// under the layer object and turns them on and off; this draws them half see-through, sized
+/// for thumbs, and turns fingers on them into the named controls the keyboard and pads feed.
+///
+/// The move stick floats: it centres where the thumb lands in its area and its deflection
+/// feeds "Joystick Move X/Y". Drags in the look area (and on the fire button, so one thumb can
+/// fire and turn) feed "Mouse X/Y". Fire, reload and jump are held while touched; aim toggles.
+class TouchControls {
+public:
+    static constexpr const char* kLayerName = "cf";
+    static constexpr float kStickRadius = 95;       // canvas units of full deflection
+    static constexpr float kMinThumbSize = 118;     // smallest drawn and touched button
+    static constexpr float kLookUnitsPerCanvas = 0.12f; // look input per canvas unit dragged
+
+    enum class Kind { Stick, Look, Hold, Toggle };
+    struct Control {
+        const char* objectName;
+        Kind kind;
+        const char* control = nullptr; // the named button it holds
+        const char* caption = "";      // none: the fire button's crosshair
+        bool looks = false;            // drags on it turn the view
+    };
+    static constexpr std::array<Control, 6> kControls{{
+        {"MoveStick", Kind::Stick},
+        {"LookArea", Kind::Look, nullptr, "", true},
+        {"FireButton", Kind::Hold, "Fire", "", true},
+        {"AimButton", Kind::Toggle, "Zoom", "AIM"},
+        {"ReloadButton", Kind::Hold, "Reload", "RELOAD"},
+        {"JumpButton", Kind::Hold, "Jump", "JUMP"},
+    }};
+
+    explicit TouchControls(InputFeed& feed) : feed_(feed) {}
+
+    /// Finds the layer and where its controls are this frame. Controls the scene turned off
+    /// let go of their fingers.
+    void sync(const engine::World& world);
+    /// True while the layer is shown.
+    bool shown() const { return shown_; }
+    bool controlShown(size_t index) const { return slots_[index].shown; }
+    /// Where a control is drawn and touched, in canvas units.
+    UiRect controlRect(size_t index) const;
+
+    /// A finger (or the free mouse) goes down; true when a control takes it.
+    bool press(std::int64_t finger, engine::Vec2 canvasPoint);
+    void move(std::int64_t finger, engine::Vec2 canvasPoint);
+    void release(std::int64_t finger);
+    void releaseAll();
+    bool holds(std::int64_t finger) const { return grabs_.contains(finger); }
+
+    void draw(UiRenderer& renderer) const;
+
+private:
+    struct Slot {
+        UiRect rect;
+        bool shown = false;
+        bool on = false; // a toggle that is on
+    };
+    struct Grab {
+        size_t control;
+        engine::Vec2 origin, last;
+    };
+
+    static bool inside(const UiRect& r, engine::Vec2 p);
+    int controlAt(engine::Vec2 p) const;
+    void look(engine::Vec2 delta);
+    void stick(engine::Vec2 deflection);
+    void letGo(const Grab& grab);
+    void drawStick(UiRenderer& renderer, const Slot& slot) const;
+    void drawButton(UiRenderer& renderer, size_t index) const;
+
+    InputFeed& feed_;
+    std::array<Slot, kControls.size()> slots_{};
+    std::map<std::int64_t, Grab> grabs_;
+    bool shown_ = false;
+};
+
+} // namespace frontend

@@ -1,0 +1,22 @@
+#include "game/level/DisableIntro.h"
+
+#include "engine/core/Errors.h"
+#include "game/kit/InputControl.h"
+
+void DisableIntro::reflect(engine::TypeBuilder<DisableIntro>& t) {
+    t.extends<engine::Component>()
+        .field("intro", &DisableIntro::intro)
+        .field("hud", &DisableIntro::hud)
+        .field("cf", &DisableIntro::cf)
+        .field("fpsMain", &DisableIntro::fpsMain);
+}
+
+void DisableIntro::Start() {
+    intro->SetActive(false);
+    hud->SetActive(true);
+    cf->SetActive(true);
+    InputControl* input = fpsMain->GetComponent<InputControl>();
+    if (!input)
+        throw engine::MissingReferenceError(InputControl::kTypeName);
+    input->setEnabled(true);
+}

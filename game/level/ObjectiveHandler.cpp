@@ -1,0 +1,46 @@
+#include "game/level/ObjectiveHandler.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "game/core/GameManager.h"
+
+engine::Ref<ObjectiveHandler> ObjectiveHandler::Instance;
+
+void ObjectiveHandler::reflect(engine::TypeBuilder<ObjectiveHandler>& t) {
+    t.extends<engine::Component>()
+        .field("ObjectiveDescriptions", &ObjectiveHandler::ObjectiveDescriptions)
+        .field("ObjDesText", &ObjectiveHandler::ObjDesText)
+        .field("_text", &ObjectiveHandler::_text)
+        .field("letterPause", &ObjectiveHandler::letterPause)
+        .field("OkButton", &ObjectiveHandler::OkButton)
+        .op("WriteText", &ObjectiveHandler::WriteText);
+}
+
+void ObjectiveHandler::Awake() {
+    if (!Instance)
+        Instance = this;
+}
+
+void ObjectiveHandler::Update() {
+    // A tap on the screen counts as the primary fire input here.
+    bool tapped =
+        engine::Input::GetButtonDown(kTapButton) || engine::Engine::current().input().pointerDown();
+    if (!tapped)
+        return;
+    StopAllCoroutines();
+    showObjective();
+}
+
+void ObjectiveHandler::WriteText(const std::string& msg) {
+    message = msg;
+    _text->text.clear();
+    showObjective();
+    engine::Time::setTimeScale(0);
+}
+
+void ObjectiveHandler::showObjective() {
+    OkButton->SetActive(true);
+    _text->text = engine::at(ObjectiveDescriptions, GameManager::Instance->SelectedLevel - 1);
+}

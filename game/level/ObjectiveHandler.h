@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+/// The objective panel: the selected level's objective text and the OK button that starts play.
+/// A tap (or the primary fire input) shows the whole text and the button at once.
+class ObjectiveHandler : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "ObjectiveHandler";
+    static void reflect(engine::TypeBuilder<ObjectiveHandler>& t);
+
+    static constexpr const char* kTapButton = "Fire1";
+
+    /// One text per level; entry SelectedLevel - 1 belongs to the selected level.
+    std::vector<std::string> ObjectiveDescriptions;
+    engine::Ref<engine::Text> ObjDesText;
+    engine::Ref<engine::Text> _text;
+    float letterPause = 0.02f;
+    engine::Ref<engine::GameObject> OkButton;
+
+    static engine::Ref<ObjectiveHandler> Instance;
+
+    void Awake() override;
+    void Update() override;
+
+    /// Shows the level's objective with its OK button and holds the level (time scale 0).
+    void WriteText(const std::string& msg);
+
+private:
+    void showObjective();
+
+    std::string message;
+};

@@ -1,0 +1,25 @@
+#include "game/level/PausePannelHandler.h"
+
+#include "game/level/transitions/ScalePresets.h"
+
+void PausePannelHandler::reflect(engine::TypeBuilder<PausePannelHandler>& t) {
+    t.extends<engine::Component>()
+        .field("Resume", &PausePannelHandler::Resume)
+        .field("Restart", &PausePannelHandler::Restart)
+        .field("MainMenu", &PausePannelHandler::MainMenu)
+        .field("panel", &PausePannelHandler::panel)
+        .op("OnPausePannelOpen", &PausePannelHandler::OnPausePannelOpen)
+        .op("OnPausePannelClose", &PausePannelHandler::OnPausePannelClose);
+}
+
+void PausePannelHandler::OnPausePannelOpen() {
+    transitions::elementPopIn({Resume, MainMenu, Restart});
+}
+
+void PausePannelHandler::OnPausePannelClose() {
+    // The controller hides the panel in the same frame; the elements end at 0 for the next open.
+    transitions::collapseTogether({{Resume, kCollapseSeconds},
+                                   {Restart, kCollapseSeconds},
+                                   {MainMenu, kCollapseSeconds},
+                                   {panel, kCollapseSeconds}});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+/// The pause panel's buttons: they pop in one after another on real time and collapse together.
+class PausePannelHandler : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "PausePannelHandler";
+    static void reflect(engine::TypeBuilder<PausePannelHandler>& t);
+
+    static constexpr float kCollapseSeconds = 0.1f;
+
+    engine::Ref<engine::GameObject> Resume;
+    engine::Ref<engine::GameObject> Restart;
+    engine::Ref<engine::GameObject> MainMenu;
+    /// The panel's frame.
+    engine::Ref<engine::GameObject> panel;
+
+    void OnPausePannelOpen();
+    void OnPausePannelClose();
+};

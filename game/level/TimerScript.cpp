@@ -1,0 +1,57 @@
+#include "game/level/TimerScript.h"
+
+#include "engine/time/Time.h"
+#include "game/level/UIManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+void TimerScript::reflect(engine::TypeBuilder<TimerScript>& t) {
+    t.extends<engine::Component>()
+        .field("timeLeft", &TimerScript::timeLeft)
+        .field("text", &TimerScript::text)
+        .field("clock", &TimerScript::clock)
+        .field("check", &TimerScript::check)
+        .field("LevelCompleteOrFailed", &TimerScript::LevelCompleteOrFailed);
+}
+
+void TimerScript::Start() {
+    check = true;
+}
+
+void TimerScript::Update() {
+    if (LevelCompleteOrFailed || timeLeft <= 0 || clock)
+        return;
+    clock = true;
+    StartCoroutine(Wait());
+}
+
+engine::Routine TimerScript::Wait() {
+    timeLeft -= 1;
+    UpdateTimer();
+    co_await engine::WaitForSeconds{kTickSeconds};
+    if (timeLeft != 0) {
+        clock = false;
+        co_return;
+    }
+    // At 0 the clock stays set: nothing ticks until the reward sets a new time.
+    if (check) {
+        check = false;
+        UIManager::Instance->onWaitchVideoPanelShow();
+        engine::Time::setTimeScale(0);
+    } else {
+        UIManager::Instance->OnLevelFailedPannelShow();
+    }
+}
+
+void TimerScript::UpdateTimer() {
+    text->text = format(timeLeft);
+}
+
+std::string TimerScript::format(float seconds) {
+    int minutes = static_cast<int>(std::floor(seconds / 60));
+    int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, rest);
+    return buffer;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+/// The level timer: counts whole seconds down on game time and shows minutes and seconds. The
+/// first time it reaches 0 it opens the watch-video offer; the second time the level fails.
+class TimerScript : public engine::Component {
+public:
+    static constexpr const char* kTypeName = "TimerScript";
+    static void reflect(engine::TypeBuilder<TimerScript>& t);
+
+    static constexpr float kTickSeconds = 1.0f;
+
+    /// Seconds left; whole numbers only, or the countdown passes 0 and stops.
+    float timeLeft = 10;
+    engine::Ref<engine::Text> text;
+    /// A one-second tick is under way.
+    bool clock = false;
+    /// The watch-video offer has not been used in this level.
+    bool check = false;
+    bool LevelCompleteOrFailed = false;
+
+    void Start() override;
+    void Update() override;
+
+    /// "MM:SS" of a number of seconds, each part at least two digits.
+    static std::string format(float seconds);
+
+private:
+    engine::Routine Wait();
+    void UpdateTimer();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/level/CountUpPanel.h"
+
+/// The count-up form of the level failed panel: main menu and restart only.
+class levelFailedHandler : public CountUpPanel {
+public:
+    static constexpr const char* kTypeName = "levelFailedHandler";
+    static void reflect(engine::TypeBuilder<levelFailedHandler>& t);
+
+protected:
+    const char* entryLogLine() const override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace scenes::levels {
+
+/// The in-level readings the player's components write.
+struct CombatHud {
+    engine::Image* healthBar = nullptr; // filled left to right
+    engine::Text* healthText = nullptr; // hit points as a number
+    engine::Text* ammoText = nullptr;   // "magazine / reserve"
+    engine::Image* hitMarker = nullptr; // shown briefly when a shot lands
+    engine::Image* painFlash = nullptr; // full-screen red, faded by the player
+    engine::Text* killCount = nullptr;  // kills so far ...
+    engine::Text* killTotal = nullptr;  // ... followed by "/ " and the level's total
+};
+
+/// Fills `root` (a full-canvas element) with the health bar and number, the ammunition, the
+/// crosshair, the hit marker, the pain flash and the kill counter.
+CombatHud buildCombatHud(engine::GameObject& root);
+
+} // namespace scenes::levels

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+#include <string>
+#include <vector>
+
+/// The ten levels as data: where each stands, what it looks like and who waits in it.
+namespace scenes::levels {
+
+inline constexpr int kLevelCount = 10;
+
+enum class Prop {
+    Road,
+    House0,
+    House1,
+    House2,
+    Wall,
+    Fence,
+    Crate,
+    BreakableCrate,
+    Barrel, // loose: a shot pushes it
+    ExplosiveBarrel,
+    PineTree,
+    LeafyTree,
+    AppleTree, // a leafy tree with apples that drop when shot
+    StreetLamp,
+    Gravestone,
+    CarWreck,
+    GasPump,
+    HayBale,
+};
+
+/// `count` copies of a prop, the first at `at` (x, z), each next one `step` further on.
+struct PropRow {
+    Prop prop;
+    engine::Vec2 at;
+    float yaw = 0;
+    int count = 1;
+    engine::Vec2 step{};
+    float height = 0; // raised off the ground (stacked crates)
+};
+
+struct Mood {
+    engine::Color ambientSky;
+    engine::Color ambientGround;
+    engine::Color fog;
+    float fogStart;
+    float fogEnd;
+    engine::Color sun;
+    float sunIntensity;
+    float sunElevation; // degrees above the horizon
+    float sunAzimuth;   // compass degrees the light comes from, 0 toward +z
+    engine::Color sky;
+    engine::Color ground; // tint of the ground tiles
+};
+
+/// One level's zombies; they get harder level by level.
+struct Horde {
+    int count;
+    float hitPoints;
+    float chaseRadius;
+    float catchRadius;
+    float walkSpeed;
+    float runSpeed;
+};
+
+struct LevelSpec {
+    std::string name;
+    Mood mood;
+    /// The playable square runs from -halfSize to +halfSize on x and z, closed by `boundary`.
+    float halfSize;
+    Prop boundary;
+    engine::Vec2 spawn;
+    float spawnYaw;
+    /// Where the zombies patrol; they start spread around these.
+    std::vector<engine::Vec2> waypoints;
+    std::vector<PropRow> props;
+    Horde horde;
+};
+
+/// The levels in order: entry n - 1 is level n.
+const std::vector<LevelSpec>& levelTable();
+/// The number of zombies to kill in each level, in level order.
+std::vector<int> killTotals();
+
+} // namespace scenes::levels

@@ -1,0 +1,223 @@
+#include "game/combat/EnemyScript.h"
+
+#include "combat/CombatFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "scenes/levels/ZombieFigure.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using scenes::levels::ZombieTuning;
+
+/// Zombies from the level scenes' figure on a flat, baked 80 m square.
+class ZombieTest : public combat_test::CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        {
+            World::BuildScope scope(world());
+            GameObject& ground = world().create("Ground");
+            auto* slab = ground.AddComponent<BoxCollider>();
+            slab->size = {80, 1, 80};
+            slab->center = {0, -0.5f, 0};
+            groundRoot = &ground;
+        }
+        ASSERT_TRUE(engine().system<NavigationSystem>().bake(*groundRoot));
+    }
+    GameObject& waypoint(Vec3 at) {
+        GameObject& w = world().create("waypoint");
+        w.tag = "Waypoints";
+        w.transform().localPosition = at;
+        return w;
+    }
+    GameObject& target(Vec3 at) {
+        GameObject& t = world().create("target");
+        t.transform().localPosition = at;
+        return t;
+    }
+    EnemyScript& zombie(std::string name, Vec3 at, GameObject& chased, ZombieTuning tuning = {}) {
+        World::BuildScope scope(world());
+        scenes::levels::ZombieSetup setup{std::move(name), 0, at, 0, tuning, &chased, nullptr};
+        return *scenes::levels::buildZombie(world(), *groundRoot, setup)
+                    .GetComponent<EnemyScript>();
+    }
+    GameObject* groundRoot = nullptr;
+};
+
+TEST_F(ZombieTest, TheStateFollowsTheDistanceWithBothRadiiInclusive) {
+    struct Case {
+        float d, chase, reach;
+        EnemyStates expected;
+    } cases[] = {
+        {10.0f, 10, 2, EnemyStates::Chasing}, {10.5f, 10, 2, EnemyStates::Patrolling},
+        {2.0f, 10, 2, EnemyStates::Catch},    {3.0f, 3, 3, EnemyStates::Catch},
+        {2.5f, 10, 2, EnemyStates::Chasing},
+    };
+    waypoint({0, 0, 30});
+    std::vector<EnemyScript*> zombies;
+    float row = -30;
+    for (const Case& c : cases) {
+        ZombieTuning tuning;
+        tuning.chaseRadius = c.chase;
+        tuning.catchRadius = c.reach;
+        zombies.push_back(&zombie("zombie", {-20, 0, row}, target({-20 + c.d, 0, row}), tuning));
+        row += 12;
+    }
+    frames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const EnemyScript& z = *zombies[i];
+        ASSERT_FLOAT_EQ(distance(z.transform().position(), z.objectToChase->transform().position()),
+                        cases[i].d);
+        EXPECT_EQ(z.currentState, cases[i].expected) << "d " << cases[i].d;
+    }
+}
+
+TEST_F(ZombieTest, APatrolMovesOnWithinTwoUnitsAndWrapsAfterTheLastWaypoint) {
+    GameObject& w0 = waypoint({1.9f, 0, 0});
+    GameObject& w1 = waypoint({0, 0, 2.0f});
+    GameObject& w2 = waypoint({-2.1f, 0, 0});
+    ZombieTuning still;
+    still.walkSpeed = 0; // it stays where it stands while patrolling
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, target({30, 0, 30}), still);
+    frames(1);
+    ASSERT_EQ(z.FirstEnemyWaypoints.size(), 3u);
+    ASSERT_EQ(z.FirstEnemyWaypoints[2].get(), &w2);
+    EXPECT_EQ(z.currentWaypoint, 1); // 1.9 away: on to the next
+    EXPECT_EQ(z.agent->destination(), w1.transform().position());
+    frames(1);
+    EXPECT_EQ(z.currentWaypoint, 2); // exactly 2.0 away: on again
+    frames(3);
+    EXPECT_EQ(z.currentWaypoint, 2); // 2.1 away: it keeps walking to it
+    EXPECT_EQ(z.agent->destination(), w2.transform().position());
+    w2.transform().localPosition = {-1.5f, 0, 0};
+    frames(1);
+    EXPECT_EQ(z.currentWaypoint, 0);
+    EXPECT_EQ(z.agent->destination(), w0.transform().position());
+}
+
+TEST_F(ZombieTest, ZombieSevenHasItsOwnSpeeds) {
+    struct Case {
+        const char* name;
+        float d;
+        float speed;
+    } cases[] = {{"zombie 7", 20, 1.5f},
+                 {"zombie 7", 5, 2.5f},
+                 {"zombie 8", 20, 0.8f},
+                 {"zombie 8", 5, 3.3f}};
+    waypoint({0, 0, 35});
+    ZombieTuning tuning;
+    tuning.chaseRadius = 10;
+    tuning.walkSpeed = 0.8f;
+    tuning.runSpeed = 3.3f;
+    std::vector<EnemyScript*> zombies;
+    float row = -30;
+    for (const Case& c : cases) {
+        zombies.push_back(&zombie(c.name, {-25, 0, row}, target({-25 + c.d, 0, row}), tuning));
+        row += 15;
+    }
+    frames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_FLOAT_EQ(zombies[i]->agent->speed, cases[i].speed)
+            << cases[i].name << " at " << cases[i].d;
+}
+
+TEST_F(ZombieTest, ThePeriodicRefreshFreezesAllButAChaser) {
+    waypoint({0, 0, 35});
+    EnemyScript& patrol = zombie("patrol", {-20, 0, 0}, target({-20, 0, -30}));
+    GameObject& quarry = target({25, 0, 0});
+    EnemyScript& chaser = zombie("chaser", {20, 0, 0}, quarry);
+    advance(0.25);
+    EXPECT_EQ(patrol.enemy->constraints, RigidbodyConstraints::None);
+    advance(0.1);
+    EXPECT_EQ(patrol.enemy->constraints, RigidbodyConstraints::FreezeAll);
+    advance(1.5);
+    EXPECT_EQ(chaser.currentState, EnemyStates::Chasing);
+    EXPECT_EQ(chaser.enemy->constraints, RigidbodyConstraints::None);
+    quarry.transform().localPosition = {25, 0, 3};
+    frames(1);
+    EXPECT_EQ(chaser.agent->destination(), quarry.transform().position());
+}
+
+TEST_F(ZombieTest, AZombieAtExactlyZeroIsCountedOnceAndRemoved) {
+    waypoint({0, 0, 35});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, target({0, 0, -30}));
+    CharacterDamage& damage = *z.gameObject().GetComponent<CharacterDamage>();
+    Ref<GameObject> body = &z.gameObject();
+    frames(1);
+    damage.ApplyplayerDamage(100, {}, {}, nullptr, true, false, nullptr, 0);
+    frames(2);
+    EXPECT_FALSE(z.EnemyAlive);
+    EXPECT_TRUE(z.DestroyPartical->activeSelf());
+    advance(0.3);
+    EXPECT_EQ(handler->enemykiled, 0);
+    EXPECT_TRUE(body);
+    advance(0.1);
+    EXPECT_EQ(handler->enemykiled, 1);
+    EXPECT_FALSE(body);
+    advance(1);
+    EXPECT_EQ(handler->enemykiled, 1);
+}
+
+TEST_F(ZombieTest, HitPointsBelowZeroWithoutZeroAreLeftToTheDamageRules) {
+    waypoint({0, 0, 35});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, target({0, 0, -30}));
+    frames(1);
+    z.gameObject().GetComponent<CharacterDamage>()->hitPoints = -5;
+    advance(1);
+    EXPECT_TRUE(z.EnemyAlive);
+    EXPECT_EQ(handler->enemykiled, 0);
+}
+
+TEST_F(ZombieTest, TheAttackClipLandsABlowOfTenEachTime) {
+    waypoint({0, 0, 35});
+    FPSPlayer& player = makePlayer({1, 0, 0});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
+    frames(1);
+    EXPECT_EQ(z.currentState, EnemyStates::Catch);
+    EXPECT_NEAR(z.transform().forward().x, 1, 1e-3); // it turned to the player at once
+    advance(1);
+    EXPECT_EQ(z.anim->currentState(), "attack");
+    EXPECT_FLOAT_EQ(player.hitPoints, 90);
+    advance(1.2);
+    EXPECT_FLOAT_EQ(player.hitPoints, 80);
+}
+
+TEST_F(ZombieTest, UpdateCheckStopsTheTurnAndTheAttack) {
+    waypoint({0, 0, 35});
+    FPSPlayer& player = makePlayer({1, 0, 0});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
+    z.UpdateCheck = true;
+    advance(2);
+    EXPECT_EQ(z.currentState, EnemyStates::Patrolling);
+    EXPECT_NEAR(z.transform().forward().z, 1, 1e-3);
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
+}
+
+TEST_F(ZombieTest, ABlowCalledOutOfRangeStillHurts) {
+    waypoint({0, 0, 35});
+    FPSPlayer& player = makePlayer({0, 0, -30});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
+    frames(1);
+    z.applayDamg();
+    EXPECT_FLOAT_EQ(player.hitPoints, 90);
+}
+
+TEST_F(ZombieTest, WithoutWaypointsAZombieOnlyIdles) {
+    LogCapture log;
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, target({3, 0, 0}));
+    advance(1);
+    EXPECT_EQ(z.currentState, EnemyStates::Patrolling);
+    EXPECT_FALSE(z.agent->hasPath());
+    EXPECT_EQ(z.anim->currentState(), "idle");
+    EXPECT_TRUE(log.contains("''''''''''''Enemy idle"));
+    EXPECT_NEAR(z.transform().position().x, 0, 1e-3);
+}
+
+} // namespace
