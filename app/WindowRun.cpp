@@ -1,19 +1,238 @@
 #include "app/WindowRun.h"
 
+#include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
+#include "engine/ads/AdSystem.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PlatformBridge.h"
+#include "engine/time/Clock.h"
+#include "frontend/audio/Mixer.h"
+#include "frontend/gfx/Screenshot.h"
+#include "frontend/gfx/Window.h"
+#include "frontend/input/DeviceInput.h"
+#include "frontend/scene/FrameRenderer.h"
+#include "frontend/sound/SoundSync.h"
+#include "frontend/ui/TouchControls.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace app {
 
-int runWindow(const AppOptions& options) {
-    if (options.mode == RunMode::Screenshot) {
-        std::cerr << "zedfall: --screenshot needs the front end's renderer, which is not "
-                     "available yet\n";
+namespace {
+
+/// A frame that took longer (a stall, a breakpoint) advances the game by this much only.
+constexpr double kMaxFrameSeconds = 0.1;
+/// A hidden window has no vsync to pace it.
+constexpr Uint32 kHiddenFrameDelayMs = 16;
+constexpr double kStatusSeconds = 0.5;
+
+/// The window's frame loop: events in, one engine frame on the wall clock, sound out, present.
+class WindowLoop {
+public:
+    WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer)
+        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer) {}
+
+    int run();
+
+private:
+    void connectPlatform();
+    void events();
+    bool windowKey(const SDL_KeyboardEvent& e);
+    void windowEvent(const SDL_WindowEvent& e);
+    void setFocus(bool focused);
+    void frame(double seconds);
+    void countFrame(double seconds);
+    bool capture(engine::ScreenPixels& out);
+
+    engine::Engine& engine_;
+    GameSetup& game_;
+    frontend::Window& window_;
+    frontend::FrameRenderer& renderer_;
+    frontend::Mixer mixer_;
+    frontend::SoundSync sound_{mixer_};
+    frontend::InputFeed feed_{engine_.input()};
+    frontend::TouchControls touch_{feed_};
+    frontend::DeviceInput input_{engine_, feed_, touch_};
+    bool closing_ = false;
+    int frames_ = 0;
+    double frameSeconds_ = 0;
+};
+
+int WindowLoop::run() {
+    connectPlatform();
+    mixer_.open();
+    frontend::Window::Size d = window_.drawableSize(), w = window_.windowSize();
+    engine::Log::info("Window ", w.width, "x", w.height, " (", d.width, "x", d.height,
+                      " pixels), vsync ", window_.vsync() ? "on" : "off");
+    game_.loadStartupScene();
+    engine::WallClock clock;
+    while (!closing_ && !engine_.application().quitRequested()) {
+        events();
+        if (closing_ || engine_.application().quitRequested())
+            break;
+        frame(std::min(clock.nextFrame(), kMaxFrameSeconds));
+    }
+    sound_.stopAll();
+    return 0;
+}
+
+void WindowLoop::connectPlatform() {
+    // The player closes full-screen ads here; they do not end by themselves.
+    engine_.system<engine::ads::AdSystem>().autoClose = false;
+    engine_.application().urlOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            engine::Log::warning("Could not open ", url, ": ", SDL_GetError());
+    };
+    engine::PlatformBridge::of(engine_).screenCapture = [this](engine::ScreenPixels& out) {
+        return capture(out);
+    };
+}
+
+bool WindowLoop::capture(engine::ScreenPixels& out) {
+    // Drawn afresh into the back buffer, which the frame's own drawing then covers again.
+    frontend::Window::Size size = window_.drawableSize();
+    renderer_.draw(engine_, window_, &touch_);
+    frontend::Screenshot::Image image = frontend::Screenshot::read(size.width, size.height);
+    out = {image.width, image.height, std::move(image.rgba)};
+    return out.width > 0;
+}
+
+void WindowLoop::events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            // Quit handlers run (the progress record is saved) before the loop ends.
+            engine_.application().quit();
+            closing_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            windowEvent(e.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setFocus(true);
+            break;
+        case SDL_KEYDOWN:
+            if (windowKey(e.key))
+                break;
+            input_.handle(e);
+            break;
+        default:
+            input_.handle(e);
+            break;
+        }
+    }
+}
+
+bool WindowLoop::windowKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat)
+        return false;
+    if (e.keysym.scancode == SDL_SCANCODE_F11) {
+        bool full = SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_.sdlWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return true;
+    }
+    if (e.keysym.scancode == SDL_SCANCODE_F3) {
+        renderer_.scene().setDebugView(engine_, !renderer_.scene().debugView());
+        if (!renderer_.scene().debugView())
+            renderer_.setStatusLine({});
+        return true;
+    }
+    return false;
+}
+
+void WindowLoop::windowEvent(const SDL_WindowEvent& e) {
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        setFocus(false);
+    else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        setFocus(true);
+}
+
+void WindowLoop::setFocus(bool focused) {
+    if (!focused) {
+        input_.releaseAll();
+        input_.setCaptured(false);
+    }
+    // While a full-screen ad shows, the game has lost the focus to it whatever the window does.
+    if (focused && engine_.system<engine::ads::AdSystem>().fullScreen())
+        return;
+    if (focused != engine_.application().focused())
+        engine_.application().setFocus(focused);
+}
+
+void WindowLoop::frame(double seconds) {
+    frontend::PointerSpace space =
+        frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
+    input_.setPointerSpace(space);
+    frontend::FrameRenderer::fitCanvases(engine_, space);
+    input_.beforeFrame();
+    Uint32 flags = SDL_GetWindowFlags(window_.sdlWindow());
+    bool shown = !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    if (shown)
+        engine_.step(seconds, [this] { renderer_.draw(engine_, window_, &touch_); });
+    else
+        engine_.step(seconds);
+    input_.afterFrame();
+    sound_.update(engine_);
+    if (shown)
+        window_.present();
+    else
+        SDL_Delay(kHiddenFrameDelayMs);
+    if (renderer_.scene().debugView())
+        countFrame(seconds);
+}
+
+void WindowLoop::countFrame(double seconds) {
+    ++frames_;
+    frameSeconds_ += seconds;
+    if (frameSeconds_ < kStatusSeconds)
+        return;
+    const auto& meshes = renderer_.meshes().stats();
+    char line[160];
+    std::snprintf(line, sizeof line, "%.0f fps  %d meshes  %d triangles  %d draw calls  F3 hides",
+                  frames_ / frameSeconds_, meshes.instances, meshes.triangles, meshes.drawCalls);
+    renderer_.setStatusLine(line);
+    frames_ = 0;
+    frameSeconds_ = 0;
+}
+
+/// No window: the run goes on headless, unless offscreen rendering was asked for outright.
+int withoutWindow(const AppOptions& options, const std::string& reason) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::strcmp(driver, "offscreen") == 0) {
+        std::cerr << "zedfall: " << reason << "\n";
         return 1;
     }
-    std::cerr << "zedfall: the window is not available yet; running headless instead\n";
+    std::cerr << "zedfall: no window can be opened (" << reason
+              << "); running the headless autopilot instead\n";
     return runStartupCheck(options);
+}
+
+} // namespace
+
+int runWindow(const AppOptions& options) {
+    if (options.mode == RunMode::Screenshot)
+        return runScreenshot(options);
+    std::string error;
+    std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
+    if (!window)
+        return withoutWindow(options, error);
+    auto renderer = frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
+    if (!renderer) {
+        std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
+        return 1;
+    }
+    GameSetup game(options);
+    WindowLoop loop(game, *window, *renderer);
+    return loop.run();
 }
 
 } // namespace app

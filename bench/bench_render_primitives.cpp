@@ -8,14 +8,12 @@
 #include "frontend/gfx/UiRenderer.h"
 #include "frontend/gfx/Window.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -167,24 +165,9 @@ void BM_Frame(benchmark::State& state, bool with3d, bool withUi) {
         state.counters["draw_calls_ui"] = scene->ui->stats().drawCalls;
 }
 
-// Other work on a shared machine only ever slows a frame down, so the fastest repetition is
-// the best estimate of the frame's own cost; run with --benchmark_repetitions=N to see it.
-double fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-BENCHMARK_CAPTURE(BM_Frame, full_frame, true, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_Frame, scene_only, true, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_Frame, ui_only, false, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_Frame, full_frame, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Frame, scene_only, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Frame, ui_only, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -39,7 +39,8 @@ TrackSample blend(const std::vector<AnimationKeyframe>& keys, float time, HasCha
 TrackSample sampleTrack(const AnimationTrack& track, float time) {
     TrackSample s = blend(track.keys, time, [](const AnimationKeyframe&) { return true; });
     // Position keys may be sparser than rotation keys: interpolate between those that have one.
-    TrackSample p = blend(track.keys, time, [](const AnimationKeyframe& k) { return k.hasPosition; });
+    TrackSample p =
+        blend(track.keys, time, [](const AnimationKeyframe& k) { return k.hasPosition; });
     s.position = p.position;
     s.hasPosition = p.hasPosition;
     return s;

@@ -141,8 +141,8 @@ void Animator::advance(float dt) {
 
 void Animator::applyPose() {
     pose_.begin();
-    const float blend = IsInTransition() ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f)
-                                         : 1.0f;
+    const float blend =
+        IsInTransition() ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
     if (IsInTransition())
         pose_.add(gameObject(), started_->states()[previous_.state].clip,
                   static_cast<float>(previous_.head.time), 1 - blend);

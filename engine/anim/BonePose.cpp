@@ -100,8 +100,7 @@ void BonePose::add(GameObject& root, const AnimationClipPtr& clip, float time, f
         if (s.hasPosition) {
             b.position = b.positionWeight == 0
                              ? s.position
-                             : lerp(b.position, s.position,
-                                    weight / (b.positionWeight + weight));
+                             : lerp(b.position, s.position, weight / (b.positionWeight + weight));
             b.positionWeight += weight;
         }
     }

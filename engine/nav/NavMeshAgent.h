@@ -6,8 +6,10 @@
 namespace engine {
 
 /// Walks its object over the baked nav mesh toward a destination, steering around other
-/// agents. Its object's transform follows the agent (feet at the mesh, raised by baseOffset)
-/// and turns to face the motion. Speeds are in metres and degrees per second.
+/// agents. Its object's transform follows the agent (feet on the ground under the mesh, raised
+/// by baseOffset) and turns to face the motion. Something else moving the object a little
+/// (its body, game code) slides the agent along; a move of over a metre warps it. Speeds are
+/// in metres and degrees per second; radii above 1 m count as 1 m for steering.
 class NavMeshAgent : public Component {
 public:
     static constexpr const char* kTypeName = "NavMeshAgent";
@@ -72,8 +74,8 @@ private:
     bool arrived_ = false;
     bool warnedOffMesh_ = false;
     bool warnedUnreachable_ = false;
-    Vec3 lastPlacement_;  // where the agent was last tried onto the mesh
-    Vec3 written_;        // the position last written to the transform
+    Vec3 lastPlacement_; // where the agent was last tried onto the mesh
+    Vec3 written_;       // the position last written to the transform
     bool writtenValid_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
-
 #include <cmath>
 #include <vector>
 
@@ -120,8 +119,8 @@ NavMeshHandle NavMeshBuilder::build(const NavMeshGeometry& g, const NavMeshBuild
     if (!contours || !polys || !detail ||
         !rcBuildContours(&ctx, *field, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys) ||
-        !rcBuildPolyMeshDetail(&ctx, *polys, *field, cfg.detailSampleDist,
-                               cfg.detailSampleMaxError, *detail)) {
+        !rcBuildPolyMeshDetail(&ctx, *polys, *field, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *detail)) {
         error = "Recast could not build polygons";
         return nullptr;
     }

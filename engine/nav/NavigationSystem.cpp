@@ -12,7 +12,6 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,8 +29,10 @@ const float kTargetExtents[3] = {2.0f, 4.0f, 2.0f};
 // A destination that moved less than this is slid along the mesh instead of planned anew.
 constexpr float kRetargetDistance = 2.0f;
 constexpr float kRetargetTolerance = 0.05f;
-// Code that moves an agent's transform further than this from the agent warps it.
+// Something else moving an agent's object (a body it carries, game code): a small move slides
+// the agent along the mesh keeping its path, a long one warps it there.
 constexpr float kExternalMoveTolerance = 1e-3f;
+constexpr float kWarpDistance = 1.0f;
 constexpr float kMinTurnSpeed = 0.1f;
 constexpr unsigned short kWalkableFlag = 1;
 constexpr float kDebugLift = 0.05f;
@@ -94,6 +95,7 @@ struct NavigationSystem::Impl {
     void makeCrowd();
     void place(NavMeshAgent& a);
     void unplace(NavMeshAgent& a);
+    void nudge(NavMeshAgent& a, Vec3 to);
     void requestTarget(NavMeshAgent& a, dtPolyRef ref, const float* target);
     void beforeUpdate(NavMeshAgent& a);
     void afterUpdate(NavMeshAgent& a, float dt);
@@ -156,8 +158,8 @@ void NavigationSystem::Impl::warnUnreachable(NavMeshAgent& a) {
         return;
     a.warnedUnreachable_ = true;
     const Vec3 d = a.destination_;
-    Log::warning("NavMeshAgent on '", a.name(), "' cannot reach its destination (", d.x, ", ",
-                 d.y, ", ", d.z, "); it goes as near as the mesh allows");
+    Log::warning("NavMeshAgent on '", a.name(), "' cannot reach its destination (", d.x, ", ", d.y,
+                 ", ", d.z, "); it goes as near as the mesh allows");
 }
 
 void NavigationSystem::Impl::place(NavMeshAgent& a) {
@@ -233,18 +235,34 @@ void NavigationSystem::Impl::requestTarget(NavMeshAgent& a, dtPolyRef ref, const
     crowd->requestMoveTarget(a.slot_, ref, target);
 }
 
+void NavigationSystem::Impl::nudge(NavMeshAgent& a, Vec3 to) {
+    dtCrowdAgent* ag = crowd->getEditableAgent(a.slot_);
+    float pos[3];
+    toArray(to, pos);
+    if (ag->corridor.movePosition(pos, query.get(), &filter)) {
+        dtVcopy(ag->npos, ag->corridor.getPos());
+        ag->boundary.reset();
+    }
+}
+
 void NavigationSystem::Impl::beforeUpdate(NavMeshAgent& a) {
     if (a.slot_ < 0) {
         if (distance(feet(a), a.lastPlacement_) > kExternalMoveTolerance)
             place(a);
         return;
     }
-    if (a.updatePosition && a.writtenValid_ &&
-        distance(a.transform().position(), a.written_) > kExternalMoveTolerance) {
-        unplace(a); // code moved the object: the agent goes with it
-        place(a);
-        if (a.slot_ < 0)
-            return;
+    if (a.updatePosition && a.writtenValid_) {
+        // Height is the mesh's business; only a move across it counts.
+        const Vec3 moved = a.transform().position() - a.written_;
+        const float across = std::sqrt(moved.x * moved.x + moved.z * moved.z);
+        if (across > kWarpDistance) {
+            unplace(a);
+            place(a);
+            if (a.slot_ < 0)
+                return;
+        } else if (across > kExternalMoveTolerance) {
+            nudge(a, feet(a));
+        }
     }
     Slot& slot = slots[a.slot_];
     const dtCrowdAgentParams want = paramsFor(a);
@@ -284,8 +302,8 @@ void NavigationSystem::Impl::turn(NavMeshAgent& a, const dtCrowdAgent& ag, float
     Transform& t = a.transform();
     const Quat want = Quat::lookRotation(heading);
     const Quat now = t.rotation();
-    const float cosHalf = std::min(1.0f, std::abs(now.x * want.x + now.y * want.y +
-                                                  now.z * want.z + now.w * want.w));
+    const float cosHalf =
+        std::min(1.0f, std::abs(now.x * want.x + now.y * want.y + now.z * want.z + now.w * want.w));
     const float angle = 2 * std::acos(cosHalf) * kRad2Deg;
     const float step = a.angularSpeed * dt;
     t.setRotation(angle <= step ? want : Quat::slerp(now, want, step / angle));

@@ -5,7 +5,6 @@
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletCollisionCommon.h>
-
 #include <vector>
 
 namespace engine {
@@ -77,8 +76,8 @@ BulletShapes::Made BulletShapes::make(const ColliderShape& s, const char* owner)
             Log::error("MeshCollider on '", owner, "' has no triangles; it collides with nothing");
             return made;
         }
-        made.shape = std::make_unique<btScaledBvhTriangleMeshShape>(data->shape.get(),
-                                                                     toBt(s.scale));
+        made.shape =
+            std::make_unique<btScaledBvhTriangleMeshShape>(data->shape.get(), toBt(s.scale));
         made.keepAlive = data;
         break;
     }

@@ -88,15 +88,14 @@ private:
         if (inward.sqrLength() == 0)
             inward = along.normalized();
         const Vec3 p = hit.point + inward * kProbeInset;
-        std::optional<SweepHit> face = world_.probe(cc_, p + Vec3::up() * kProbeHeight,
-                                                    p - Vec3::up() * kProbeHeight);
+        std::optional<SweepHit> face =
+            world_.probe(cc_, p + Vec3::up() * kProbeHeight, p - Vec3::up() * kProbeHeight);
         return face && walkable(face->normal);
     }
 
     void slide(Result& r, Vec3 motion) {
         Vec3 remaining = motion;
-        for (int i = 0; i < kSlideIterations && remaining.sqrLength() > kEpsilon * kEpsilon;
-             ++i) {
+        for (int i = 0; i < kSlideIterations && remaining.sqrLength() > kEpsilon * kEpsilon; ++i) {
             const Vec3 target = r.center + remaining;
             Step s = sweep(r.center, target);
             r.center = s.at;
@@ -176,8 +175,8 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     center += world.depenetrate(*this, center);
 
     MoveSolver solver(*this, world, capsule.height / 2);
-    const bool mayStep = stepOffset > 0 && isGrounded() && motion.y <= 0 &&
-                         (motion.x != 0 || motion.z != 0);
+    const bool mayStep =
+        stepOffset > 0 && isGrounded() && motion.y <= 0 && (motion.x != 0 || motion.z != 0);
     MoveSolver::Result r = solver.run(center, motion, mayStep ? stepOffset : 0);
     if (mayStep && r.steepLanding)
         r = solver.run(center, motion, 0); // a step onto a steep face is no step

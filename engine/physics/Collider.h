@@ -9,8 +9,12 @@ namespace engine {
 class Rigidbody;
 
 /// Base of every collider. A collider follows its object's transform; one on the same object
-/// as an enabled Rigidbody (and not a trigger) moves with that body instead. A trigger reports
-/// OnTriggerEnter / OnTriggerExit to the components of both objects and blocks nothing.
+/// as an enabled Rigidbody (and not a trigger, nor a mesh) is part of that body instead.
+/// A trigger blocks nothing and reports OnTriggerEnter / OnTriggerExit, once per contact, to
+/// every component of both objects (and of a collider's body's object); at least one side must
+/// have a Rigidbody or be a CharacterController, so scenery never triggers. Disabling or
+/// destroying a collider ends its contacts at once. Field changes are read at the next sync
+/// (before each physics step and before Update; a query right after adding colliders syncs).
 class Collider : public Component {
 public:
     static constexpr const char* kTypeName = "Collider";

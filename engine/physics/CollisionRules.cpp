@@ -42,11 +42,6 @@ bool CollisionRules::pairIgnored(const Collider& a, const Collider& b) const {
     return !ignoredPairs_.empty() && ignoredPairs_.count(ordered(a, b)) > 0;
 }
 
-bool CollisionRules::hasPairs(const Collider& c) const {
-    return std::any_of(ignoredPairs_.begin(), ignoredPairs_.end(),
-                       [&](const Pair& p) { return p.first == &c || p.second == &c; });
-}
-
 void CollisionRules::forget(const Collider& c) {
     std::erase_if(ignoredPairs_, [&](const Pair& p) { return p.first == &c || p.second == &c; });
 }

@@ -22,7 +22,6 @@ public:
 
     void ignorePair(const Collider& a, const Collider& b, bool ignore);
     bool pairIgnored(const Collider& a, const Collider& b) const;
-    bool hasPairs(const Collider& c) const;
     void forget(const Collider& c);
 
 private:

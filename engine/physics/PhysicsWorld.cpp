@@ -12,9 +12,8 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
+#include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <unordered_map>
 
@@ -280,8 +279,8 @@ void PhysicsWorld::Impl::buildBody(ObjectPhysics& o, const btVector3& linear,
     o.compound = std::make_unique<btCompoundShape>(false);
     for (auto& e : o.colliders)
         if (e->inBody)
-            o.compound->addChildShape(btTransform(btQuaternion::getIdentity(), toBt(e->built.center)),
-                                      e->shape.get());
+            o.compound->addChildShape(
+                btTransform(btQuaternion::getIdentity(), toBt(e->built.center)), e->shape.get());
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, o.compound.get());
     o.body = std::make_unique<btRigidBody>(info);
     o.body->setUserPointer(&o);
@@ -344,8 +343,8 @@ void PhysicsWorld::Impl::configureBody(ObjectPhysics& o, const ObjectPhysics::Ap
 
 void PhysicsWorld::Impl::applyBodyState(ObjectPhysics& o) {
     const Rigidbody& rb = *o.rigidbody;
-    ObjectPhysics::Applied want{rb.mass,       rb.drag, rb.angularDrag, rb.useGravity,
-                                effectivelyKinematic(rb), rb.constraints};
+    ObjectPhysics::Applied want{
+        rb.mass, rb.drag, rb.angularDrag, rb.useGravity, effectivelyKinematic(rb), rb.constraints};
     if (want == o.applied)
         return;
     btRigidBody& b = *o.body;
@@ -358,8 +357,10 @@ void PhysicsWorld::Impl::applyBodyState(ObjectPhysics& o) {
         world.addRigidBody(&b);
     const RigidbodyConstraints c = want.constraints;
     using RC = RigidbodyConstraints;
-    b.setLinearFactor(axisFactors(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
-    b.setAngularFactor(axisFactors(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+    b.setLinearFactor(
+        axisFactors(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+    b.setAngularFactor(
+        axisFactors(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
     b.setLinearVelocity(b.getLinearVelocity() * b.getLinearFactor());
     b.setAngularVelocity(b.getAngularVelocity() * b.getAngularFactor());
     b.setDamping(dampingFor(want.drag), dampingFor(want.angularDrag));
@@ -559,8 +560,7 @@ bool PhysicsWorld::Impl::pairIgnored(const btCollisionObject* a, const btCollisi
 
 /// Pairs worth a narrow-phase test: something dynamic meets something, or a trigger meets
 /// something that has a body or is a controller (static scenery never triggers).
-bool PhysicsWorld::Impl::interesting(const btCollisionObject* a,
-                                     const btCollisionObject* b) const {
+bool PhysicsWorld::Impl::interesting(const btCollisionObject* a, const btCollisionObject* b) const {
     const ObjectPhysics* oa = ownerOf(a);
     const ObjectPhysics* ob = ownerOf(b);
     if (oa == ob)
@@ -594,8 +594,8 @@ bool PhysicsWorld::Impl::blocksController(const btCollisionObject* o,
     if (owner == self.owner || rules.layersIgnored(owner->layer, self.owner->layer))
         return false;
     if (o->getUserIndex() == kStandaloneCollider)
-        return !rules.pairIgnored(*self.collider,
-                                  *static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
+        return !rules.pairIgnored(
+            *self.collider, *static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
     for (const auto& e : owner->colliders)
         if (e->inBody && rules.pairIgnored(*self.collider, *e->collider))
             return false;
@@ -715,8 +715,8 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
         const bool probeIsA = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = probeIsA ? w1->getCollisionObject()
-                                                  : w0->getCollisionObject();
+        const btCollisionObject* other =
+            probeIsA ? w1->getCollisionObject() : w0->getCollisionObject();
         // The normal on B points toward A; turn it to point from the other toward the probe.
         Vec3 normal = fromBt(cp.m_normalWorldOnB) * (probeIsA ? 1.0f : -1.0f);
         onContact(other, probeIsA ? i1 : i0, static_cast<float>(cp.getDistance()), normal);
@@ -903,6 +903,7 @@ std::vector<DebugLine> PhysicsWorld::debugLines() {
     LineCollector collector;
     if (!debugView)
         return std::move(collector.lines);
+    syncIfPending();
     impl_->world.setDebugDrawer(&collector);
     for (auto& [g, o] : impl_->objects) {
         if (o->body) {
@@ -1090,8 +1091,7 @@ void PhysicsWorld::addForce(Rigidbody& body, Vec3 force, ForceMode mode) {
     addForceAtPosition(body, force, body.transform().position(), mode);
 }
 
-void PhysicsWorld::addForceAtPosition(Rigidbody& body, Vec3 force, Vec3 position,
-                                      ForceMode mode) {
+void PhysicsWorld::addForceAtPosition(Rigidbody& body, Vec3 force, Vec3 position, ForceMode mode) {
     bodyChanged(body);
     ObjectPhysics* o = impl_->bodyOf(body);
     if (!o || !o->dynamic())

@@ -16,6 +16,14 @@ namespace engine {
 
 namespace {
 
+/// "[i]", built by appending: GCC 12 mistakes `"[" + std::to_string(i)` for an overlapping copy.
+std::string bracketed(std::size_t index) {
+    std::string out = "[";
+    out += std::to_string(index);
+    out += ']';
+    return out;
+}
+
 bool nameStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
 }
@@ -197,7 +205,7 @@ FieldPath FieldPath::parent() const {
             out.text_ += '.';
         out.text_ += s.name;
         for (std::size_t index : s.indexes)
-            out.text_ += "[" + std::to_string(index) + "]";
+            out.text_ += bracketed(index);
     }
     return out;
 }
@@ -263,10 +271,10 @@ FieldPlace FieldPath::resolve(World& world) const {
                     throw ScriptError(where + " is not a list");
                 std::size_t size = list.type->size(list.ptr);
                 if (index >= size)
-                    throw ScriptError(where + " has " + std::to_string(size) +
-                                      " elements, so no [" + std::to_string(index) + "]");
+                    throw ScriptError(where + " has " + std::to_string(size) + " elements, so no " +
+                                      bracketed(index));
                 place.node_ = {list.type->element, list.type->at(list.ptr, index)};
-                where += "[" + std::to_string(index) + "]";
+                where += bracketed(index);
             }
             continue;
         }

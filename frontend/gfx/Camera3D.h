@@ -4,7 +4,7 @@
 
 namespace frontend {
 
-/// What the 3D pass needs of a camera: its matrices and where it stands (for fog distance).
+/// What the 3D pass needs of a camera: its matrices and where it stands.
 struct Camera3D {
     engine::Mat4 view;
     engine::Mat4 projection;
@@ -16,11 +16,9 @@ struct Camera3D {
                 engine::Mat4::perspective(fovYDeg, aspect, nearZ, farZ), position};
     }
     engine::Mat4 viewProjection() const { return projection * view; }
-    /// World-space directions of the screen's right and up, for billboards and the sky.
+    /// World-space directions of the screen's right and up, for billboards and the ears.
     engine::Vec3 screenRight() const { return {view.at(0, 0), view.at(0, 1), view.at(0, 2)}; }
     engine::Vec3 screenUp() const { return {view.at(1, 0), view.at(1, 1), view.at(1, 2)}; }
-    /// Direction the camera looks along in world space.
-    engine::Vec3 forward() const { return {-view.at(2, 0), -view.at(2, 1), -view.at(2, 2)}; }
 };
 
 } // namespace frontend

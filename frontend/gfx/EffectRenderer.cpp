@@ -9,7 +9,7 @@ namespace frontend {
 namespace {
 
 constexpr float kShadowLift = 0.02f; // metres above the ground point, against z-fighting
-constexpr float kShadowHardness = 0.25f;
+constexpr float kShadowHardness = 0.4f;
 constexpr float kParticleHardness = 0.35f;
 
 constexpr const char* kVertex = R"(#version 300 es

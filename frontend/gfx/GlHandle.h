@@ -25,7 +25,6 @@ public:
     }
 
     GLuint get() const { return id_; }
-    explicit operator bool() const { return id_ != 0; }
     void reset() {
         if (id_)
             Delete(id_);

@@ -61,14 +61,18 @@ float maxScale(const engine::Mat4& m) {
     return std::max({column(0), column(1), column(2)});
 }
 
-/// A triangle faces the viewer when cross(b - a, c - a) points along its normal. A view
-/// matrix that mirrors (a left-handed world into GL's right-handed eye space) turns such
-/// triangles clockwise on screen.
-GLenum frontFace(const engine::Mat4& view) {
-    engine::Vec3 x{view.at(0, 0), view.at(1, 0), view.at(2, 0)};
-    engine::Vec3 y{view.at(0, 1), view.at(1, 1), view.at(2, 1)};
-    engine::Vec3 z{view.at(0, 2), view.at(1, 2), view.at(2, 2)};
-    return engine::dot(x, engine::cross(y, z)) >= 0 ? GL_CCW : GL_CW;
+bool mirrors(const engine::Mat4& m) {
+    engine::Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)};
+    engine::Vec3 y{m.at(0, 1), m.at(1, 1), m.at(2, 1)};
+    engine::Vec3 z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
+    return engine::dot(x, engine::cross(y, z)) < 0;
+}
+
+/// A triangle faces the viewer when cross(b - a, c - a) points along its normal. A view that
+/// mirrors (a left-handed world into GL's right-handed eye space) turns such triangles
+/// clockwise on screen, and so does a mirrored instance; two mirrors cancel.
+GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
+    return mirrors(view) != mirroredInstance ? GL_CW : GL_CCW;
 }
 
 void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
@@ -86,12 +90,16 @@ void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
 
 } // namespace
 
-void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, const Instance& instance) {
-    auto [it, fresh] = index.try_emplace(mesh.get(), used);
+void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, bool mirrored,
+                                    const Instance& instance) {
+    // Meshes are aligned in memory, so the lowest address bit is free for the mirroring.
+    auto key = reinterpret_cast<uintptr_t>(mesh.get()) | uintptr_t(mirrored);
+    auto [it, fresh] = index.try_emplace(key, used);
     if (fresh) {
         if (used == batches.size())
             batches.emplace_back();
         batches[used].mesh = mesh;
+        batches[used].mirrored = mirrored;
         batches[used].instances.clear();
         ++used;
     }
@@ -166,7 +174,7 @@ void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& m
     std::copy(std::begin(model.m), std::end(model.m), instance.model);
     instance.tint[0] = tint.r, instance.tint[1] = tint.g, instance.tint[2] = tint.b;
     instance.tint[3] = tint.a;
-    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, instance);
+    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, mirrors(model), instance);
 }
 
 void MeshRenderer3D::drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness) {
@@ -187,7 +195,6 @@ void MeshRenderer3D::end() {
     if (cullBackFaces_) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glFrontFace(frontFace(camera_.view));
     } else {
         glDisable(GL_CULL_FACE);
     }
@@ -263,7 +270,7 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
         cull(batch, gpu, frustum);
         if (batch.instances.empty())
             continue;
-        draws_.emplace_back(&gpu, upload_.size());
+        draws_.push_back({&gpu, upload_.size(), batch.mirrored});
         upload_.insert(upload_.end(), batch.instances.begin(), batch.instances.end());
     }
     if (draws_.empty())
@@ -273,8 +280,9 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
                  GL_STREAM_DRAW);
     for (size_t d = 0; d < draws_.size(); ++d) {
-        const auto& [gpu, first] = draws_[d];
-        size_t count = (d + 1 < draws_.size() ? draws_[d + 1].second : upload_.size()) - first;
+        const auto& [gpu, first, mirrored] = draws_[d];
+        size_t count = (d + 1 < draws_.size() ? draws_[d + 1].first : upload_.size()) - first;
+        glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
         auto stride = GLsizei(sizeof(Instance));

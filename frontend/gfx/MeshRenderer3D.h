@@ -8,6 +8,7 @@
 #include "frontend/gfx/MeshCache.h"
 #include "frontend/gfx/SkyRenderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,15 +54,22 @@ private:
     };
     struct Batch {
         engine::MeshPtr mesh;
+        bool mirrored = false; // negative scale: its triangles wind the other way on screen
         std::vector<Instance> instances;
     };
-    /// Instances grouped by mesh in first-seen order; storage is kept across frames.
+    /// Instances grouped by mesh (and mirroring) in first-seen order; storage is kept across
+    /// frames.
     struct BatchList {
         std::vector<Batch> batches;
-        std::unordered_map<const engine::Mesh*, size_t> index;
+        std::unordered_map<uintptr_t, size_t> index;
         size_t used = 0;
-        void add(const engine::MeshPtr& mesh, const Instance& instance);
+        void add(const engine::MeshPtr& mesh, bool mirrored, const Instance& instance);
         void clear();
+    };
+    struct Draw {
+        const MeshCache::GpuMesh* gpu;
+        size_t first; // instance in the upload
+        bool mirrored;
     };
 
     struct Shader {
@@ -86,7 +94,7 @@ private:
     MeshCache cache_;
     BatchList opaque_, transparent_;
     std::vector<Instance> upload_;
-    std::vector<std::pair<const MeshCache::GpuMesh*, size_t>> draws_; // mesh, first instance
+    std::vector<Draw> draws_;
     Camera3D camera_;
     SceneLighting lighting_;
     bool cullBackFaces_ = true;

@@ -34,6 +34,8 @@ public:
 
     static std::unique_ptr<UiRenderer> create(const UiOptions& options, std::string& error);
 
+    /// How the reference space fits the drawable from the next `begin` on (see UiScaler).
+    void setMatch(float match) { scaler_.setMatch(match); }
     void begin(int drawableWidth, int drawableHeight);
     void drawBox(const UiRect& rect, const BoxStyle& style);
     void drawImage(const UiRect& rect, engine::Color color, const ImageFill& fill,

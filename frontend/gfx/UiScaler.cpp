@@ -9,6 +9,11 @@ UiScaler::UiScaler(engine::Vec2 reference, float match)
     setDrawable(int(reference.x), int(reference.y));
 }
 
+void UiScaler::setMatch(float match) {
+    match_ = engine::clamp01(match);
+    setDrawable(int(drawable_.x), int(drawable_.y));
+}
+
 void UiScaler::setDrawable(int widthPx, int heightPx) {
     drawable_ = {float(std::max(widthPx, 1)), float(std::max(heightPx, 1))};
     float byWidth = std::log2(drawable_.x / reference_.x);

@@ -15,13 +15,14 @@ public:
     explicit UiScaler(engine::Vec2 reference = kDefaultReference, float match = 0.5f);
 
     void setDrawable(int widthPx, int heightPx);
+    /// 0 matches the reference width, 1 its height; values between blend the two.
+    void setMatch(float match);
 
     /// Pixels per reference unit.
     float scale() const { return scale_; }
     /// The drawable's extent in reference units.
     engine::Vec2 canvasSize() const { return canvas_; }
     engine::Vec2 drawableSize() const { return drawable_; }
-    engine::Vec2 reference() const { return reference_; }
 
     engine::Vec2 toPixels(engine::Vec2 referencePoint) const { return referencePoint * scale_; }
     engine::Vec2 toReference(engine::Vec2 pixelPoint) const { return pixelPoint * (1 / scale_); }

@@ -84,8 +84,8 @@ bool GamepadInput::handle(const SDL_Event& event, InputFeed& feed) {
 void GamepadInput::open(int deviceIndex) {
     SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
     if (!pad) {
-        engine::Log::warning("Game controller ", deviceIndex, " could not be opened: ",
-                             SDL_GetError());
+        engine::Log::warning("Game controller ", deviceIndex,
+                             " could not be opened: ", SDL_GetError());
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));

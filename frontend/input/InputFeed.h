@@ -24,9 +24,7 @@ public:
     void button(std::string_view name, bool held, int source = 0) {
         latch(buttons_, name, held, source);
     }
-    void key(std::string_view name, bool held, int source = 0) {
-        latch(keys_, name, held, source);
-    }
+    void key(std::string_view name, bool held, int source = 0) { latch(keys_, name, held, source); }
     /// Down for one frame, then up.
     void tapButton(std::string_view name);
     void axis(std::string_view name, float value) { input_.setAxis(name, value); }
@@ -47,7 +45,7 @@ private:
     struct Latch {
         std::vector<int> holders;
         bool held = false;
-        bool seen = true;           // a frame has run since the last press
+        bool seen = true;            // a frame has run since the last press
         bool releasePending = false; // released before any frame saw the press
     };
     using Latches = std::map<std::string, Latch, std::less<>>;

@@ -27,7 +27,7 @@ void SoundSync::update(engine::Engine& engine) {
         paused_ = audio.paused;
     }
     if (volume_ != audio.volume) {
-        mixer_.setMasterVolume(audio.volume);
+        mixer_.setMasterVolume(audio.volume * masterScale_);
         volume_ = audio.volume;
     }
     followListener(engine);

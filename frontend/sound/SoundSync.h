@@ -19,7 +19,10 @@ namespace frontend {
 /// the listener at the drawn camera.
 class SoundSync {
 public:
-    explicit SoundSync(Mixer& mixer) : mixer_(mixer) {}
+    /// `masterScale` scales the listener's volume: 0 runs everything silently (screenshots,
+    /// which run faster than real time).
+    explicit SoundSync(Mixer& mixer, float masterScale = 1)
+        : mixer_(mixer), masterScale_(masterScale) {}
     ~SoundSync();
     SoundSync(const SoundSync&) = delete;
     SoundSync& operator=(const SoundSync&) = delete;
@@ -51,6 +54,7 @@ private:
     void followListener(engine::Engine& engine);
 
     Mixer& mixer_;
+    float masterScale_;
     std::map<const engine::Life*, Tracked> sources_;
     std::uint64_t frame_ = 0;
     std::optional<bool> paused_;

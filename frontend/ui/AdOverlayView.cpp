@@ -15,8 +15,8 @@ using engine::ads::AdPosition;
 
 namespace {
 
-constexpr float kMargin = 12;        // banners from the screen's edge
-constexpr float kCardShare = 0.72f;  // full-screen card size as a share of the screen
+constexpr float kMargin = 12;       // banners from the screen's edge
+constexpr float kCardShare = 0.72f; // full-screen card size as a share of the screen
 constexpr float kButtonSize = 64;
 constexpr float kSkipWidth = 150;
 constexpr float kInset = 20;
@@ -134,8 +134,7 @@ void AdOverlayView::drawBanner(UiRenderer& r, const AdOverlay& ad, const Layout&
     r.drawBox(f, {brand(ad.network), 8, {1, 1, 1, 0.35f}, 2});
     float size = std::clamp(f.height * 0.32f, 12.0f, 34.0f);
     std::string caption = ad.network + " ad";
-    r.drawText(caption, {f.x, f.y, f.width, f.height * (ad.test ? 0.62f : 1)},
-               text(size, kWhite));
+    r.drawText(caption, {f.x, f.y, f.width, f.height * (ad.test ? 0.62f : 1)}, text(size, kWhite));
     if (ad.test)
         r.drawText("TEST AD", {f.x, f.y + f.height * 0.55f, f.width, f.height * 0.4f},
                    text(size * 0.6f, kTestMark));
@@ -155,10 +154,10 @@ void AdOverlayView::drawFullScreen(UiRenderer& r, const AdOverlay& ad, const Lay
     if (ad.test)
         r.drawText("TEST AD", {f.x, f.y + f.height * 0.62f, f.width, 40}, text(30, kTestMark));
     int seconds = int(std::ceil(ad.remaining));
-    std::string status = !over  ? (video ? "Reward in " : "Ad ends in ") +
-                                     std::to_string(seconds) + " s"
-                         : video ? "Reward earned - close the video"
-                                 : "Close the ad to go on";
+    std::string status =
+        !over   ? (video ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s"
+        : video ? "Reward earned - close the video"
+                : "Close the ad to go on";
     r.drawText(status, {f.x, f.y + f.height * 0.8f, f.width, 40}, text(28, kWhite, false));
 
     float done = ad.duration > 0 ? engine::clamp01(float(1 - ad.remaining / ad.duration)) : 1;

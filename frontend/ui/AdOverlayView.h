@@ -18,10 +18,10 @@ public:
 
     /// Where the parts of one overlay lie on a canvas of `canvasSize`.
     struct Layout {
-        UiRect frame;  // the banner, or the full-screen ad's card
-        UiRect close;  // full-screen: shown once the countdown has run out
-        UiRect skip;   // rewarded videos: shown during the countdown
-        UiRect timer;  // full-screen: the countdown dial
+        UiRect frame; // the banner, or the full-screen ad's card
+        UiRect close; // full-screen: shown once the countdown has run out
+        UiRect skip;  // rewarded videos: shown during the countdown
+        UiRect timer; // full-screen: the countdown dial
         UiRect progress;
     };
     static Layout layout(const engine::ads::AdOverlay& overlay, engine::Vec2 canvasSize);

@@ -19,13 +19,13 @@ namespace {
 
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledAlpha = 0.5f;
-constexpr float kDisabledGrey = 0.6f;    // how far a disabled colour goes toward its grey
-constexpr float kOutlineEm = 0.07f;      // outline width as a share of the font size
-constexpr float kCaretWidth = 3;         // reference units
-constexpr float kCaretGap = 3;           // between the last character and the caret
-constexpr float kCaretHeightEm = 1.1f;   // caret height as a share of the font size
+constexpr float kDisabledGrey = 0.6f;  // how far a disabled colour goes toward its grey
+constexpr float kOutlineEm = 0.07f;    // outline width as a share of the font size
+constexpr float kCaretWidth = 3;       // reference units
+constexpr float kCaretGap = 3;         // between the last character and the caret
+constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
 constexpr double kCaretBlinkSeconds = 0.5;
-constexpr float kFieldPadding = 12;      // caret inset in a field without a label
+constexpr float kFieldPadding = 12; // caret inset in a field without a label
 
 UiRect toUiRect(const engine::Rect& r) {
     return {r.min.x, r.min.y, r.size().x, r.size().y};
@@ -85,12 +85,18 @@ void CanvasPainter::fitCanvases(engine::World& world, engine::Vec2 canvasSize) {
 
 std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
     static const std::map<std::string, Icon, std::less<>> kIcons{
-        {"circle", Icon::Circle},        {"ring", Icon::Ring},
-        {"play", Icon::Play},            {"pause", Icon::Pause},
-        {"lock", Icon::Lock},            {"coin", Icon::Coin},
-        {"gear", Icon::Gear},            {"speaker", Icon::SpeakerOn},
-        {"speaker_on", Icon::SpeakerOn}, {"speaker_off", Icon::SpeakerOff},
-        {"star", Icon::Star},            {"heart", Icon::Heart},
+        {"circle", Icon::Circle},
+        {"ring", Icon::Ring},
+        {"play", Icon::Play},
+        {"pause", Icon::Pause},
+        {"lock", Icon::Lock},
+        {"coin", Icon::Coin},
+        {"gear", Icon::Gear},
+        {"speaker", Icon::SpeakerOn},
+        {"speaker_on", Icon::SpeakerOn},
+        {"speaker_off", Icon::SpeakerOff},
+        {"star", Icon::Star},
+        {"heart", Icon::Heart},
         {"crosshair", Icon::Crosshair},
     };
     auto it = kIcons.find(name);
@@ -200,8 +206,8 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
         renderer_.drawImage(rect, color, fill, radius);
         return;
     }
-    renderer_.drawBox(rect, {color, radius, tinted(image.borderColor, look),
-                             image.borderWidth * scale});
+    renderer_.drawBox(rect,
+                      {color, radius, tinted(image.borderColor, look), image.borderWidth * scale});
 }
 
 void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float scale,

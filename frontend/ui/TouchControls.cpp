@@ -43,8 +43,8 @@ void TouchControls::sync(const engine::World& world) {
     shown_ = layer && engine::UiSystem::visible(*layer);
     for (size_t i = 0; i < kControls.size(); ++i) {
         Slot& slot = slots_[i];
-        engine::GameObject* object = layer ? layer->transform().Find(kControls[i].objectName)
-                                           : nullptr;
+        engine::GameObject* object =
+            layer ? layer->transform().Find(kControls[i].objectName) : nullptr;
         const auto* rt = object ? object->GetComponent<engine::RectTransform>() : nullptr;
         slot.shown = shown_ && rt && engine::UiSystem::visible(*object);
         if (slot.shown) {
@@ -86,8 +86,8 @@ int TouchControls::controlAt(Vec2 p) const {
             if (kind != pass || !slots_[i].shown)
                 continue;
             UiRect r = controlRect(i);
-            bool hit = kind == Kind::Hold ? (p - r.centre()).length() <= r.width * 0.5f
-                                          : inside(r, p);
+            bool hit =
+                kind == Kind::Hold ? (p - r.centre()).length() <= r.width * 0.5f : inside(r, p);
             if (hit)
                 return int(i);
         }
@@ -102,7 +102,7 @@ bool TouchControls::press(std::int64_t finger, Vec2 p) {
         return false;
     auto i = size_t(index);
     grabs_[finger] = {i, p, p};
-    const Control& c = kControls[i];
+    const TouchControl& c = kControls[i];
     if (c.kind == Kind::Hold)
         feed_.button(c.control, true, kTouchSourceBase + index);
     if (c.kind == Kind::Toggle) {
@@ -140,7 +140,7 @@ void TouchControls::releaseAll() {
 }
 
 void TouchControls::letGo(const Grab& grab) {
-    const Control& c = kControls[grab.control];
+    const TouchControl& c = kControls[grab.control];
     if (c.kind == Kind::Stick)
         stick({});
     if (c.kind == Kind::Hold)
@@ -191,7 +191,7 @@ void TouchControls::drawButton(UiRenderer& renderer, size_t index) const {
     bool held = slots_[index].on;
     for (const auto& [finger, g] : grabs_)
         held = held || g.control == index;
-    const Control& c = kControls[index];
+    const TouchControl& c = kControls[index];
     bool fire = *c.caption == 0;
     UiRect r = controlRect(index);
     Color fill = fire ? (held ? kFireHeld : kFire) : (held ? kHeld : kBase);

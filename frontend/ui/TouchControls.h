@@ -11,6 +11,25 @@
 
 namespace frontend {
 
+/// One on-screen control: the object the scene names it by, what it does, and how it looks.
+struct TouchControl {
+    enum class Kind { Stick, Look, Hold, Toggle };
+    const char* objectName;
+    Kind kind;
+    const char* control = nullptr; // the named button it holds
+    const char* caption = "";      // none: the fire button's crosshair
+    bool looks = false;            // drags on it turn the view
+};
+
+inline constexpr std::array<TouchControl, 6> kTouchControls{{
+    {"MoveStick", TouchControl::Kind::Stick},
+    {"LookArea", TouchControl::Kind::Look, nullptr, "", true},
+    {"FireButton", TouchControl::Kind::Hold, "Fire", "", true},
+    {"AimButton", TouchControl::Kind::Toggle, "Zoom", "AIM"},
+    {"ReloadButton", TouchControl::Kind::Hold, "Reload", "RELOAD"},
+    {"JumpButton", TouchControl::Kind::Hold, "Jump", "JUMP"},
+}};
+
 /// The on-screen controls over the level's control layer: the scene places bare rectangles
 /// under the layer object and turns them on and off; this draws them half see-through, sized
 /// for thumbs, and turns fingers on them into the named controls the keyboard and pads feed.
@@ -21,26 +40,12 @@ namespace frontend {
 class TouchControls {
 public:
     static constexpr const char* kLayerName = "cf";
-    static constexpr float kStickRadius = 95;       // canvas units of full deflection
-    static constexpr float kMinThumbSize = 118;     // smallest drawn and touched button
+    static constexpr float kStickRadius = 95;           // canvas units of full deflection
+    static constexpr float kMinThumbSize = 118;         // smallest drawn and touched button
     static constexpr float kLookUnitsPerCanvas = 0.12f; // look input per canvas unit dragged
 
-    enum class Kind { Stick, Look, Hold, Toggle };
-    struct Control {
-        const char* objectName;
-        Kind kind;
-        const char* control = nullptr; // the named button it holds
-        const char* caption = "";      // none: the fire button's crosshair
-        bool looks = false;            // drags on it turn the view
-    };
-    static constexpr std::array<Control, 6> kControls{{
-        {"MoveStick", Kind::Stick},
-        {"LookArea", Kind::Look, nullptr, "", true},
-        {"FireButton", Kind::Hold, "Fire", "", true},
-        {"AimButton", Kind::Toggle, "Zoom", "AIM"},
-        {"ReloadButton", Kind::Hold, "Reload", "RELOAD"},
-        {"JumpButton", Kind::Hold, "Jump", "JUMP"},
-    }};
+    using Kind = TouchControl::Kind;
+    static constexpr const auto& kControls = kTouchControls;
 
     explicit TouchControls(InputFeed& feed) : feed_(feed) {}
 

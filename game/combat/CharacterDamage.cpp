@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -226,12 +227,8 @@ engine::Routine CharacterDamage::GameComplete() {
 }
 
 void CharacterDamage::KillRake() {
-    // A rake only stops where it stands: its AI and movement halt, nothing is counted.
-    if (AIComponent)
-        AIComponent->setEnabled(false);
-    for (auto& c : gameObject().components())
-        if (c.get() != this && c->className() == "EnemyScript")
-            c->setEnabled(false);
+    if (auto* agent = gameObject().GetComponent<engine::NavMeshAgent>())
+        agent->Stop();
 }
 
 void CharacterDamage::CopyTransformsRecurse(const engine::Transform& src, engine::Transform& dst) {

@@ -20,6 +20,7 @@
 #include "game/kit/MineExplosion.h"
 #include "game/kit/WeaponEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -33,6 +34,9 @@ constexpr int kWorldLayer0 = 0;
 constexpr float kPushScale = 100;
 constexpr float kMuzzleFlashTime = 0.05f;
 constexpr float kRecoilDrift = 0.25f; // share of the climb that wanders sideways
+constexpr float kSettleRate = 8;      // per second: how fast the weapon returns to rest
+constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
+constexpr float kKickBack = 0.04f;    // how far a shot pushes the weapon back
 
 std::mt19937& rng() {
     static std::mt19937 generator{4242};
@@ -176,6 +180,7 @@ bool WeaponBehavior::Fire() {
     if (shotSource && fireSnd)
         shotSource->PlayOneShot(fireSnd);
     showMuzzleFlash();
+    transform().localPosition.z -= kKickBack;
     castPellets();
     if (CameraControlComponent) {
         float drift = std::uniform_real_distribution<float>(-1, 1)(rng()) * recoil * kRecoilDrift;
@@ -209,6 +214,14 @@ void WeaponBehavior::showMuzzleFlash() {
     muzzleFlashUntil_ = engine::Time::time() + kMuzzleFlashTime;
 }
 
+void WeaponBehavior::settle(float dt) {
+    // A drawn weapon starts low and rises; a shot kicks it back; a reload dips it.
+    Vec3& p = transform().localPosition;
+    float k = std::min(1.0f, kSettleRate * dt);
+    p.y += (restHeight - (reloading ? kReloadDip : 0) - p.y) * k;
+    p.z += (0 - p.z) * k;
+}
+
 void WeaponBehavior::Start() {
     if (!InputComponent && FPSPlayerComponent)
         InputComponent = FPSPlayerComponent->gameObject().GetComponent<InputControl>();
@@ -225,6 +238,7 @@ void WeaponBehavior::Update() {
     }
     if (CameraControlComponent)
         CameraControlComponent->zoomFov = zoomFov;
+    settle(engine::Time::deltaTime());
     if (!InputComponent || !InputComponent->enabled())
         return;
     const InputControl& in = *InputComponent;

@@ -97,6 +97,8 @@ public:
     bool onlyBlockMelee = false;
     bool hitCancelsBlock = false;
     int shotsFired = 0;
+    /// The weapon's resting height under the holder; a drawn or reloading weapon eases to it.
+    float restHeight = 0;
 
     /// Resolves one struck object of a shot or blow into damage and effects.
     void HitObject(const engine::RaycastHit& hit, engine::Vec3 directionArg, bool isSecondCast);
@@ -119,6 +121,7 @@ private:
     bool canFire() const;
     void castPellets();
     void showMuzzleFlash();
+    void settle(float dt);
     engine::RoutineId reloadRoutine_ = 0;
     float muzzleFlashUntil_ = -1;
 };

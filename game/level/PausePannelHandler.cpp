@@ -1,5 +1,6 @@
 #include "game/level/PausePannelHandler.h"
 
+#include "engine/tween/Tween.h"
 #include "game/level/transitions/ScalePresets.h"
 
 void PausePannelHandler::reflect(engine::TypeBuilder<PausePannelHandler>& t) {
@@ -17,6 +18,10 @@ void PausePannelHandler::OnPausePannelOpen() {
 }
 
 void PausePannelHandler::OnPausePannelClose() {
+    // An opening still under way would finish behind the hidden panel: a second back press
+    // leaves a frame pop-in waiting on game time, whose end would pause the level again.
+    for (const auto& part : {Resume, Restart, MainMenu, panel})
+        engine::Tweens::kill(*part);
     // The controller hides the panel in the same frame; the elements end at 0 for the next open.
     transitions::collapseTogether({{Resume, kCollapseSeconds},
                                    {Restart, kCollapseSeconds},

@@ -51,7 +51,6 @@ constexpr float kCoinIconSize = 60;
 constexpr int kFallbackSeconds = 180;
 
 struct Scene {
-    engine::World& world;
     GameObject& canvas;
     UIManager& controller;
 };
@@ -85,9 +84,9 @@ void subtitle(GameObject& parent, const std::string& text, float y) {
 }
 
 /// A button wired to the controller, at scale 0 so that its panel's pop-in grows it.
-GameObject& element(Scene& s, GameObject& parent, const std::string& name,
-                    const std::string& caption, Vec2 offset, Vec2 size, Color color,
-                    const std::string& icon, const std::string& operation) {
+GameObject& panelButton(Scene& s, GameObject& parent, const std::string& name,
+                        const std::string& caption, Vec2 offset, Vec2 size, Color color,
+                        const std::string& icon, const std::string& operation) {
     Button& button = ui::button(parent, name, caption, offset, size, color, icon);
     button.addListener(s.controller, operation);
     ui::collapsed(button.gameObject());
@@ -156,12 +155,12 @@ void pausePanel(Scene& s) {
     subtitle(body, "The dead can wait.", -118);
     auto& handler = *root.AddComponent<PausePannelHandler>();
     handler.panel = body;
-    handler.Resume = element(s, body, "Resume", "RESUME", {0, -25}, kWideButton, style::kAccent,
-                             "play", "OnGameResume");
-    handler.MainMenu = element(s, body, "MainMenu", "MAIN MENU", {0, 75}, kButton,
-                               style::kCardRaised, "home", "OnMainMenuButtonClick");
-    handler.Restart = element(s, body, "Restart", "RESTART", {0, 165}, kButton, style::kCardRaised,
-                              "restart", "OnRestartLevel");
+    handler.Resume = panelButton(s, body, "Resume", "RESUME", {0, -25}, kWideButton, style::kAccent,
+                                 "play", "OnGameResume");
+    handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 75}, kButton,
+                                   style::kCardRaised, "home", "OnMainMenuButtonClick");
+    handler.Restart = panelButton(s, body, "Restart", "RESTART", {0, 165}, kButton,
+                                  style::kCardRaised, "restart", "OnRestartLevel");
     s.controller.PausePannel = root;
 }
 
@@ -197,10 +196,10 @@ void levelFailedPanel(Scene& s) {
     auto& handler = *root.AddComponent<GameOverHandler>();
     handler.panel = body;
     handler.CoinImage = coinBadge(body, -35, handler.CoinText);
-    handler.Restart = element(s, body, "Restart", "TRY AGAIN", {0, 80}, kWideButton, style::kAccent,
-                              "restart", "OnRestartLevel");
-    handler.MainMenu = element(s, body, "MainMenu", "MAIN MENU", {0, 175}, kButton,
-                               style::kCardRaised, "home", "OnMainMenuButtonClick");
+    handler.Restart = panelButton(s, body, "Restart", "TRY AGAIN", {0, 80}, kWideButton,
+                                  style::kAccent, "restart", "OnRestartLevel");
+    handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 175}, kButton,
+                                   style::kCardRaised, "home", "OnMainMenuButtonClick");
     s.controller.LevelFailedPannel = root;
 }
 
@@ -212,12 +211,12 @@ void levelCompletePanel(Scene& s) {
     auto& handler = *root.AddComponent<FinishPannelHandler>();
     handler.panel = body;
     handler.CoinImage = coinBadge(body, -45, handler.CoinText);
-    handler.next = element(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
-                           "next", "OnNextLevel");
-    handler.MainMenu = element(s, body, "MainMenu", "MENU", {-115, 175}, kHalfButton,
-                               style::kCardRaised, "home", "OnMainMenuButtonClick");
-    handler.Restart = element(s, body, "Restart", "RESTART", {115, 175}, kHalfButton,
-                              style::kCardRaised, "restart", "OnRestartLevel");
+    handler.next = panelButton(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
+                               "next", "OnNextLevel");
+    handler.MainMenu = panelButton(s, body, "MainMenu", "MENU", {-115, 175}, kHalfButton,
+                                   style::kCardRaised, "home", "OnMainMenuButtonClick");
+    handler.Restart = panelButton(s, body, "Restart", "RESTART", {115, 175}, kHalfButton,
+                                  style::kCardRaised, "restart", "OnRestartLevel");
     s.controller.LevelCompletePannel = root;
 }
 
@@ -302,14 +301,11 @@ void levelStartHook(engine::World& world, GameObject& timer, const LevelPanelInp
     handler.GameController = object;
     handler.GamePlayer = inputs.fpsMain;
     handler.TimerObject = timer;
-    std::size_t index = 0;
+    // The spawn points stay with the player, who places itself; the settings carry the times.
     for (const levels::LevelSpec& spec : levels::levelTable()) {
         LevelSetting setting;
         setting.LevelTime = static_cast<float>(levelSeconds(spec.horde.count));
-        if (index < inputs.spawnPoints.size())
-            setting.PlayerPos = inputs.spawnPoints[index];
         handler.GameLevel.push_back(setting);
-        ++index;
     }
 }
 
@@ -317,7 +313,7 @@ void levelStartHook(engine::World& world, GameObject& timer, const LevelPanelInp
 
 LevelPanels buildLevelPanels(engine::World& world, GameObject& canvas,
                              const LevelPanelInputs& inputs) {
-    Scene s{world, canvas, controllerObject(world, inputs)};
+    Scene s{canvas, controllerObject(world, inputs)};
     // Drawing order, bottom to top: the pause card sits under the intro and the result cards,
     // so a pause that cannot finish (time stopped) never covers a card the player must press.
     GameObject& hudRoot = hud(s);

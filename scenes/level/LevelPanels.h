@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 
 #include <memory>
-#include <vector>
 
 class UIManager;
 
@@ -21,8 +20,6 @@ struct LevelPanelInputs {
     engine::Ref<engine::GameObject> visiblBody = {};
     /// The victory figure's template; optional.
     std::shared_ptr<engine::Prefab> victoryReplacement = {};
-    /// Each level's spawn point, carried in the level settings; optional.
-    std::vector<engine::Ref<engine::GameObject>> spawnPoints = {};
 };
 
 /// What the rest of the scene may hang its own pieces on.

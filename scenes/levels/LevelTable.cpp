@@ -124,7 +124,7 @@ const Mood kLastStandEmbers{Color::rgb(0x5a3a40),
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
     float i = static_cast<float>(level - 1);
-    return {8 + 2 * (level - 1), 100 + 15 * i,    12 + 1.2f * i, 1.6f,
+    return {8 + 2 * (level - 1), 100 + 15 * i,    12 + 0.5f * i, 1.6f,
             0.9f + 0.06f * i,    2.6f + 0.18f * i};
 }
 
@@ -229,7 +229,7 @@ std::vector<LevelSpec> makeTable() {
                  P::Wall,
                  {0, -22},
                  0,
-                 {{0, -4}, {-10, 0}, {-10, 14}, {10, 8}, {0, 20}},
+                 {{0, 0}, {-10, 2}, {-10, 14}, {10, 8}, {0, 20}},
                  {{P::Road, {-16, -24}, 0, 13, {0, 4}},
                   {P::GasPump, {-3, 2}, 0, 3, {3, 0}},
                   {P::GasPump, {-3, 6}, 0, 3, {3, 0}},
@@ -294,7 +294,7 @@ std::vector<LevelSpec> makeTable() {
                  P::Wall,
                  {0, -24},
                  0,
-                 {{0, -6}, {-6, 4}, {6, 8}, {0, 18}, {-12, 12}, {12, 0}},
+                 {{0, -2}, {-6, 4}, {6, 8}, {0, 18}, {-12, 12}, {12, 2}},
                  {{P::Road, {-3, -26}, 0, 14, {0, 4}},
                   {P::Road, {3, -26}, 0, 14, {0, 4}},
                   {P::CarWreck, {-4, -10}, 10},
@@ -318,7 +318,7 @@ std::vector<LevelSpec> makeTable() {
                  P::Wall,
                  {0, -26},
                  0,
-                 {{0, -8}, {-10, 2}, {8, -2}, {0, 12}, {14, 10}, {-12, -12}},
+                 {{0, -4}, {-10, 2}, {8, 0}, {0, 12}, {14, 10}, {-12, -6}},
                  {{P::House2, {-16, 15}, 135},
                   {P::House0, {-3, 22}, 180},
                   {P::House1, {12, 19}, 200},

@@ -70,13 +70,14 @@ TEST_F(ZombieTest, TheStateFollowsTheDistanceWithBothRadiiInclusive) {
         zombies.push_back(&zombie("zombie", {-20, 0, row}, target({-20 + c.d, 0, row}), tuning));
         row += 12;
     }
-    frames(1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const EnemyScript& z = *zombies[i];
-        ASSERT_FLOAT_EQ(distance(z.transform().position(), z.objectToChase->transform().position()),
-                        cases[i].d);
-        EXPECT_EQ(z.currentState, cases[i].expected) << "d " << cases[i].d;
+        ASSERT_EQ(distance(z.transform().position(), z.objectToChase->transform().position()),
+                  cases[i].d);
     }
+    frames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(zombies[i]->currentState, cases[i].expected) << "d " << cases[i].d;
 }
 
 TEST_F(ZombieTest, APatrolMovesOnWithinTwoUnitsAndWrapsAfterTheLastWaypoint) {
@@ -131,16 +132,15 @@ TEST_F(ZombieTest, ZombieSevenHasItsOwnSpeeds) {
 TEST_F(ZombieTest, ThePeriodicRefreshFreezesAllButAChaser) {
     waypoint({0, 0, 35});
     EnemyScript& patrol = zombie("patrol", {-20, 0, 0}, target({-20, 0, -30}));
-    GameObject& quarry = target({25, 0, 0});
+    GameObject& quarry = target({20, 0, 10});
     EnemyScript& chaser = zombie("chaser", {20, 0, 0}, quarry);
     advance(0.25);
     EXPECT_EQ(patrol.enemy->constraints, RigidbodyConstraints::None);
     advance(0.1);
     EXPECT_EQ(patrol.enemy->constraints, RigidbodyConstraints::FreezeAll);
-    advance(1.5);
     EXPECT_EQ(chaser.currentState, EnemyStates::Chasing);
     EXPECT_EQ(chaser.enemy->constraints, RigidbodyConstraints::None);
-    quarry.transform().localPosition = {25, 0, 3};
+    quarry.transform().localPosition = {23, 0, 10};
     frames(1);
     EXPECT_EQ(chaser.agent->destination(), quarry.transform().position());
 }
@@ -192,7 +192,9 @@ TEST_F(ZombieTest, TheAttackClipLandsABlowOfTenEachTime) {
 TEST_F(ZombieTest, UpdateCheckStopsTheTurnAndTheAttack) {
     waypoint({0, 0, 35});
     FPSPlayer& player = makePlayer({1, 0, 0});
-    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
+    ZombieTuning still;
+    still.walkSpeed = 0; // it keeps its first patrol destination but does not walk to it
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject(), still);
     z.UpdateCheck = true;
     advance(2);
     EXPECT_EQ(z.currentState, EnemyStates::Patrolling);

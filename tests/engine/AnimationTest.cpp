@@ -79,6 +79,16 @@ TEST_F(AnimationTest, AClipPlayedBackwardsFromItsEndRisesIntoViewAndStops) {
     EXPECT_EQ(s.time, 0.0f);
 }
 
+TEST_F(AnimationTest, SampleShowsAClipParkedAtItsEndWithoutPlayingIt) {
+    AnimationState& s = anim_->state("RifleSprinting");
+    s.enabled = true;
+    s.weight = 1;
+    s.time = s.length();
+    anim_->Sample();
+    EXPECT_NEAR(height(), 0.0f, 1e-4f);
+    EXPECT_NEAR(gun_->transform().localRotation.eulerAngles().x, 60.0f, 0.01f);
+}
+
 TEST_F(AnimationTest, PlayKeepsARunningClipsTimeAndStopsTheOthers) {
     anim_->Play("Neutral");
     frames(30);
@@ -117,6 +127,8 @@ TEST_F(AnimationTest, UnknownClipsAreReportedAndPlayAutomaticallyUsesTheDefault)
     EXPECT_TRUE(log.contains(LogLevel::Error, "has no clip 'Reload'"));
     EXPECT_THROW(anim_->state("Reload"), MissingReferenceError);
     EXPECT_EQ(anim_->GetClipCount(), 2);
+    EXPECT_FALSE(anim_->GetClip("Reload"));
+    EXPECT_EQ(anim_->GetClip("Neutral")->length, 2.0f);
 
     GameObject& camera = world().create("camera");
     world().create("gun", &camera);

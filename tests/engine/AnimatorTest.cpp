@@ -80,9 +80,10 @@ TEST_F(AnimatorTest, ATriggerStartsTheStateWhoseClipEventLandsOnTime) {
     ASSERT_EQ(counter_->frames.size(), 1u);
     // 0.5 s of 1/60 s frames, counting the frame the state began in.
     EXPECT_EQ(counter_->frames[0] - triggered + 1, 30u);
+    EXPECT_NEAR(animator_->normalizedTime(), 41.0f / 60, 1e-3f);
     frames(40);
     EXPECT_EQ(counter_->frames.size(), 1u) << "a clip that does not loop blows once";
-    EXPECT_EQ(animator_->currentState(), "Idle") << "left at its end by exit time";
+    EXPECT_TRUE(animator_->isInState("Idle")) << "left at its end by exit time";
 }
 
 TEST_F(AnimatorTest, TheClipPosesTheNamedPartAndCrossFadesBlendThePoses) {

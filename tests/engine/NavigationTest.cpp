@@ -183,9 +183,19 @@ TEST_F(NavigationTest, InactiveAgentsDoNothingAndTimeScaleZeroFreezesThem) {
     Time::setTimeScale(1);
 }
 
-TEST_F(NavigationTest, CodeMovingTheTransformWarpsTheAgent) {
+TEST_F(NavigationTest, AnObjectPushedALittleKeepsItsPathAndOneMovedFarIsWarped) {
     NavMeshAgent& a = agent({-10, 0, 8});
-    frames(2);
+    a.SetDestination({10, 0, 8});
+    frames(30);
+    const float before = a.transform().position().x;
+    for (int i = 0; i < 30; ++i) {
+        a.transform().localPosition += Vec3{0, -0.01f, 0.02f}; // a body sagging and shoved
+        frames(1);
+    }
+    EXPECT_GT(a.transform().position().x, before + 1.0f) << "still under way";
+    EXPECT_GT(a.transform().position().z, 8.2f);
+    EXPECT_NEAR(a.transform().position().y, 0, 0.01f) << "back on the ground";
+
     a.transform().localPosition = {8, 0, -8};
     frames(2);
     EXPECT_LT(distance(a.transform().position(), {8, 0, -8}), 0.05f);

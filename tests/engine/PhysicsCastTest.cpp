@@ -47,6 +47,9 @@ TEST_F(PhysicsCastTest, RaycastReportsTheNearestColliderWithItsHitData) {
     EXPECT_EQ(hit.rigidbody.get(), body);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 3.5f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, hit));
+    EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 4.5f}, hit));
+    EXPECT_EQ(hit.gameObject().name, "near");
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 3.5f}, hit));
 }
 
 TEST_F(PhysicsCastTest, LayerMasksChooseWhatIsHit) {
@@ -103,7 +106,8 @@ TEST_F(PhysicsCastTest, RaycastAllListsEachColliderOnceNearestFirst) {
     EXPECT_EQ(hits[0].gameObject().name, "a");
     EXPECT_EQ(hits[1].gameObject().name, "b");
     EXPECT_EQ(hits[2].gameObject().name, "mesh");
-    EXPECT_NEAR(hits[2].distance, 11.5f, 1e-3f) << "a mesh crossed twice is reported at its nearest";
+    EXPECT_NEAR(hits[2].distance, 11.5f, 1e-3f)
+        << "a mesh crossed twice is reported at its nearest";
 }
 
 TEST_F(PhysicsCastTest, SphereCastHitsBesideTheLineButNotWhatItStartsIn) {
@@ -171,6 +175,24 @@ TEST_F(PhysicsCastTest, MeshCollidersAreHitFromTheirFrontOnly) {
     EXPECT_NEAR(hit.point.y, -1.0f, 1e-3f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({1, -3, 1}, {0, 1, 0}, hit));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PhysicsCastTest, TheDebugViewDrawsWireframesOnlyWhenOn) {
+    box("crate", {0, 0, 0}, {1, 1, 1});
+    box("zone", {5, 0, 0}, {1, 1, 1}, 0, true);
+    PhysicsWorld& physics = engine().system<PhysicsWorld>();
+    EXPECT_TRUE(physics.debugLines().empty());
+    physics.debugView = true;
+    std::vector<DebugLine> lines = physics.debugLines();
+    EXPECT_EQ(lines.size(), 24u) << "two boxes, twelve edges each";
+    int green = 0;
+    for (const DebugLine& l : lines)
+        green += l.color.g > 0.8f && l.a.x > 4 ? 1 : 0;
+    EXPECT_EQ(green, 12) << "the trigger in its own colour";
 }
 
 } // namespace

@@ -170,8 +170,8 @@ TEST_F(RenderTest, OffscreenWindowHasTheRequestedDrawable) {
 
 TEST_F(RenderTest, SceneWithMeshesPanelAndTextDrawsAllOfThem) {
     const Color red{0.85f, 0.15f, 0.12f, 1}, panel{0.1f, 0.1f, 0.2f, 1};
-    auto ground = testing::ground(60, Color::rgb(0x55613d));
-    auto crate = testing::box({0.5f, 0.5f, 0.5f}, Color{1, 1, 1, 1});
+    auto ground = fixtures::ground(60, Color::rgb(0x55613d));
+    auto crate = fixtures::box({0.5f, 0.5f, 0.5f}, Color{1, 1, 1, 1});
     const Vec3 nearBox{0, 0.5f, 0}, farBox{-4, 0.5f, 34};
     const UiRect card{80, 80, 520, 200};
     Image image = frame(
@@ -221,7 +221,7 @@ TEST_F(RenderTest, SceneWithMeshesPanelAndTextDrawsAllOfThem) {
 }
 
 TEST_F(RenderTest, LightingShadesFacesByTheirDirection) {
-    auto crate = testing::box({1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
+    auto crate = fixtures::box({1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
     SceneLighting l = dusk();
     l.fogMode = FogMode::Off;
     l.drawSky = false;
@@ -237,9 +237,30 @@ TEST_F(RenderTest, LightingShadesFacesByTheirDirection) {
     EXPECT_GT(top.r + top.g + top.b, front.r + front.g + front.b + 0.5f);
 }
 
+TEST_F(RenderTest, MirroredInstancesStillShowTheirOutside) {
+    // A box is symmetric, so mirroring it must change nothing; culling the wrong side would
+    // show its inside instead.
+    auto crate = fixtures::box({1, 0.6f, 0.8f}, Color{0.8f, 0.7f, 0.5f, 1});
+    SceneLighting l = dusk();
+    l.drawSky = false;
+    auto draw = [&](Vec3 scale) {
+        return frame(
+            [&](MeshRenderer3D& r) {
+                r.drawMesh(crate, Mat4::trs({0, 0.6f, 2}, Quat::euler(0, 30, 0), scale));
+            },
+            nullptr, l);
+    };
+    Image plain = draw({1, 1, 1}), mirrored = draw({-1, 1, 1});
+    int differing = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i)
+        differing += std::abs(int(plain.rgba[i]) - int(mirrored.rgba[i])) > 2;
+    EXPECT_LT(differing, 50);
+    EXPECT_EQ(scene_->stats().instances, 1);
+}
+
 TEST_F(RenderTest, InstancesOfAMeshShareOneDrawCall) {
-    auto a = testing::box({0.3f, 0.3f, 0.3f}, Color{1, 0, 0, 1});
-    auto b = testing::box({0.2f, 0.4f, 0.2f}, Color{0, 1, 0, 1});
+    auto a = fixtures::box({0.3f, 0.3f, 0.3f}, Color{1, 0, 0, 1});
+    auto b = fixtures::box({0.2f, 0.4f, 0.2f}, Color{0, 1, 0, 1});
     SceneLighting l = dusk();
     l.drawSky = false;
     frame(
@@ -259,8 +280,8 @@ TEST_F(RenderTest, InstancesOfAMeshShareOneDrawCall) {
 }
 
 TEST_F(RenderTest, MeshBuffersGoWhenTheMeshDies) {
-    auto keep = testing::box({1, 1, 1}, Color{});
-    auto temporary = testing::box({1, 1, 1}, Color{});
+    auto keep = fixtures::box({1, 1, 1}, Color{});
+    auto temporary = fixtures::box({1, 1, 1}, Color{});
     frame(
         [&](MeshRenderer3D& r) {
             r.drawMesh(keep, Mat4::trs({0, 0, 5}, Quat::identity(), Vec3::one()));
@@ -296,7 +317,7 @@ TEST_F(RenderTest, MalformedMeshIsLoggedOnceAndNotDrawn) {
 }
 
 TEST_F(RenderTest, ShadowsParticlesAndLinesChangeTheFrame) {
-    auto ground = testing::ground(30, Color{0.6f, 0.6f, 0.6f, 1});
+    auto ground = fixtures::ground(30, Color{0.6f, 0.6f, 0.6f, 1});
     SceneLighting l = dusk();
     l.fogMode = FogMode::Off;
     auto base = [&](MeshRenderer3D& r) { r.drawMesh(ground, Mat4{}); };

@@ -2,7 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-namespace frontend::testing {
+namespace frontend::fixtures {
 
 /// An axis-aligned box around the origin, flat-shaded, counter-clockwise seen from outside.
 inline engine::MeshPtr box(engine::Vec3 half, engine::Color color) {
@@ -39,4 +39,4 @@ inline engine::MeshPtr ground(float half, engine::Color color) {
     return mesh;
 }
 
-} // namespace frontend::testing
+} // namespace frontend::fixtures

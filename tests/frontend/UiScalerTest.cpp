@@ -55,6 +55,15 @@ TEST(UiScaler, MapsPointsBothWays) {
     EXPECT_NEAR(corner.y, scaler.canvasSize().y, 1e-2f);
 }
 
+TEST(UiScaler, ChangingTheMatchRescalesAtOnce) {
+    UiScaler scaler({1280, 720}, 0);
+    scaler.setDrawable(2400, 1080);
+    EXPECT_NEAR(scaler.scale(), 1.875f, 1e-4f);
+    scaler.setMatch(1);
+    EXPECT_NEAR(scaler.scale(), 1.5f, 1e-4f);
+    EXPECT_NEAR(scaler.canvasSize().x, 1600, 0.05f);
+}
+
 TEST(UiScaler, DegenerateDrawableKeepsAFiniteScale) {
     UiScaler scaler;
     scaler.setDrawable(0, 0);

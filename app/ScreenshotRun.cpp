@@ -1,0 +1,141 @@
+#include "app/ScreenshotRun.h"
+
+#include "app/GameSetup.h"
+#include "app/ScriptSession.h"
+#include "engine/app/EngineSystem.h"
+#include "engine/time/Clock.h"
+#include "frontend/audio/Mixer.h"
+#include "frontend/gfx/Screenshot.h"
+#include "frontend/gfx/Window.h"
+#include "frontend/scene/FrameRenderer.h"
+#include "frontend/sound/SoundSync.h"
+
+#include <functional>
+#include <iostream>
+
+namespace app {
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+/// Frame times are sums of 1/fps; a hair's tolerance takes the frame that lands on S.
+constexpr double kTimeEpsilon = 1e-9;
+
+/// Runs a function inside every frame the script driver steps, after Update and the timed
+/// sequences: where a scripted run draws.
+class FrameHook : public engine::EngineSystem {
+public:
+    explicit FrameHook(engine::Engine&) {}
+    std::function<void()> onFrame;
+    void postUpdate(float) override {
+        if (onFrame)
+            onFrame();
+    }
+};
+
+/// The offscreen window, the renderer and the (muted) sound of one screenshot run.
+class Shot {
+public:
+    bool open() {
+        frontend::WindowOptions w;
+        w.width = kWidth;
+        w.height = kHeight;
+        w.offscreen = true;
+        w.vsync = false;
+        w.resizable = false;
+        std::string error;
+        window_ = frontend::Window::create(w, error);
+        if (window_)
+            renderer_ =
+                frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
+        if (!renderer_) {
+            std::cerr << "zedfall: cannot render offscreen: " << error << "\n";
+            return false;
+        }
+        // The device is opened as the window opens it, so a broken one shows up here too; the
+        // run is faster than real time, so nothing is heard.
+        mixer_.open();
+        return true;
+    }
+
+    /// Draws and saves the frame once the clock has reached the moment; true once saved.
+    void frame(engine::Engine& engine, double at, const std::string& file) {
+        if (taken_ || engine.time().realtime + kTimeEpsilon < at)
+            return;
+        taken_ = true;
+        frontend::PointerSpace space =
+            frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
+        frontend::FrameRenderer::fitCanvases(engine, space);
+        renderer_->draw(engine, *window_, nullptr);
+        saved_ = frontend::Screenshot::save(kWidth, kHeight, file);
+        if (saved_)
+            std::cout << "zedfall: saved the frame at " << engine.time().realtime << " s to "
+                      << file << "\n";
+    }
+    void afterFrame(engine::Engine& engine) { sound_.update(engine); }
+
+    bool taken() const { return taken_; }
+    bool saved() const { return saved_; }
+
+private:
+    std::unique_ptr<frontend::Window> window_;
+    std::unique_ptr<frontend::FrameRenderer> renderer_;
+    frontend::Mixer mixer_;
+    frontend::SoundSync sound_{mixer_, 0};
+    bool taken_ = false, saved_ = false;
+};
+
+/// Frames the game runs on by itself after its script, at most, to reach the moment.
+int framesUntil(engine::Engine& engine, double at, int fps) {
+    return int((at - engine.time().realtime) * fps) + 2;
+}
+
+int runScripted(const AppOptions& options, Shot& shot) {
+    std::optional<std::string> script = ScriptSession::read(options.script);
+    if (!script)
+        return 1;
+    ScriptSession session(options, std::cout);
+    engine::Engine& engine = session.game().engine();
+    std::string file = options.screenshot.string();
+    engine.system<FrameHook>().onFrame = [&] { shot.frame(engine, options.screenshotAt, file); };
+    int scriptResult = session.driver().run(*script).exitCode();
+    engine::VirtualClock clock(options.fps);
+    for (int i = framesUntil(engine, options.screenshotAt, options.fps);
+         i > 0 && !shot.taken() && !engine.application().quitRequested(); --i) {
+        engine.step(clock.nextFrame());
+        shot.afterFrame(engine);
+    }
+    if (!shot.taken())
+        std::cerr << "zedfall: the run ended at " << engine.time().realtime
+                  << " s, before the screenshot's moment\n";
+    return shot.saved() && scriptResult == 0 ? 0 : 1;
+}
+
+int runUnscripted(const AppOptions& options, Shot& shot) {
+    GameSetup game(options);
+    engine::Engine& engine = game.engine();
+    game.loadStartupScene();
+    engine::VirtualClock clock(options.fps);
+    std::string file = options.screenshot.string();
+    auto draw = [&] { shot.frame(engine, options.screenshotAt, file); };
+    for (int i = framesUntil(engine, options.screenshotAt, options.fps);
+         i > 0 && !shot.taken() && !engine.application().quitRequested(); --i) {
+        engine.step(clock.nextFrame(), draw);
+        shot.afterFrame(engine);
+    }
+    if (!shot.taken())
+        std::cerr << "zedfall: the game quit at " << engine.time().realtime
+                  << " s, before the screenshot's moment\n";
+    return shot.saved() ? 0 : 1;
+}
+
+} // namespace
+
+int runScreenshot(const AppOptions& options) {
+    Shot shot;
+    if (!shot.open())
+        return 1;
+    return options.script.empty() ? runUnscripted(options, shot) : runScripted(options, shot);
+}
+
+} // namespace app

@@ -1,0 +1,126 @@
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/EnemyHandler.h"
+#include "game/combat/EnemyScript.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/core/GameManager.h"
+#include "game/kit/NavMeshBaker.h"
+#include "game/kit/PlayerWeapons.h"
+#include "game/kit/WeaponBehavior.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/content/WeaponMeshes.h"
+#include "scenes/levels/LevelTable.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using namespace engine;
+using scenes::levels::LevelSpec;
+using scenes::levels::levelTable;
+
+bool inside(const LevelSpec& level, Vec2 p) {
+    return std::abs(p.x) < level.halfSize && std::abs(p.y) < level.halfSize;
+}
+
+TEST(LevelTable, TenPlacesWithRisingHordes) {
+    const auto& table = levelTable();
+    ASSERT_EQ(table.size(), 10u);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LevelSpec& level = table[i];
+        names.insert(level.name);
+        EXPECT_TRUE(inside(level, level.spawn)) << level.name;
+        EXPECT_GE(level.waypoints.size(), 3u) << level.name;
+        for (Vec2 w : level.waypoints)
+            EXPECT_TRUE(inside(level, w)) << level.name;
+        if (i == 0)
+            continue;
+        const auto& before = table[i - 1].horde;
+        EXPECT_GT(level.horde.count, before.count) << level.name;
+        EXPECT_GT(level.horde.hitPoints, before.hitPoints) << level.name;
+        EXPECT_GT(level.horde.chaseRadius, before.chaseRadius) << level.name;
+        EXPECT_GT(level.horde.runSpeed, before.runSpeed) << level.name;
+    }
+    EXPECT_EQ(names.size(), table.size());
+    EXPECT_EQ(scenes::levels::killTotals().front(), table.front().horde.count);
+}
+
+/// The level scene as the route opens it, for a chosen level.
+class PlaySceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        scenes::registerScenes(engine().scenes().registry);
+        engine().scenes().loadNow(scenes::kStartupScene);
+        frames(1);
+    }
+    void play(int level, int weapon = 0) {
+        GameManager::Instance->SelectedLevel = level;
+        GameManager::Instance->Gdata->WeaponSelected = weapon;
+        engine().scenes().loadNow("PlayScene");
+        frames(2);
+    }
+};
+
+TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
+    for (int level = 1; level <= scenes::levels::kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelSpec& spec = levelTable()[static_cast<std::size_t>(level - 1)];
+        play(level);
+        FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+        for (int other = 0; other < scenes::levels::kLevelCount; ++other)
+            EXPECT_EQ(player.levels[static_cast<std::size_t>(other)]->activeSelf(),
+                      other == level - 1);
+        EXPECT_NEAR(player.transform().position().x, spec.spawn.x, 1e-4);
+        EXPECT_NEAR(player.transform().position().z, spec.spawn.y, 1e-4);
+        EXPECT_TRUE(world().FindObjectOfType<NavMeshBaker>()->baked);
+
+        auto zombies = world().FindObjectsOfType<EnemyScript>();
+        ASSERT_EQ(static_cast<int>(zombies.size()), spec.horde.count);
+        EXPECT_EQ(EnemyHandler::instance->totalEnemies, spec.horde.count);
+        EXPECT_EQ(EnemyHandler::instance->total->text, "/ " + std::to_string(spec.horde.count));
+        bool seven = false;
+        for (EnemyScript* z : zombies) {
+            GameObject& o = z->gameObject();
+            seven |= o.name == EnemyScript::kFixedSpeedName;
+            EXPECT_EQ(o.layer(), 13);
+            EXPECT_EQ(o.tag, "Enemy");
+            EXPECT_TRUE(z->agent->isOnNavMesh()) << o.name;
+            EXPECT_EQ(z->FirstEnemyWaypoints.size(), spec.waypoints.size());
+            EXPECT_FLOAT_EQ(o.GetComponent<CharacterDamage>()->hitPoints, spec.horde.hitPoints);
+            // Play starts calm: nobody is chasing the player at the spawn.
+            EXPECT_GT(distance(o.transform().position(), player.transform().position()),
+                      z->AreaToChase)
+                << o.name;
+        }
+        EXPECT_TRUE(seven);
+    }
+}
+
+TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
+    play(1, 3);
+    PlayerWeapons& loadout = *world().FindObjectOfType<PlayerWeapons>();
+    ASSERT_EQ(loadout.weaponOrder.size(), static_cast<std::size_t>(content::kWeaponCount));
+    for (int i = 0; i < content::kWeaponCount; ++i) {
+        GameObject& w = *loadout.weaponOrder[static_cast<std::size_t>(i)];
+        EXPECT_EQ(w.GetComponent<WeaponBehavior>()->weaponId, content::kWeaponIds[i]);
+        EXPECT_TRUE(w.GetComponent<MeshRenderer>()->overlay);
+        EXPECT_EQ(w.activeSelf(), i == 3);
+    }
+    EXPECT_EQ(loadout.currentWeapon, 3);
+    EXPECT_EQ(loadout.ammoText->text, "8 / 40");
+}
+
+TEST_F(PlaySceneTest, TheKillCounterReadsCountThenTotal) {
+    play(2);
+    CharacterDamage& z = *world().FindObjectOfType<CharacterDamage>();
+    EXPECT_EQ(z.enemyCount->text + EnemyHandler::instance->total->text, "0/ 10");
+    z.EnemyDie(1);
+    EXPECT_EQ(z.enemyCount->text + EnemyHandler::instance->total->text, "1/ 10");
+}
+
+} // namespace

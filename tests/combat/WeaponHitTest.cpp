@@ -1,0 +1,193 @@
+#include "combat/CombatFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/kit/AI.h"
+#include "game/kit/AppleFall.h"
+#include "game/kit/BreakableObject.h"
+#include "game/kit/ExplosiveObject.h"
+#include "game/kit/LocationDamage.h"
+#include "game/kit/WeaponBehavior.h"
+#include "game/kit/WeaponEffects.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+/// A weapon held at the eye (1 m up, looking along +z) with no spread, and targets 5 m ahead.
+class WeaponHitTest : public combat_test::CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        player = &makePlayer({0, 0, -20});
+        World::BuildScope scope(world());
+        GameObject& eye = world().create("eye");
+        eye.transform().localPosition = {0, 1, 0};
+        GameObject& gun = world().create("gun", &eye);
+        weapon = gun.AddComponent<WeaponBehavior>();
+        weapon->configure(WeaponBehavior::catalogue()[0]);
+        weapon->spread = 0;
+        weapon->myTransform = &gun;
+        weapon->mainCamTransform = &eye;
+        weapon->FPSPlayerComponent = player;
+        weapon->WeaponEffectsComponent = effects = gun.AddComponent<WeaponEffects>();
+    }
+    /// A box 1 m across whose near face is `distanceAhead` away.
+    GameObject& box(int layer, float distanceAhead = 5, float offsetX = 0) {
+        World::BuildScope scope(world());
+        GameObject& o = world().create("box");
+        o.setLayer(layer);
+        o.transform().localPosition = {offsetX, 1, distanceAhead + 0.5f};
+        o.AddComponent<BoxCollider>();
+        return o;
+    }
+    GameObject& zombieBody(float offsetX = 0) {
+        CharacterDamage& z = makeZombie();
+        z.transform().localPosition = {offsetX, 0, 5};
+        auto* capsule = z.gameObject().AddComponent<CapsuleCollider>();
+        capsule->radius = 0.35f;
+        capsule->height = 1.8f;
+        capsule->center = {0, 0.9f, 0};
+        return z.gameObject();
+    }
+    bool shoot() {
+        frames(1);
+        Physics::SyncTransforms();
+        return weapon->CastShot({0, 1, 0}, {0, 0, 1});
+    }
+    FPSPlayer* player = nullptr;
+    WeaponBehavior* weapon = nullptr;
+    WeaponEffects* effects = nullptr;
+};
+
+TEST_F(WeaponHitTest, AShotFiredAtAZombieDamagesItTwiceWithBloodEachTime) {
+    CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
+    frames(1);
+    int blood = countNamed("blood");
+    ASSERT_TRUE(weapon->Fire());
+    EXPECT_FLOAT_EQ(z.hitPoints, 100 - 2 * 30);
+    EXPECT_EQ(countNamed("blood") - blood, 2);
+    EXPECT_GE(player->hitMarkerTime, 0);
+    EXPECT_EQ(effects->impactsShown, 1);
+    EXPECT_EQ(effects->marksShown, 1);
+    EXPECT_EQ(weapon->bulletsLeft, 29);
+}
+
+TEST_F(WeaponHitTest, AShotJustBesideAZombieIsCaughtByTheSweep) {
+    CharacterDamage& z = *zombieBody(0.4f).GetComponent<CharacterDamage>();
+    EXPECT_TRUE(shoot());
+    EXPECT_LT(z.hitPoints, 100);
+}
+
+TEST_F(WeaponHitTest, ShotsPassThroughThePlayersLayer) {
+    box(8, 2);
+    GameObject& wall = box(0, 6);
+    wall.AddComponent<BreakableObject>()->hitPoints = 1000;
+    ASSERT_TRUE(shoot());
+    EXPECT_FLOAT_EQ(wall.GetComponent<BreakableObject>()->hitPoints, 1000 - 30);
+}
+
+TEST_F(WeaponHitTest, WorldObjectsTakeTheHitByLayerAndKind) {
+    struct Case {
+        int layer;
+        bool apple, breakable, explosive;
+        bool appleHit, breakableHit, explosiveHit;
+    } cases[] = {
+        {1, false, true, false, false, true, false},
+        {0, true, false, true, true, false, true},
+        {0, false, true, true, false, true, false},
+        {5, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& target = box(c.layer);
+        auto* apple = c.apple ? target.AddComponent<AppleFall>() : nullptr;
+        auto* crate = c.breakable ? target.AddComponent<BreakableObject>() : nullptr;
+        auto* barrel = c.explosive ? target.AddComponent<ExplosiveObject>() : nullptr;
+        if (apple)
+            apple->hitPoints = 100;
+        if (crate)
+            crate->hitPoints = 100;
+        if (barrel)
+            barrel->hitPoints = 100;
+        frames(1);
+        Physics::SyncTransforms();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers));
+        weapon->HitObject(hit, {0, 0, 1}, false);
+        auto spent = [](const auto* c) { return c && c->hitPoints < 100; };
+        EXPECT_EQ(spent(apple), c.appleHit) << "layer " << c.layer;
+        EXPECT_EQ(spent(crate), c.breakableHit) << "layer " << c.layer;
+        EXPECT_EQ(spent(barrel), c.explosiveHit) << "layer " << c.layer;
+        world().Destroy(target);
+    }
+}
+
+TEST_F(WeaponHitTest, OnlyALooseBodyWithGravityIsPushed) {
+    GameObject& heavy = box(0);
+    GameObject& floating = box(0, 5, 3);
+    heavy.AddComponent<Rigidbody>();
+    auto* weightless = floating.AddComponent<Rigidbody>();
+    weightless->useGravity = false;
+    ASSERT_TRUE(shoot());
+    ASSERT_TRUE(weapon->CastShot({3, 1, 0}, {0, 0, 1}));
+    frames(1);
+    EXPECT_GT(heavy.GetComponent<Rigidbody>()->velocity().z, 0);
+    EXPECT_FLOAT_EQ(weightless->velocity().z, 0);
+}
+
+TEST_F(WeaponHitTest, AShotgunShowsFleshImpactOncePerShot) {
+    GameObject& flesh = box(0);
+    flesh.tag = "Flesh";
+    flesh.transform().localScale = {4, 4, 1};
+    weapon->configure(WeaponBehavior::catalogue()[3]);
+    weapon->spread = 2;
+    frames(1);
+    ASSERT_TRUE(weapon->Fire());
+    EXPECT_EQ(weapon->hitCount, 8);
+    EXPECT_EQ(effects->impactsShown, 1);
+    EXPECT_EQ(effects->marksShown, 0);
+}
+
+TEST_F(WeaponHitTest, ARepeatedCastDamagesWithoutEffectsAndATriggerGetsNoMark) {
+    GameObject& crate = box(1);
+    crate.AddComponent<BreakableObject>()->hitPoints = 100;
+    GameObject& mist = box(0, 2);
+    mist.GetComponent<BoxCollider>()->isTrigger = true;
+    frames(1);
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, WeaponBehavior::kShotMask,
+                                 QueryTriggerInteraction::Ignore));
+    weapon->HitObject(hit, {0, 0, 1}, true);
+    EXPECT_FLOAT_EQ(crate.GetComponent<BreakableObject>()->hitPoints, 70);
+    EXPECT_EQ(effects->impactsShown, 0);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100, WeaponBehavior::kShotMask,
+                                 QueryTriggerInteraction::Collide));
+    weapon->HitObject(hit, {0, 0, 1}, false);
+    EXPECT_EQ(effects->impactsShown, 1);
+    EXPECT_EQ(effects->marksShown, 0);
+}
+
+TEST_F(WeaponHitTest, AnOffhandBlowDealsItsOwnDamage) {
+    CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
+    weapon->meleeActive = true;
+    weapon->offhandMeleeDamage = 15;
+    ASSERT_TRUE(shoot());
+    EXPECT_FLOAT_EQ(z.hitPoints, 100 - 2 * 15);
+}
+
+TEST_F(WeaponHitTest, ABodyPartWithAWakefulMindRelaysAThirdHit) {
+    GameObject& body = zombieBody();
+    body.AddComponent<AI>();
+    auto* part = body.AddComponent<LocationDamage>();
+    part->damageMultiplier = 1;
+    ASSERT_TRUE(shoot());
+    // Twice directly, then once through the part's full damage rules (50 more for "Enemy").
+    EXPECT_FLOAT_EQ(body.GetComponent<CharacterDamage>()->hitPoints, 0);
+    EXPECT_EQ(part->DamageComponent.get(), body.GetComponent<CharacterDamage>());
+}
+
+} // namespace
