@@ -11,8 +11,8 @@ ConsoleLog::ConsoleLog()
           if (line.level == engine::LogLevel::Info)
               return;
           // One write per line, so lines from other threads do not interleave.
-          std::string text = "zedfall: " + std::string(engine::Log::name(line.level)) + ": " +
-                             line.text + "\n";
+          std::string text =
+              "zedfall: " + std::string(engine::Log::name(line.level)) + ": " + line.text + "\n";
           std::fputs(text.c_str(), stderr);
       })) {}
 

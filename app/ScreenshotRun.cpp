@@ -1,5 +1,6 @@
 #include "app/ScreenshotRun.h"
 
+#include "app/ConsoleLog.h"
 #include "app/GameSetup.h"
 #include "app/ScriptSession.h"
 #include "engine/app/EngineSystem.h"
@@ -68,9 +69,6 @@ public:
         frontend::FrameRenderer::fitCanvases(engine, space);
         renderer_->draw(engine, *window_, nullptr);
         saved_ = frontend::Screenshot::save(kWidth, kHeight, file);
-        if (saved_)
-            std::cout << "zedfall: saved the frame at " << engine.time().realtime << " s to "
-                      << file << "\n";
     }
     void afterFrame(engine::Engine& engine) { sound_.update(engine); }
 
@@ -95,6 +93,8 @@ int runScripted(const AppOptions& options, Shot& shot) {
     if (!script)
         return 1;
     ScriptSession session(options, std::cout);
+    if (!shot.open())
+        return 1;
     engine::Engine& engine = session.game().engine();
     std::string file = options.screenshot.string();
     engine.system<FrameHook>().onFrame = [&] { shot.frame(engine, options.screenshotAt, file); };
@@ -112,7 +112,10 @@ int runScripted(const AppOptions& options, Shot& shot) {
 }
 
 int runUnscripted(const AppOptions& options, Shot& shot) {
+    ConsoleLog console;
     GameSetup game(options);
+    if (!shot.open())
+        return 1;
     engine::Engine& engine = game.engine();
     game.loadStartupScene();
     engine::VirtualClock clock(options.fps);
@@ -133,8 +136,6 @@ int runUnscripted(const AppOptions& options, Shot& shot) {
 
 int runScreenshot(const AppOptions& options) {
     Shot shot;
-    if (!shot.open())
-        return 1;
     return options.script.empty() ? runUnscripted(options, shot) : runScripted(options, shot);
 }
 

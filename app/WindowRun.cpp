@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include "app/ConsoleLog.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -68,7 +69,8 @@ int WindowLoop::run() {
     mixer_.open();
     frontend::Window::Size d = window_.drawableSize(), w = window_.windowSize();
     engine::Log::info("Window ", w.width, "x", w.height, " (", d.width, "x", d.height,
-                      " pixels), vsync ", window_.vsync() ? "on" : "off");
+                      " pixels), vsync ", window_.vsync() ? "on" : "off", ", ",
+                      window_.description());
     game_.loadStartupScene();
     engine::WallClock clock;
     while (!closing_ && !engine_.application().quitRequested()) {
@@ -225,12 +227,13 @@ int runWindow(const AppOptions& options) {
     std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
     if (!window)
         return withoutWindow(options, error);
+    ConsoleLog console;
+    GameSetup game(options); // before the renderer, so the log file keeps what it reports
     auto renderer = frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
     if (!renderer) {
         std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
         return 1;
     }
-    GameSetup game(options);
     WindowLoop loop(game, *window, *renderer);
     return loop.run();
 }

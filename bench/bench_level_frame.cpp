@@ -2,7 +2,7 @@
 // components, physics, navigation, animation, UI) with level 1's scene as the route opens it,
 // its horde topped up to 200 and every zombie set to chase from anywhere. The player runs round
 // a circle faster than the zombies can run, so they keep chasing; the player is invulnerable so
-// the level never ends.
+// the level never ends. Also: loading the level scene with its first frame.
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -103,8 +103,26 @@ void LevelFrameWith200Zombies(benchmark::State& state) {
     Log::setLevel(LogLevel::Info);
 }
 
+/// Loading the level scene and its first frame, where the shown level's nav mesh is baked.
+void LoadLevelScene(benchmark::State& state) {
+    Log::setLevel(LogLevel::Warning);
+    testing_support::TempDir dir;
+    Engine engine({dir.path()});
+    scenes::registerScenes(engine.scenes().registry);
+    engine.scenes().loadNow(scenes::kStartupScene);
+    engine.step(kFrame);
+    GameManager::Instance->SelectedLevel = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine.scenes().loadNow("PlayScene");
+        engine.step(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(engine.world().objects().size());
+    Log::setLevel(LogLevel::Info);
+}
+
 } // namespace
 
 // Argument: whether info lines (every zombie's per-frame diagnostic line) are formatted.
 BENCHMARK(LevelFrameWith200Zombies)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadLevelScene)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/kit/NPCRegistry.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/level/LevelPanels.h"
@@ -25,6 +26,13 @@ void addKillCounter(engine::World& world, engine::Text& totalText) {
     handler->total = &totalText;
 }
 
+/// The black the level opens from; above every panel, catching no touches.
+engine::Image& addScreenFade(engine::GameObject& canvas) {
+    engine::Image& fade = ui::shape(ui::fill(canvas, "ScreenFade"), engine::Color{0, 0, 0, 1});
+    fade.raycastTarget = false;
+    return fade;
+}
+
 } // namespace
 
 void buildPlayScene(engine::World& world) {
@@ -43,6 +51,8 @@ void buildPlayScene(engine::World& world) {
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
     addKillCounter(world, *hud.killTotal);
+    rig.fps->screenFade = &addScreenFade(canvas);
+    world.create("NPC Manager").AddComponent<NPCRegistry>();
 
     const levels::LevelContext context{rig.player, hud.killCount, &sun,
                                        rig.camera->GetComponent<engine::Camera>()};

@@ -152,6 +152,60 @@ void crosshair(const Pen& p) {
     p.disc(0, 0, 0.04f, p.color);
 }
 
+/// A lower-case "i" in a ring.
+void info(const Pen& p) {
+    p.ring(0, 0, 0.44f, 0.08f, p.color);
+    p.disc(0, -0.2f, 0.065f, p.color);
+    p.box(-0.055f, -0.07f, 0.11f, 0.32f, 0.03f, p.color);
+}
+
+/// Three dots joined by two lines, the usual share mark.
+void share(const Pen& p) {
+    constexpr Vec2 kFrom{-0.24f, 0}, kTop{0.24f, -0.26f}, kBottom{0.24f, 0.26f};
+    p.line(kFrom, kTop, 0.07f);
+    p.line(kFrom, kBottom, 0.07f);
+    for (Vec2 dot : {kFrom, kTop, kBottom})
+        p.disc(dot.x, dot.y, 0.13f, p.color);
+}
+
+/// A door frame with an arrow leaving it to the right.
+void exit(const Pen& p) {
+    const std::array<Vec2, 4> frame{p.at(0.06f, -0.4f), p.at(-0.36f, -0.4f), p.at(-0.36f, 0.4f),
+                                    p.at(0.06f, 0.4f)};
+    p.batch.stroke(frame, 0.08f * p.size, p.color, false);
+    p.line({-0.14f, 0}, {0.3f, 0}, 0.08f);
+    p.polygon(std::array<Vec2, 3>{{{0.22f, -0.17f}, {0.45f, 0}, {0.22f, 0.17f}}});
+}
+
+/// A house: the roof over a body with a door in it.
+void home(const Pen& p) {
+    p.polygon(std::array<Vec2, 3>{{{-0.46f, -0.04f}, {0, -0.44f}, {0.46f, -0.04f}}});
+    p.box(-0.3f, -0.08f, 0.6f, 0.5f, 0.03f, p.color);
+    p.box(-0.08f, 0.16f, 0.16f, 0.26f, 0.02f, p.shade());
+}
+
+/// Most of a circle run clockwise, with an arrowhead at its end.
+void restart(const Pen& p) {
+    constexpr float kRadius = 0.3f, kGap = 0.9f; // radians left open at the top right
+    const float start = -engine::kPi * 0.5f + kGap, end = 1.5f * engine::kPi;
+    p.batch.stroke(p.arc(0, 0, kRadius, start, end), 0.09f * p.size, p.color, false);
+    // The head sits where the arc ends at the top, pointing on clockwise (to the right).
+    p.polygon(std::array<Vec2, 3>{{{-0.04f, -0.46f}, {0.18f, -0.3f}, {-0.04f, -0.14f}}});
+}
+
+/// A play mark against a bar: skip to the next.
+void next(const Pen& p) {
+    p.polygon(std::array<Vec2, 3>{{{-0.34f, -0.34f}, {0.2f, 0}, {-0.34f, 0.34f}}});
+    p.box(0.2f, -0.34f, 0.12f, 0.68f, 0.03f, p.color);
+}
+
+/// A film camera: body and lens hood.
+void video(const Pen& p) {
+    p.box(-0.44f, -0.24f, 0.58f, 0.48f, 0.08f, p.color);
+    p.polygon(
+        std::array<Vec2, 4>{{{0.16f, -0.06f}, {0.44f, -0.24f}, {0.44f, 0.24f}, {0.16f, 0.06f}}});
+}
+
 } // namespace
 
 void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Color color) {
@@ -192,6 +246,27 @@ void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Colo
         break;
     case Icon::Crosshair:
         crosshair(p);
+        break;
+    case Icon::Info:
+        info(p);
+        break;
+    case Icon::Share:
+        share(p);
+        break;
+    case Icon::Exit:
+        exit(p);
+        break;
+    case Icon::Home:
+        home(p);
+        break;
+    case Icon::Restart:
+        restart(p);
+        break;
+    case Icon::Next:
+        next(p);
+        break;
+    case Icon::Video:
+        video(p);
         break;
     }
 }

@@ -17,6 +17,13 @@ enum class Icon {
     Star,
     Heart,
     Crosshair,
+    Info,
+    Share,
+    Exit,
+    Home,
+    Restart,
+    Next,
+    Video,
 };
 
 /// Single-colour icons built from the batch's shapes, polygons and strokes; parts that read as

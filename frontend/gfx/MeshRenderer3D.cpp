@@ -9,7 +9,14 @@ namespace {
 
 constexpr float kOpaqueAlpha = 0.999f;
 
-enum Attribute : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kModel = 3, kTint = 7 };
+enum Attribute : GLuint {
+    kPosition = 0,
+    kNormal = 1,
+    kColor = 2,
+    kModel = 3,
+    kTint = 7,
+    kEmissive = 8
+};
 
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -20,6 +27,7 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aTint;
+layout(location = 8) in float aEmissive;
 uniform mat4 uViewProjection;
 uniform vec3 uSunDirection; // towards the sun
 uniform vec3 uSunColor;
@@ -37,6 +45,7 @@ void main() {
     vec3 n = normalize(cofactor * aNormal * mirrored);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    light = mix(light, vec3(1.0), aEmissive);
     vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
     gl_Position = uViewProjection * world;
@@ -148,7 +157,7 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
-    for (GLuint a = kModel; a <= kTint; ++a) {
+    for (GLuint a = kModel; a <= kEmissive; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -167,13 +176,14 @@ void MeshRenderer3D::begin(const Camera3D& camera, const SceneLighting& lighting
 }
 
 void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model,
-                              engine::Color tint) {
+                              engine::Color tint, float emissive) {
     if (!mesh || tint.a <= 0)
         return;
     Instance instance;
     std::copy(std::begin(model.m), std::end(model.m), instance.model);
     instance.tint[0] = tint.r, instance.tint[1] = tint.g, instance.tint[2] = tint.b;
     instance.tint[3] = tint.a;
+    instance.emissive = engine::clamp01(emissive);
     (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, mirrors(model), instance);
 }
 
@@ -292,6 +302,8 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
                                   reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
         glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(base + offsetof(Instance, tint)));
+        glVertexAttribPointer(kEmissive, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
         if (gpu->indexType)
             glDrawElementsInstanced(GL_TRIANGLES, gpu->count, gpu->indexType, nullptr,
                                     GLsizei(count));

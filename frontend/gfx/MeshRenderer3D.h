@@ -33,8 +33,10 @@ public:
 
     void begin(const Camera3D& camera, const SceneLighting& lighting);
     /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint
-    /// alpha below 1 makes the instance see-through.
-    void drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model, engine::Color tint = {});
+    /// alpha below 1 makes the instance see-through. `emissive` blends from lit (0) to glowing
+    /// in its own colour (1), as lamps and muzzle flashes do.
+    void drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model, engine::Color tint = {},
+                  float emissive = 0);
     void drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness = 0.5f);
     void drawParticles(const ParticleSystem& particles);
     void drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color color);
@@ -51,6 +53,7 @@ private:
     struct Instance {
         float model[16];
         float tint[4];
+        float emissive;
     };
     struct Batch {
         engine::MeshPtr mesh;

@@ -132,7 +132,7 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
 }
 
 void SceneView::drawRenderer(const engine::MeshRenderer& r) {
-    renderer_.drawMesh(r.mesh, r.transform().localToWorld(), r.tint);
+    renderer_.drawMesh(r.mesh, r.transform().localToWorld(), r.tint, r.emissive);
     ++drawn_;
 }
 

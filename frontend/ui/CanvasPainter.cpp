@@ -98,6 +98,13 @@ std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
         {"star", Icon::Star},
         {"heart", Icon::Heart},
         {"crosshair", Icon::Crosshair},
+        {"info", Icon::Info},
+        {"share", Icon::Share},
+        {"exit", Icon::Exit},
+        {"home", Icon::Home},
+        {"restart", Icon::Restart},
+        {"next", Icon::Next},
+        {"video", Icon::Video},
     };
     auto it = kIcons.find(name);
     if (it == kIcons.end())

@@ -1,10 +1,18 @@
 #include "game/combat/CharacterDamage.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,11 +21,16 @@
 #include "game/combat/LevelEvents.h"
 #include "game/core/GameManager.h"
 #include "game/kit/AI.h"
+#include "game/kit/ArrowObject.h"
 #include "game/kit/FPSWalker.h"
+#include "game/kit/NPCAttack.h"
+#include "game/kit/NPCRegistry.h"
+#include "game/kit/NPCSpawner.h"
 #include "game/kit/PlayAudioAtPos.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/RemoveBody.h"
 #include "game/kit/WeaponBehavior.h"
+#include "game/kit/WeaponPickup.h"
 
 #include <random>
 
@@ -29,10 +42,24 @@ constexpr float kProvokeRatio = 0.65f;
 constexpr float kPlayerEyeFactor = 0.25f;
 constexpr float kBackstabFactor = 32;
 constexpr float kSoundMaxDistance = 500;
+constexpr float kImpulseRadius = 0.2f;
+constexpr float kImpulseRange = 750;
+constexpr float kImpulseStrength = 10;
+constexpr float kBlastDepth = 2.5f; // blasts push up and out from below their centre
+constexpr float kForceDelay = 0.02f;
+constexpr float kGunOffset = 0.35f;
+
+std::mt19937& rng() {
+    static std::mt19937 generator{777};
+    return generator;
+}
 
 float random01() {
-    static std::mt19937 rng{777};
-    return std::uniform_real_distribution<float>(0, 1)(rng);
+    return std::uniform_real_distribution<float>(0, 1)(rng());
+}
+
+float randomRange(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng());
 }
 
 int levelTotal() {
@@ -47,6 +74,10 @@ void CharacterDamage::reflect(engine::TypeBuilder<CharacterDamage>& t) {
         .field("initialHitPoints", &CharacterDamage::initialHitPoints)
         .field("removeBody", &CharacterDamage::removeBody)
         .field("bodyStayTime", &CharacterDamage::bodyStayTime)
+        .field("gunStayTime", &CharacterDamage::gunStayTime)
+        .field("bodies", &CharacterDamage::bodies)
+        .field("ragdollActive", &CharacterDamage::ragdollActive)
+        .field("dead", &CharacterDamage::dead)
         .field("enemyCount", &CharacterDamage::enemyCount)
         .field("EnemyLifeBar", &CharacterDamage::EnemyLifeBar)
         .op("EnemyDie", &CharacterDamage::EnemyDie)
@@ -63,10 +94,13 @@ void CharacterDamage::OnEnable() {
     initialHitPoints = hitPoints;
     if (EnemyLifeBar)
         EnemyLifeBar->fillAmount = 1;
+    bodies.clear();
+    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true))
+        bodies.push_back(body);
 }
 
 void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3, engine::Vec3 attackerPos,
-                                        engine::GameObject*, bool, bool, engine::GameObject*,
+                                        engine::GameObject*, bool, bool, engine::Rigidbody*,
                                         float) {
     if (bloodPartical)
         engine::Instantiate(*bloodPartical, attackerPos, engine::Quat{});
@@ -90,7 +124,7 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3, engine::Vec3
 
 void CharacterDamage::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                                   engine::GameObject* attacker, bool isPlayer, bool isExplosion,
-                                  engine::GameObject*, float) {
+                                  engine::Rigidbody* hitBody, float bodyForce) {
     Log::info("DAM : ", damage, "   ", attackerPos.x, ",", attackerPos.y, ",", attackerPos.z,
               "Player :", isPlayer, "NPC Damaage");
     if (hitPoints <= 0) {
@@ -136,6 +170,11 @@ void CharacterDamage::ApplyDamage(float damage, engine::Vec3 attackDir, engine::
         AIComponent->vocalFx->Stop();
     if (isPlayer && random01() <= sloMoDeathChance)
         startPlayerBulletTime(sloMoDeathTime);
+    if (bodies.size() > 1) {
+        if (!ragdollActive)
+            RagDollDie(hitBody, bodyForce);
+        return;
+    }
     Die();
 }
 
@@ -196,18 +235,167 @@ void CharacterDamage::Die() {
     playDieSound();
     if (!deadReplacement)
         return;
-    dead = &engine::Instantiate(*deadReplacement, transform().position(), transform().rotation());
+    releaseArrows();
+    engine::GameObject& body =
+        engine::Instantiate(*deadReplacement, transform().position(), transform().rotation());
+    dead = &body;
     if (blood)
         engine::Instantiate(*blood, transform().position(), transform().rotation());
-    CopyTransformsRecurse(transform(), dead->transform());
-    if (auto* remover = dead->GetComponent<RemoveBody>()) {
-        remover->setEnabled(removeBody);
-        remover->bodyStayTime = bodyStayTime;
-    }
+    CopyTransformsRecurse(transform(), body.transform());
+    ignorePlayerCapsule(body);
+    deathImpulse(body);
+    handOverCorpse(body.GetComponent<RemoveBody>());
     engine::GameObject* doomed = &gameObject();
     if (notParent && transform().parent())
         doomed = transform().parent();
     gameObject().world().Destroy(*doomed);
+}
+
+void CharacterDamage::releaseArrows() {
+    for (ArrowObject* arrow : gameObject().GetComponentsInChildren<ArrowObject>(true))
+        arrow->Release();
+}
+
+void CharacterDamage::ignorePlayerCapsule(engine::GameObject& root) const {
+    FPSWalker* walker = AIComponent && AIComponent->FPSWalkerComponent
+                            ? AIComponent->FPSWalkerComponent.get()
+                            : gameObject().world().FindObjectOfType<FPSWalker>();
+    if (!walker || !walker->capsule || !walker->gameObject().activeInHierarchy())
+        return;
+    for (engine::Collider* c : root.GetComponentsInChildren<engine::Collider>(true))
+        engine::Physics::IgnoreCollision(*c, *walker->capsule);
+}
+
+engine::Vec3 CharacterDamage::blastDirection() const {
+    engine::Vec3 below = attackerPos2 - engine::Vec3::up() * kBlastDepth;
+    return (transform().position() - below).normalized();
+}
+
+void CharacterDamage::deathImpulse(engine::GameObject& body) {
+    engine::RaycastHit hit;
+    if (engine::Physics::SphereCast(attackerPos2, kImpulseRadius, attackDir2, hit, kImpulseRange,
+                                    raymask) &&
+        hit.rigidbody && attackDir2.x != 0) {
+        hit.rigidbody->AddForce(attackDir2 * kImpulseStrength, engine::ForceMode::Impulse);
+        return;
+    }
+    for (engine::Rigidbody* part : body.GetComponentsInChildren<engine::Rigidbody>(true)) {
+        if (explosionCheck)
+            part->AddForce(blastDirection() * randomRange(4.5f, 7.5f), engine::ForceMode::Impulse);
+        else if (part->gameObject().name == "Chest")
+            part->AddForce((transform().position() - attackerPos2).normalized() * kImpulseStrength,
+                           engine::ForceMode::Impulse);
+    }
+}
+
+void CharacterDamage::handOverCorpse(RemoveBody* remover) const {
+    if (!remover)
+        return;
+    remover->setEnabled(removeBody);
+    if (removeBody)
+        remover->bodyStayTime = bodyStayTime;
+}
+
+void CharacterDamage::RagDollDie(engine::Rigidbody* hitBody, float bodyForce) {
+    playDieSound();
+    if (AIComponent) {
+        AI& ai = *AIComponent;
+        if (ai.NPCRegistryComponent)
+            ai.NPCRegistryComponent->UnregisterNPC(ai);
+        if (ai.spawned && ai.NPCSpawnerComponent)
+            ai.NPCSpawnerComponent->UnregisterSpawnedNPC(ai);
+    }
+    stopCharacter();
+    ragdollActive = true;
+    StartCoroutine(ApplyForce(hitBody, bodyForce));
+    handOverCorpse(RemoveBodyComponent.get());
+}
+
+void CharacterDamage::stopCharacter() {
+    if (!AIComponent)
+        return;
+    AI& ai = *AIComponent;
+    if (ai.useMecanim && ai.AnimatorComponent)
+        ai.AnimatorComponent->setEnabled(false);
+    else if (!ai.useMecanim && ai.AnimationComponent)
+        ai.AnimationComponent->setEnabled(false);
+    if (NPCAttack* attack = ai.NPCAttackComponent.get()) {
+        if (attack->muzzleFlash)
+            attack->muzzleFlash->setEnabled(false);
+        attack->setEnabled(false);
+    }
+    ai.StopAllCoroutines();
+    if (ai.agent)
+        ai.agent->setEnabled(false);
+    ai.setEnabled(false);
+}
+
+engine::Routine CharacterDamage::ApplyForce(engine::Ref<engine::Rigidbody> body, float) {
+    co_await engine::WaitForSeconds{kForceDelay};
+    if (explosionCheck) {
+        for (const auto& part : bodies)
+            if (part)
+                part->AddForce(blastDirection() * randomRange(2.5f, 4.5f),
+                               engine::ForceMode::Impulse);
+    } else if (body) {
+        body->AddForce(attackDir2 * attackForce, engine::ForceMode::Impulse);
+    }
+}
+
+void CharacterDamage::Update() {
+    if (bodies.size() <= 1)
+        return;
+    if (!ragdollActive && !ragdollState)
+        freezeRagdoll();
+    else if (ragdollActive && ragdollState)
+        releaseRagdoll();
+}
+
+void CharacterDamage::freezeRagdoll() {
+    for (const auto& body : bodies)
+        if (body)
+            body->isKinematic = true;
+    if (gunObj) {
+        gunObj->SetActive(true);
+        if (gunInst)
+            gameObject().world().Destroy(*gunInst);
+    }
+    ragdollState = true;
+}
+
+void CharacterDamage::releaseRagdoll() {
+    if (AIComponent) {
+        const auto& parts = AIComponent->colliders;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                if (parts[i] && parts[j])
+                    engine::Physics::IgnoreCollision(*parts[i], *parts[j], false);
+        FPSWalker* walker = AIComponent->FPSWalkerComponent.get();
+        if (walker && walker->capsule && walker->gameObject().activeInHierarchy())
+            for (const auto& part : parts)
+                if (part)
+                    engine::Physics::IgnoreCollision(*part, *walker->capsule);
+    }
+    for (const auto& body : bodies)
+        if (body)
+            body->isKinematic = false;
+    if (gunObj)
+        dropGun();
+    ragdollState = false;
+}
+
+void CharacterDamage::dropGun() {
+    gunObj->SetActive(false);
+    if (!gunItem)
+        return;
+    engine::Transform& held = gunObj->transform();
+    engine::GameObject& gun = engine::Instantiate(*gunItem, held.position(), held.rotation());
+    gun.transform().Rotate({0, 180, 180});
+    gun.transform().setPosition(gun.transform().position() + transform().forward() * kGunOffset);
+    gunInst = &gun;
+    if (gunStayTime > 0)
+        if (auto* pickup = gun.GetComponent<WeaponPickup>())
+            pickup->StartCoroutine(pickup->DestroyWeapon(gunStayTime));
 }
 
 void CharacterDamage::EnemyDie(int value) {

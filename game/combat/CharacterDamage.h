@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Rigidbody;
 class Text;
 } // namespace engine
 class AI;
@@ -31,6 +32,12 @@ public:
     float hitPoints = 100;
     float initialHitPoints = 100;
     float attackForce = 0.1f;
+    std::shared_ptr<engine::Prefab> gunItem;
+    engine::Ref<engine::GameObject> gunObj;
+    engine::Ref<engine::GameObject> gunInst;
+    std::vector<engine::Ref<engine::Rigidbody>> bodies;
+    bool ragdollActive = false;
+    bool ragdollState = false;
     std::shared_ptr<engine::Prefab> deadReplacement;
     engine::Ref<engine::GameObject> dead;
     std::shared_ptr<engine::Prefab> blood;
@@ -38,6 +45,7 @@ public:
     bool notParent = false;
     bool removeBody = false;
     float bodyStayTime = 15;
+    float gunStayTime = -1;
     float sloMoDeathChance = 0;
     bool sloMoBackstab = true;
     float sloMoDeathTime = 0.9f;
@@ -45,22 +53,27 @@ public:
     engine::Vec3 attackerPos2;
     engine::Vec3 attackDir2;
     bool explosionCheck = false;
+    /// Layers the death impulse's sweep searches (layer 13 only).
+    int raymask = 1 << 13;
     engine::Ref<engine::Text> enemyCount;
     engine::Ref<engine::Image> EnemyLifeBar;
 
     void ApplyplayerDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                            engine::GameObject* attacker, bool isPlayer, bool isExplosion,
-                           engine::GameObject* hitBody, float bodyForce);
+                           engine::Rigidbody* hitBody, float bodyForce);
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                      engine::GameObject* attacker, bool isPlayer, bool isExplosion,
-                     engine::GameObject* hitBody, float bodyForce);
+                     engine::Rigidbody* hitBody, float bodyForce);
     void EnemyDie(int value);
     void Die();
+    void RagDollDie(engine::Rigidbody* hitBody, float bodyForce);
+    engine::Routine ApplyForce(engine::Ref<engine::Rigidbody> body, float force);
     void KillRake();
     engine::Routine GameComplete();
     static void CopyTransformsRecurse(const engine::Transform& src, engine::Transform& dst);
 
     void OnEnable() override;
+    void Update() override;
 
 private:
     void provoke(engine::GameObject* attacker, bool isPlayer);
@@ -68,4 +81,13 @@ private:
     void playDieSound() const;
     void startPlayerBulletTime(float seconds) const;
     void showCount(int count) const;
+    void releaseArrows();
+    void ignorePlayerCapsule(engine::GameObject& root) const;
+    void deathImpulse(engine::GameObject& body);
+    void handOverCorpse(RemoveBody* remover) const;
+    void stopCharacter();
+    engine::Vec3 blastDirection() const;
+    void freezeRagdoll();
+    void releaseRagdoll();
+    void dropGun();
 };

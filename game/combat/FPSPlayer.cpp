@@ -13,6 +13,7 @@
 #include "game/kit/CameraControl.h"
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
+#include "game/kit/NPCRegistry.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
 
@@ -61,6 +62,11 @@ void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
         .field("visiblBody", &FPSPlayer::visiblBody)
         .field("restarting", &FPSPlayer::restarting)
         .field("hitMarkerTime", &FPSPlayer::hitMarkerTime)
+        .field("screenFade", &FPSPlayer::screenFade)
+        .field("usePlayerHunger", &FPSPlayer::usePlayerHunger)
+        .field("hungerPoints", &FPSPlayer::hungerPoints)
+        .field("usePlayerThirst", &FPSPlayer::usePlayerThirst)
+        .field("thirstPoints", &FPSPlayer::thirstPoints)
         .op("Die", &FPSPlayer::Die)
         .op("UpdateHitTime", &FPSPlayer::UpdateHitTime)
         .op("ApplyDamage", static_cast<void (FPSPlayer::*)(float)>(&FPSPlayer::ApplyDamage))
@@ -79,6 +85,8 @@ void FPSPlayer::Start() {
     InputComponent = gameObject().GetComponent<InputControl>();
     CameraControlComponent = gameObject().GetComponentInChildren<CameraControl>(true);
     PlayerWeaponsComponent = gameObject().GetComponentInChildren<PlayerWeapons>(true);
+    if (engine::GameObject* manager = gameObject().world().Find("NPC Manager"))
+        NPCRegistryComponent = manager->GetComponent<NPCRegistry>();
     auto sources = gameObject().GetComponents<engine::AudioSource>();
     if (!sources.empty())
         otherfx = sources[0];
@@ -92,6 +100,9 @@ void FPSPlayer::Start() {
     applyIgnoredLayerPairs();
     if (painFadeObj)
         painFadeObj->color = PainColor.withAlpha(0);
+    if (screenFade)
+        screenFade->color.a = 1;
+    hungerRise_ = hungerHurt_ = thirstRise_ = thirstHurt_ = Time::time();
     updateHealthText();
 }
 
@@ -261,11 +272,46 @@ void FPSPlayer::showHitMarker() {
 }
 
 void FPSPlayer::Update() {
+    fadeIn();
     regenerate();
+    if (usePlayerHunger)
+        needStep({hungerPoints, maxHungerPoints, hungerInterval, starveInterval, starveDmgAmt,
+                  hungerRise_, hungerHurt_});
+    if (usePlayerThirst)
+        needStep({thirstPoints, maxThirstPoints, thirstInterval, thirstDmgInterval, thirstDmgAmt,
+                  thirstRise_, thirstHurt_});
     bulletTimeStep();
     showHitMarker();
     if (painFadeObj && painFadeObj->color.a > 0)
         painFadeObj->color.a = std::max(0.0f, painFadeObj->color.a - Time::deltaTime() / kPainFade);
+}
+
+void FPSPlayer::fadeIn() {
+    if (screenFade && screenFade->color.a > 0)
+        screenFade->color.a =
+            std::max(0.0f, screenFade->color.a - Time::unscaledDeltaTime() / fadeInTime);
+}
+
+void FPSPlayer::needStep(Need need) {
+    float now = Time::time();
+    if (need.points < need.max) {
+        if (now - need.lastRise >= need.interval) {
+            ++need.points;
+            need.lastRise = now;
+        }
+        need.lastHurt = now;
+        return;
+    }
+    if (now - need.lastHurt < need.damageInterval || hitPoints < 1)
+        return;
+    need.lastHurt = now;
+    HealPlayer(need.damage, true);
+    if (painFadeObj) {
+        painFadeObj->color = PainColor.withAlpha(std::min(1.0f, -need.damage / 5 / 10));
+        painFadeObj->gameObject().SetActive(true);
+    }
+    if (hitPoints < 1)
+        gameObject().SendMessage("Die");
 }
 
 void FPSPlayer::regenerate() {

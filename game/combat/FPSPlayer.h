@@ -18,6 +18,7 @@ class Text;
 class CameraControl;
 class FPSWalker;
 class InputControl;
+class NPCRegistry;
 class PlayerWeapons;
 
 /// The player's central component: placement in the selected level, hit points, damage,
@@ -60,11 +61,30 @@ public:
     bool restarting = false;
     engine::Ref<engine::Image> hitMarker;
     float hitMarkerTime = -1;
+    /// Full-screen black that clears over `fadeInTime` real seconds as the level opens.
+    engine::Ref<engine::Image> screenFade;
+    float fadeInTime = 2;
+
+    /// Optional hunger and thirst: each rises by 1 every interval; at its maximum the player
+    /// takes the damage (a negative heal) every damage interval.
+    bool usePlayerHunger = false;
+    int hungerPoints = 0;
+    int maxHungerPoints = 100;
+    float hungerInterval = 7;
+    float starveInterval = 3;
+    float starveDmgAmt = -5;
+    bool usePlayerThirst = false;
+    int thirstPoints = 0;
+    int maxThirstPoints = 100;
+    float thirstInterval = 7;
+    float thirstDmgInterval = 3;
+    float thirstDmgAmt = -5;
 
     engine::Ref<FPSWalker> FPSWalkerComponent;
     engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<InputControl> InputComponent;
     engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
+    engine::Ref<NPCRegistry> NPCRegistryComponent;
 
     void ApplyDamage(float damage);
     void ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack);
@@ -90,6 +110,19 @@ private:
     void regenerate();
     void bulletTimeStep();
     void showHitMarker();
+    void fadeIn();
+    /// One of hunger or thirst: rises on its interval, hurts at its maximum.
+    struct Need {
+        int& points;
+        int max;
+        float interval;
+        float damageInterval;
+        float damage;
+        float& lastRise;
+        float& lastHurt;
+    };
+    void needStep(Need need);
+    float hungerRise_ = 0, hungerHurt_ = 0, thirstRise_ = 0, thirstHurt_ = 0;
 
     float fixedStep_ = 0.02f;
     /// Easing back to normal speed runs only after bullet time, and stops as soon as another

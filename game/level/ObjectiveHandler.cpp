@@ -33,8 +33,7 @@ void ObjectiveHandler::Update() {
     showObjective();
 }
 
-void ObjectiveHandler::WriteText(const std::string& msg) {
-    message = msg;
+void ObjectiveHandler::WriteText(const std::string& /*msg*/) {
     _text->text.clear();
     showObjective();
     engine::Time::setTimeScale(0);

@@ -21,6 +21,7 @@ public:
     std::vector<std::string> ObjectiveDescriptions;
     engine::Ref<engine::Text> ObjDesText;
     engine::Ref<engine::Text> _text;
+    /// Seconds per letter of a letter-by-letter form; this panel shows its text whole.
     float letterPause = 0.02f;
     engine::Ref<engine::GameObject> OkButton;
 
@@ -29,11 +30,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    /// Shows the level's objective with its OK button and holds the level (time scale 0).
+    /// Shows the level's objective with its OK button and holds the level (time scale 0). The
+    /// text is shown whole, so the message a letter-by-letter form would type is not kept.
     void WriteText(const std::string& msg);
 
 private:
     void showObjective();
-
-    std::string message;
 };

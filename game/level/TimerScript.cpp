@@ -5,6 +5,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+/// Minutes and seconds, each at least two digits: 125 s reads "02:05".
+std::string minutesAndSeconds(float seconds) {
+    int minutes = static_cast<int>(std::floor(seconds / 60));
+    int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, rest);
+    return buffer;
+}
+
+} // namespace
 
 void TimerScript::reflect(engine::TypeBuilder<TimerScript>& t) {
     t.extends<engine::Component>()
@@ -45,13 +59,5 @@ engine::Routine TimerScript::Wait() {
 }
 
 void TimerScript::UpdateTimer() {
-    text->text = format(timeLeft);
-}
-
-std::string TimerScript::format(float seconds) {
-    int minutes = static_cast<int>(std::floor(seconds / 60));
-    int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, rest);
-    return buffer;
+    text->text = minutesAndSeconds(timeLeft);
 }

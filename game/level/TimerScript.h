@@ -5,8 +5,6 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
-#include <string>
-
 /// The level timer: counts whole seconds down on game time and shows minutes and seconds. The
 /// first time it reaches 0 it opens the watch-video offer; the second time the level fails.
 class TimerScript : public engine::Component {
@@ -27,9 +25,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-    /// "MM:SS" of a number of seconds, each part at least two digits.
-    static std::string format(float seconds);
 
 private:
     engine::Routine Wait();

@@ -47,6 +47,12 @@ constexpr int kTimerTextSize = 34;
 constexpr int kCoinTextSize = 48;
 constexpr float kPauseButtonSize = 84;
 constexpr float kCoinIconSize = 60;
+// The cards that open with a big banner stand right of centre, clear of the banner that the ads
+// place in the top-left corner and of the small one along the top right.
+constexpr float kBesideBigBanner = 250;
+// Top left: the small banner takes the top right while playing, the kill count the centre.
+constexpr Vec2 kPauseButtonAt{-586, -306};
+constexpr Vec2 kTimerAt{-435, -306};
 // The timer's own start value, for a level the settings do not cover.
 constexpr int kFallbackSeconds = 180;
 
@@ -68,8 +74,8 @@ GameObject& panelRoot(GameObject& canvas, const std::string& name) {
 }
 
 /// A panel's body: the card that grows from nothing when the panel opens.
-GameObject& frame(GameObject& panel, Vec2 size) {
-    GameObject& card = ui::card(panel, "Frame", {0, 0}, size, style::kCard);
+GameObject& frame(GameObject& panel, Vec2 size, float x = 0) {
+    GameObject& card = ui::card(panel, "Frame", {x, 0}, size, style::kCard);
     ui::collapsed(card);
     return card;
 }
@@ -108,7 +114,7 @@ GameObject& coinBadge(GameObject& parent, float y, engine::Ref<engine::Text>& co
 
 GameObject& hud(Scene& s) {
     GameObject& root = layer(s.canvas, "hud");
-    Button& pause = ui::roundButton(root, "PauseButton", "pause", {586, -306}, kPauseButtonSize,
+    Button& pause = ui::roundButton(root, "PauseButton", "pause", kPauseButtonAt, kPauseButtonSize,
                                     style::kCardRaised);
     pause.addListener(s.controller, "PauseButton");
     root.SetActive(false);
@@ -137,7 +143,7 @@ GameObject& controlLayer(Scene& s) {
 }
 
 GameObject& levelTimer(Scene& s) {
-    GameObject& timer = ui::card(s.canvas, "LevelTimer", {0, -318}, {190, 64}, style::kCard);
+    GameObject& timer = ui::card(s.canvas, "LevelTimer", kTimerAt, {190, 64}, style::kCard);
     engine::Text& label =
         ui::label(timer, "Time", "", {0, 0}, {170, 56}, kTimerTextSize, style::kText, true);
     label.wrap = false;
@@ -150,7 +156,7 @@ GameObject& levelTimer(Scene& s) {
 
 void pausePanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "PausePannel");
-    GameObject& body = frame(root, {520, 460});
+    GameObject& body = frame(root, {520, 460}, kBesideBigBanner);
     heading(body, "PAUSED", -170, style::kGlow);
     subtitle(body, "The dead can wait.", -118);
     auto& handler = *root.AddComponent<PausePannelHandler>();
@@ -190,9 +196,9 @@ void watchVideoPanel(Scene& s) {
 
 void levelFailedPanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "LevelFailedPannel");
-    GameObject& body = frame(root, {600, 480});
+    GameObject& body = frame(root, {600, 480}, kBesideBigBanner);
     heading(body, "LEVEL FAILED", -185, style::kDanger);
-    subtitle(body, "The dead win this round. The coins you earned are yours.", -130);
+    subtitle(body, "The dead won this round. You keep your coins.", -130);
     auto& handler = *root.AddComponent<GameOverHandler>();
     handler.panel = body;
     handler.CoinImage = coinBadge(body, -35, handler.CoinText);
@@ -205,7 +211,7 @@ void levelFailedPanel(Scene& s) {
 
 void levelCompletePanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "LevelCompletePannel");
-    GameObject& body = frame(root, {620, 500});
+    GameObject& body = frame(root, {620, 500}, kBesideBigBanner);
     heading(body, "LEVEL COMPLETE", -195, style::kGlow);
     subtitle(body, "Every zombie is down. Well fought!", -140);
     auto& handler = *root.AddComponent<FinishPannelHandler>();
@@ -237,10 +243,10 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
     ok.gameObject().SetActive(false);
     handler.OkButton = ok.gameObject();
     int level = 1;
-    for (const levels::LevelSpec& spec : levels::levelTable()) {
-        int kills = spec.horde.count;
+    for (const levels::LevelSpec& entry : levels::levelTable()) {
+        int kills = entry.horde.count;
         handler.ObjectiveDescriptions.push_back(
-            objectiveText(level++, spec.name, kills, levelSeconds(kills)));
+            objectiveText(level++, entry.name, kills, levelSeconds(kills)));
     }
     // Opening the card is the scene's part: on the first frame it shows the text and holds
     // the level.
@@ -267,9 +273,9 @@ GameObject& intro(Scene& s) {
     // The objective lives under the shade, so the skip button's hiding of the intro closes it.
     objectivePanel(s, shade);
     c.intro1 = shade;
-    c.intro2 =
-        ui::label(root, "IntroTitle", "GET READY", {0, -290}, {700, 70}, 52, style::kAccent, true)
-            .gameObject();
+    c.intro2 = ui::label(root, "IntroLine", "Read your orders, then press I'M READY.", {0, 290},
+                         {720, 60}, style::kLabelSize, style::kAccent, true)
+                   .gameObject();
     c.intro3 = hint(root, "MoveHint", "MOVE", "Left stick · W A S D", {-505, 250});
     c.intro4 = hint(root, "LookHint", "LOOK", "Drag right side · Mouse", {-505, 140});
     c.intro5 = hint(root, "FireHint", "FIRE", "Fire button · Left click", {505, 250});
@@ -302,9 +308,9 @@ void levelStartHook(engine::World& world, GameObject& timer, const LevelPanelInp
     handler.GamePlayer = inputs.fpsMain;
     handler.TimerObject = timer;
     // The spawn points stay with the player, who places itself; the settings carry the times.
-    for (const levels::LevelSpec& spec : levels::levelTable()) {
+    for (const levels::LevelSpec& entry : levels::levelTable()) {
         LevelSetting setting;
-        setting.LevelTime = static_cast<float>(levelSeconds(spec.horde.count));
+        setting.LevelTime = static_cast<float>(levelSeconds(entry.horde.count));
         handler.GameLevel.push_back(setting);
     }
 }

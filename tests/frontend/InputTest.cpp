@@ -139,8 +139,8 @@ TEST_F(DeviceInputTest, KeysFeedTheirControlsAndTheirEngineNames) {
 
 TEST_F(DeviceInputTest, AFocusedFieldTakesTypedTextAndBackspaceInsteadOfTheControls) {
     auto& root = frontend_test::canvas(world());
-    auto* field = frontend_test::element(root, "Name", {0, 0}, {300, 60})
-                      .AddComponent<engine::InputField>();
+    auto* field =
+        frontend_test::element(root, "Name", {0, 0}, {300, 60}).AddComponent<engine::InputField>();
     engine().ui().focus(*field);
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;

@@ -1,5 +1,6 @@
-#include "frontend/input/InputFeed.h"
 #include "frontend/ui/TouchControls.h"
+
+#include "frontend/input/InputFeed.h"
 #include "support/TestEngine.h"
 #include "tests/frontend/FrontendTestUi.h"
 

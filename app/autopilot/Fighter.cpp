@@ -1,0 +1,222 @@
+#include "app/autopilot/Fighter.h"
+
+#include "app/autopilot/Hands.h"
+#include "engine/app/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/EnemyScript.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/kit/CameraControl.h"
+#include "game/kit/PlayerWeapons.h"
+#include "game/kit/WeaponBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace app::autopilot {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr const char* kFire = "Fire";
+constexpr const char* kReload = "Reload";
+constexpr const char* kForward = "Forward";
+constexpr const char* kBack = "Back";
+constexpr const char* kLeft = "Left";
+constexpr const char* kRight = "Right";
+constexpr const char* kLookX = "Mouse X";
+constexpr const char* kLookY = "Mouse Y";
+
+constexpr float kChestHeight = 1.2f;
+constexpr float kSightRange = 45;     // the fog hides what lies further
+constexpr float kFireRange = 32;      // beyond it the spread wastes the rounds
+constexpr float kTooClose = 5.5f;     // a zombie nearer than this gets to strike soon
+constexpr float kKeepTarget = 2;      // metres a new zombie must be nearer to take the sights
+constexpr float kHuntStop = 8;        // the hunt ends this near; the zombie will come
+constexpr float kWalkAligned = 30;    // degrees off the heading at which walking starts
+constexpr float kAimRate = 14;        // share of the aim error closed per second (exponential)
+constexpr float kMaxTurnSpeed = 360;  // degrees a second, as fast as a thumb swipes
+constexpr float kMinTolerance = 1.0f; // degrees: the sights' own wobble
+constexpr float kTargetHalfWidth = 0.3f;
+constexpr float kReloadShare = 0.5f;  // reload out of sight when the magazine is below this
+constexpr double kWallCheck = 0.5;    // seconds between checks that the walk gets anywhere
+constexpr float kStuckDistance = 0.4f;
+constexpr double kSideStepSeconds = 1.0;
+// A shot can be stopped by characters and the world's solid objects.
+constexpr int kSightMask = WeaponBehavior::kShotMask;
+
+bool living(const EnemyScript& zombie) {
+    const CharacterDamage* damage = zombie.gameObject().GetComponent<CharacterDamage>();
+    return zombie.EnemyAlive && damage && damage->hitPoints > 0;
+}
+
+/// Nothing but the zombie itself stands between the eye and its chest.
+bool inSight(const EnemyScript& zombie, Vec3 eye, Vec3 chest) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(eye, chest, hit, kSightMask))
+        return true;
+    return hit.gameObject().GetComponentInParent<EnemyScript>() == &zombie;
+}
+
+float wrapDegrees(float a) {
+    a = std::fmod(a + 180.0f, 360.0f);
+    return (a < 0 ? a + 360.0f : a) - 180.0f;
+}
+
+float headingTo(Vec3 d) {
+    return std::atan2(d.x, d.z) * engine::kRad2Deg;
+}
+
+float pitchTo(Vec3 d) {
+    return -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::kRad2Deg;
+}
+
+float angleBetween(Vec3 a, Vec3 b) {
+    float c = engine::dot(a.normalized(), b.normalized());
+    return std::acos(std::clamp(c, -1.0f, 1.0f)) * engine::kRad2Deg;
+}
+
+} // namespace
+
+void Fighter::fight() {
+    engine::World& world = engine_.world();
+    const FPSPlayer* player = world.FindObjectOfType<FPSPlayer>();
+    const CameraControl* view =
+        player ? player->gameObject().GetComponentInChildren<CameraControl>() : nullptr;
+    if (!view || player->hitPoints <= 0) {
+        standDown();
+        return;
+    }
+    const float dt = engine_.time().unscaledDeltaTime;
+    const double now = engine_.time().realtime;
+    const Vec3 eye = view->transform().position();
+    const Vec3 feet = player->transform().position();
+    const PlayerWeapons* weapons = player->PlayerWeaponsComponent.get();
+    const WeaponBehavior* weapon = weapons ? weapons->current() : nullptr;
+
+    std::optional<Target> target = pickTarget(eye);
+    if (!target) {
+        target_ = {};
+        hands_.axis(kLookX, 0);
+        hands_.axis(kLookY, 0);
+        shoot(weapon, false, 0);
+        reload(weapon, false);
+        walk(0, feet, now);
+        return;
+    }
+    target_ = target->zombie;
+    if (target->visible) {
+        bool onTarget = aim(*view, target->chest, target->distance, dt);
+        shoot(weapon, onTarget, target->distance);
+        reload(weapon, true);
+        walk(target->distance < kTooClose ? -1 : target->distance > kFireRange ? 1 : 0, feet, now);
+        return;
+    }
+    // Out of sight: head for it at eye level and let it come the last stretch.
+    Vec3 level{target->chest.x, eye.y, target->chest.z};
+    aim(*view, level, target->distance, dt);
+    shoot(weapon, false, 0);
+    reload(weapon, false);
+    Vec3 ahead = view->transform().forward();
+    bool facing = angleBetween({ahead.x, 0, ahead.z}, {level.x - eye.x, 0, level.z - eye.z}) <
+                  kWalkAligned;
+    walk(facing && target->distance > kHuntStop ? 1 : 0, feet, now);
+}
+
+void Fighter::standDown() {
+    target_ = {};
+    hands_.releaseAll();
+    checkTime_ = -1;
+    sideStepUntil_ = -1;
+}
+
+std::optional<Fighter::Target> Fighter::pickTarget(Vec3 eye) const {
+    std::optional<Target> seen, known, kept;
+    for (EnemyScript* zombie : engine_.world().FindObjectsOfType<EnemyScript>()) {
+        if (!living(*zombie))
+            continue;
+        Target t{zombie, zombie->transform().position() + Vec3::up() * kChestHeight, 0, false};
+        t.distance = engine::distance(eye, t.chest);
+        t.visible = t.distance <= kSightRange && inSight(*zombie, eye, t.chest);
+        if (t.visible && (!seen || t.distance < seen->distance))
+            seen = t;
+        if (!known || t.distance < known->distance)
+            known = t;
+        if (t.visible && zombie == target_.get())
+            kept = t;
+    }
+    // The sights stay on their zombie unless another is clearly nearer.
+    if (kept && seen && kept->distance <= seen->distance + kKeepTarget)
+        return kept;
+    return seen ? seen : known;
+}
+
+bool Fighter::aim(const CameraControl& view, Vec3 point, float distance, float dt) {
+    const Vec3 eye = view.transform().position();
+    const Vec3 to = point - eye;
+    float yawError = wrapDegrees(headingTo(to) - view.yaw);
+    float pitchError = pitchTo(to) - view.pitch;
+    float share = 1.0f - std::exp(-kAimRate * dt);
+    float most = kMaxTurnSpeed * dt;
+    float turnYaw = std::clamp(yawError * share, -most, most);
+    float turnPitch = std::clamp(pitchError * share, -most, most);
+    float sensitivity = view.sensitivity > 0 ? view.sensitivity : 1.0f;
+    // The camera adds the look axes, times its sensitivity, once a frame; up looks up.
+    hands_.axis(kLookX, turnYaw / sensitivity);
+    hands_.axis(kLookY, -turnPitch / sensitivity);
+    float tolerance =
+        std::max(kMinTolerance, std::atan2(kTargetHalfWidth, distance) * engine::kRad2Deg);
+    return angleBetween(view.transform().forward(), to) <= tolerance;
+}
+
+void Fighter::shoot(const WeaponBehavior* weapon, bool onTarget, float distance) {
+    bool fire = weapon && onTarget && distance <= kFireRange && !weapon->reloading &&
+                weapon->bulletsLeft > 0;
+    if (fire && !weapon->automatic) {
+        // One press a shot: let go every other frame.
+        pulse_ = !pulse_;
+        fire = pulse_;
+    }
+    hands_.hold(kFire, fire);
+}
+
+void Fighter::reload(const WeaponBehavior* weapon, bool inSight) {
+    if (hands_.holding(kReload)) {
+        hands_.hold(kReload, false);
+        return;
+    }
+    if (!weapon || weapon->reloading || weapon->ammo <= 0)
+        return;
+    bool empty = weapon->bulletsLeft == 0;
+    bool low = weapon->bulletsLeft < weapon->bulletsPerClip * kReloadShare;
+    if (empty || (!inSight && low))
+        hands_.hold(kReload, true);
+}
+
+void Fighter::walk(int direction, Vec3 position, double now) {
+    hands_.hold(kForward, direction > 0);
+    hands_.hold(kBack, direction < 0);
+    if (direction == 0) {
+        checkTime_ = -1;
+    } else if (checkTime_ < 0) {
+        checkTime_ = now;
+        checkedAt_ = position;
+    } else if (now - checkTime_ >= kWallCheck) {
+        Vec3 moved = position - checkedAt_;
+        moved.y = 0;
+        if (moved.length() < kStuckDistance && now >= sideStepUntil_) {
+            sideStep_ = std::bernoulli_distribution(0.5)(random_) ? kLeft : kRight;
+            sideStepUntil_ = now + kSideStepSeconds;
+        }
+        checkTime_ = now;
+        checkedAt_ = position;
+    }
+    bool stepping = now < sideStepUntil_;
+    hands_.hold(kLeft, stepping && sideStep_ == kLeft);
+    hands_.hold(kRight, stepping && sideStep_ == kRight);
+}
+
+} // namespace app::autopilot

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+
+#include <optional>
+#include <random>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+class CameraControl;
+class EnemyScript;
+class FPSPlayer;
+class WeaponBehavior;
+
+namespace app::autopilot {
+
+class Hands;
+
+/// The autopilot in a fight, one frame at a time and through the controls only: it picks the
+/// nearest zombie it can see, turns toward it with the look axes, fires when the sights are on
+/// it, reloads an empty magazine, and backs away from a zombie that comes too close. With none
+/// in sight it walks toward the nearest one it knows of, stepping aside when a wall stops it.
+class Fighter {
+public:
+    Fighter(engine::Engine& engine, Hands& hands, std::mt19937& random)
+        : engine_(engine), hands_(hands), random_(random) {}
+
+    void fight();
+    /// Lets go of every control (a panel opened, the level ended, the player fell).
+    void standDown();
+
+private:
+    struct Target {
+        EnemyScript* zombie = nullptr;
+        engine::Vec3 chest;
+        float distance = 0;
+        bool visible = false;
+    };
+
+    std::optional<Target> pickTarget(engine::Vec3 eye) const;
+    /// Turns the view toward `point`; true when the sights are on it.
+    bool aim(const CameraControl& view, engine::Vec3 point, float distance, float dt);
+    void shoot(const WeaponBehavior* weapon, bool onTarget, float distance);
+    void reload(const WeaponBehavior* weapon, bool inSight);
+    /// Forward (1), back (-1) or stand (0); a wall in the way makes it step aside for a while.
+    void walk(int direction, engine::Vec3 position, double now);
+
+    engine::Engine& engine_;
+    Hands& hands_;
+    std::mt19937& random_;
+    engine::Ref<EnemyScript> target_;
+    bool pulse_ = false; // semi-automatic weapons fire on each press
+    // A wall check: where the player stood at the last look, and the side step under way.
+    engine::Vec3 checkedAt_;
+    double checkTime_ = -1;
+    std::string sideStep_;
+    double sideStepUntil_ = -1;
+};
+
+} // namespace app::autopilot

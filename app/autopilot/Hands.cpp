@@ -1,0 +1,80 @@
+#include "app/autopilot/Hands.h"
+
+#include "engine/app/Engine.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+namespace app::autopilot {
+
+namespace {
+
+std::optional<int> wholeArgument(const engine::Listener& listener) {
+    if (const double* n = std::get_if<double>(&listener.argument))
+        return static_cast<int>(*n);
+    return std::nullopt;
+}
+
+/// The buttons a player could press now for `listener`, topmost last.
+std::vector<engine::Button*> pressable(engine::Engine& engine, std::string_view listener,
+                                       std::optional<int> argument) {
+    std::vector<engine::Button*> buttons = engine.ui().buttonsWiredTo(listener);
+    if (argument)
+        std::erase_if(buttons, [&](const engine::Button* b) {
+            return std::none_of(b->onClick.begin(), b->onClick.end(), [&](const auto& l) {
+                return l.name() == listener && wholeArgument(l) == argument;
+            });
+        });
+    return buttons;
+}
+
+} // namespace
+
+bool Hands::press(std::string_view listener, std::optional<int> argument) {
+    std::vector<engine::Button*> buttons = pressable(engine_, listener, argument);
+    if (buttons.empty())
+        return false;
+    buttons.back()->click();
+    return true;
+}
+
+bool Hands::canPress(std::string_view listener, std::optional<int> argument) const {
+    return !pressable(engine_, listener, argument).empty();
+}
+
+std::vector<int> Hands::choices(std::string_view listener) const {
+    std::vector<int> out;
+    for (const engine::Button* b : engine_.ui().buttonsWiredTo(listener))
+        for (const engine::Listener& l : b->onClick)
+            if (std::optional<int> n = wholeArgument(l); n && l.name() == listener)
+                out.push_back(*n);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void Hands::hold(const std::string& control, bool held) {
+    if (held == holding(control))
+        return;
+    engine_.input().setButton(control, held);
+    if (held)
+        held_.insert(control);
+    else
+        held_.erase(control);
+}
+
+void Hands::axis(const std::string& name, float value) {
+    engine_.input().setAxis(name, value);
+    axes_.insert(name);
+}
+
+void Hands::releaseAll() {
+    for (const std::string& control : held_)
+        engine_.input().setButton(control, false);
+    held_.clear();
+    for (const std::string& name : axes_)
+        engine_.input().setAxis(name, 0);
+    axes_.clear();
+}
+
+} // namespace app::autopilot

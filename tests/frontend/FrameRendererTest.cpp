@@ -1,0 +1,282 @@
+#include "frontend/scene/FrameRenderer.h"
+
+#include "engine/ads/AdSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "frontend/gfx/Screenshot.h"
+#include "frontend/gfx/Window.h"
+#include "frontend/input/InputFeed.h"
+#include "frontend/ui/TouchControls.h"
+#include "support/TestEngine.h"
+#include "tests/frontend/FrontendTestUi.h"
+#include "tests/frontend/TestMeshes.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace frontend {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using Image = Screenshot::Image;
+
+constexpr int kWidth = 640, kHeight = 360; // half the reference: two canvas units a pixel
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
+constexpr Color kBlue{0.1f, 0.2f, 0.9f, 1};
+constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
+
+float distance(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+float brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+/// A square facing -z (towards a camera on the -z side), counter-clockwise seen from there.
+engine::MeshPtr facingCamera(float half, Color color, float z, bool away = false) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "square";
+    Vec3 n{0, 0, away ? 1.0f : -1.0f};
+    for (Vec3 p :
+         {Vec3{-half, -half, z}, Vec3{-half, half, z}, Vec3{half, half, z}, Vec3{half, -half, z}})
+        mesh->vertices.push_back({p, n, color});
+    mesh->indices =
+        away ? std::vector<uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<uint32_t>{0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+class FrameRendererTest : public testing_support::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = true;
+        options.vsync = false;
+        std::string error;
+        window_ = Window::create(options, error).release();
+        if (window_)
+            renderer_ = FrameRenderer::create({}, error).release();
+        if (!renderer_)
+            reason_ = new std::string(error);
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        delete window_;
+        delete reason_;
+        renderer_ = nullptr, window_ = nullptr, reason_ = nullptr;
+    }
+    void SetUp() override {
+        if (!renderer_)
+            GTEST_SKIP() << "No OpenGL ES 3.0 offscreen: " << *reason_;
+    }
+
+    /// Steps one frame and draws it as the window does, then reads it back.
+    Image frame(const TouchControls* touch = nullptr) {
+        engine().step(kFrame);
+        renderer_->draw(engine(), *window_, touch);
+        Image image = Screenshot::read(kWidth, kHeight);
+        window_->present();
+        return image;
+    }
+    /// The pixel under a canvas point.
+    static Color at(const Image& image, Vec2 canvas) {
+        return image.pixel(int(canvas.x / 2), int(canvas.y / 2));
+    }
+    engine::GameObject& camera(Vec3 position, Color background = Color::rgb(0x203040)) {
+        engine::GameObject& o = world().create("Camera");
+        o.transform().localPosition = position;
+        o.AddComponent<engine::Camera>()->background = background;
+        return o;
+    }
+    engine::MeshRenderer& mesh(engine::MeshPtr m, float emissive = 1, bool overlay = false) {
+        auto* r = world().create(m->name).AddComponent<engine::MeshRenderer>();
+        r->mesh = std::move(m);
+        r->emissive = emissive;
+        r->overlay = overlay;
+        return *r;
+    }
+    /// No light, no ambient, no fog: only what glows shows.
+    void darkness() {
+        auto& s = engine().renderSettings();
+        s.ambientSky = s.ambientGround = Color{0, 0, 0, 1};
+        s.fog = false;
+    }
+
+    static Window* window_;
+    static FrameRenderer* renderer_;
+    static std::string* reason_;
+};
+
+Window* FrameRendererTest::window_ = nullptr;
+FrameRenderer* FrameRendererTest::renderer_ = nullptr;
+std::string* FrameRendererTest::reason_ = nullptr;
+
+TEST_F(FrameRendererTest, ImagesFillsAndTextAppearAtTheirCanvasRectangles) {
+    auto& root = frontend_test::canvas(world());
+    frontend_test::element(root, "Red", {100, 100}, {200, 100})
+        .AddComponent<engine::Image>()
+        ->color = kRed;
+    auto* bar =
+        frontend_test::element(root, "Bar", {400, 100}, {200, 100}).AddComponent<engine::Image>();
+    bar->color = kGreen;
+    bar->type = engine::Image::Type::Filled;
+    bar->fillAmount = 0.5f;
+    auto* label =
+        frontend_test::element(root, "Label", {700, 300}, {400, 200}).AddComponent<engine::Text>();
+    label->text = "ZED";
+    label->fontSize = 120;
+    label->bold = true;
+    Image image = frame();
+    Color background = at(image, {50, 50});
+    EXPECT_LT(distance(at(image, {200, 150}), kRed), 0.1f);
+    EXPECT_LT(distance(at(image, {440, 150}), kGreen), 0.1f);
+    EXPECT_LT(distance(at(image, {560, 150}), background), 0.05f) << "past the fill";
+    int lit = 0;
+    for (int y = 150; y < 250; ++y)
+        for (int x = 350; x < 550; ++x)
+            lit += brightness(image.pixel(x, y)) > 2.5f;
+    EXPECT_GT(lit, 1000) << "the white letters";
+}
+
+TEST_F(FrameRendererTest, PressedButtonsDarkenAndDisabledOnesFade) {
+    frontend_test::ClickCounter& counter =
+        *world().create("Counter").AddComponent<frontend_test::ClickCounter>();
+    auto& root = frontend_test::canvas(world());
+    engine::Button* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = &frontend_test::button(root, counter, {100.0f + 300 * i, 300}, {200, 100});
+        buttons[i]->gameObject().GetComponent<engine::Image>()->color = Color::rgb(0xe0a040);
+    }
+    buttons[1]->pressed = true;
+    buttons[2]->interactable = false;
+    Image image = frame();
+    Color normal = at(image, {200, 350}), pressed = at(image, {500, 350});
+    Color disabled = at(image, {800, 350}), background = at(image, {50, 50});
+    EXPECT_LT(brightness(pressed), brightness(normal) - 0.2f);
+    EXPECT_LT(distance(disabled, background), distance(normal, background) - 0.3f);
+}
+
+TEST_F(FrameRendererTest, AScaledParentShrinksItsChildrenAboutItsPivot) {
+    auto& root = frontend_test::canvas(world());
+    auto& panel = frontend_test::element(root, "Panel", {640, 360}, {600, 400});
+    panel.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f}; // centred on (640, 360)
+    frontend_test::element(panel, "Fill", {0, 0}, {600, 400}).AddComponent<engine::Image>()->color =
+        kRed;
+    panel.transform().localScale = {0.5f, 0.5f, 0.5f};
+    Image image = frame();
+    // The panel's centre is (640, 360): at half scale it spans 490..790 by 260..460.
+    EXPECT_LT(distance(at(image, {500, 270}), kRed), 0.1f);
+    EXPECT_GT(distance(at(image, {470, 250}), kRed), 0.5f);
+    EXPECT_GT(distance(at(image, {360, 180}), kRed), 0.5f) << "the unscaled corner is empty";
+}
+
+TEST_F(FrameRendererTest, TheFocusedFieldShowsACaretAfterItsText) {
+    auto& root = frontend_test::canvas(world());
+    auto& box = frontend_test::element(root, "Field", {200, 200}, {600, 100});
+    auto* field = box.AddComponent<engine::InputField>();
+    auto* label =
+        frontend_test::element(box, "Text", {0, 0}, {600, 100}).AddComponent<engine::Text>();
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->fontSize = 40;
+    field->textComponent = label;
+    field->setText("AB");
+    auto caretPixels = [](const Image& image) {
+        int n = 0;
+        for (int y = 100; y < 150; ++y)
+            for (int x = 100; x < 200; ++x)
+                n += brightness(image.pixel(x, y)) > 2.0f;
+        return n;
+    };
+    int without = caretPixels(frame());
+    engine().ui().focus(*field);
+    int with = caretPixels(frame());
+    EXPECT_GT(with, without + 8);
+}
+
+TEST_F(FrameRendererTest, TheCameraSeesFrontFacesAndTheOverlayStaysOnTop) {
+    darkness();
+    camera({0, 0, -5});
+    mesh(facingCamera(1, kRed, 0));
+    mesh(facingCamera(1, kBlue, 0.5f, true)); // faces away: culled from this side
+    Image image = frame();
+    Vec2 centre{640, 360};
+    EXPECT_LT(distance(at(image, centre), kRed), 0.15f) << "front faces face the camera";
+    mesh(facingCamera(0.2f, kGreen, 2), 1, true); // behind the red square, but held
+    image = frame();
+    EXPECT_LT(distance(at(image, centre), kGreen), 0.15f);
+}
+
+TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
+    darkness();
+    camera({0, 0, -5});
+    engine::MeshRenderer& dull = mesh(fixtures::box({0.5f, 0.5f, 0.5f}, kRed), 0);
+    dull.transform().localPosition = {-1, 0, 0};
+    engine::MeshRenderer& lamp = mesh(fixtures::box({0.5f, 0.5f, 0.5f}, kRed), 1);
+    lamp.transform().localPosition = {1, 0, 0};
+    Image image = frame();
+    // One unit off centre at 4.5 units' distance, with a 60 degree view: 138 canvas units.
+    Vec2 left = {640 - 138, 360}, right = {640 + 138, 360};
+    EXPECT_LT(brightness(at(image, left)), 0.1f);
+    EXPECT_LT(distance(at(image, right), kRed), 0.15f);
+    engine::GameObject& sun = world().create("Sun");
+    sun.AddComponent<engine::Light>()->intensity = 1;
+    sun.transform().localRotation = engine::Quat::lookRotation({0, 0, 1}); // onto the faces
+    image = frame();
+    EXPECT_GT(at(image, left).r, 0.4f) << "lit by the sun";
+}
+
+TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {
+    Image empty = frame();
+    EXPECT_LT(distance(empty.pixel(10, 10), SceneView::kNoCamera), 0.05f);
+    darkness();
+    camera({0, 0, 0}, Color::rgb(0x802020));
+    camera({0, 0, 0}, Color::rgb(0x208020)).GetComponent<engine::Camera>()->depth = 2;
+    Image image = frame();
+    EXPECT_LT(distance(image.pixel(10, 10), Color::rgb(0x208020)), 0.1f);
+}
+
+TEST_F(FrameRendererTest, TouchControlsShowOnlyWithTheirLayer) {
+    auto& root = frontend_test::canvas(world());
+    auto& layer = frontend_test::element(root, TouchControls::kLayerName, {0, 0}, {1280, 720});
+    frontend_test::element(layer, "FireButton", {1090, 480}, {140, 140});
+    InputFeed feed(engine().input());
+    TouchControls touch(feed);
+    touch.sync(world());
+    Color shown = at(frame(&touch), {1160, 550});
+    layer.SetActive(false);
+    touch.sync(world());
+    Color hidden = at(frame(&touch), {1160, 550});
+    EXPECT_GT(distance(shown, hidden), 0.2f);
+}
+
+TEST_F(FrameRendererTest, AdsDrawOverTheGameAndBannersSitAtTheirPositions) {
+    auto& root = frontend_test::canvas(world());
+    frontend_test::element(root, "Red", {0, 0}, {1280, 720}).AddComponent<engine::Image>()->color =
+        kRed;
+    auto& ads = engine().system<engine::ads::AdSystem>();
+    engine::ads::AdOverlay banner;
+    banner.network = "Vireo";
+    banner.width = 320;
+    banner.height = 50;
+    banner.position = engine::ads::AdPosition::Bottom;
+    ads.setBannerLoaded(ads.addBanner(banner, {}));
+    Image image = frame();
+    EXPECT_LT(distance(at(image, {640, 100}), kRed), 0.1f);
+    EXPECT_GT(distance(at(image, {640, 720 - 30}), kRed), 0.3f) << "the banner at the bottom";
+    engine::ads::AdOverlay full;
+    full.duration = 5;
+    ads.openFullScreen(full, {});
+    image = frame();
+    EXPECT_GT(distance(at(image, {640, 100}), kRed), 0.6f) << "the ad covers everything";
+}
+
+} // namespace
+} // namespace frontend
