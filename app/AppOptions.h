@@ -24,12 +24,13 @@ struct AppOptions {
     std::filesystem::path script; // empty when none was given
     std::optional<std::filesystem::path> dataDir;
     int fps = kDefaultFps;
-    std::optional<std::uint32_t> seed; // seeds the simulated ad networks' fill draws
+    std::optional<std::uint32_t> seed; // the ad simulators' fill draws, the autopilot's choices
     std::string configUrl; // the remote ad configuration's address; empty: the built-in one
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::filesystem::path screenshot;
     double screenshotAt = 0;
-    std::optional<int> levels; // levels the autopilot plays
+    std::optional<int> levels;     // level results the autopilot plays to
+    std::filesystem::path journal; // where the journal is copied; empty: nowhere
 };
 
 } // namespace app

@@ -57,9 +57,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             headless = true;
             continue;
         }
-        static const std::set<std::string_view> withValue = {"--script", "--data-dir",   "--fps",
-                                                             "--seed",   "--config-url", "--log",
-                                                             "--levels", "--screenshot", "--at"};
+        static const std::set<std::string_view> withValue = {
+            "--script", "--data-dir", "--fps",        "--seed", "--config-url",
+            "--log",    "--levels",   "--screenshot", "--at",   "--journal"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -96,6 +96,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             o.levels = whole<int>(value);
             if (!o.levels || *o.levels < 1)
                 return bad("a whole number of 1 or more");
+        } else if (name == "--journal") {
+            if (value.empty())
+                return bad("a file name");
+            o.journal = value;
         } else if (name == "--screenshot") {
             if (value.empty())
                 return bad("a file name");
@@ -146,10 +150,12 @@ const char* CommandLine::usage() {
            "  --data-dir DIR    the store, analytics and log (default $XDG_DATA_HOME/zedfall,\n"
            "                    else ~/.local/share/zedfall)\n"
            "  --fps N           virtual frames per second of headless runs (default 60)\n"
-           "  --seed N          seed of the simulated ad networks' random fill\n"
+           "  --seed N          seed of the simulated ad networks' random fill and of the\n"
+           "                    autopilot's own choices\n"
            "  --config-url URL  the remote ad configuration's address\n"
            "  --log LEVEL       info, warning or error (default info)\n"
-           "  --levels N        levels the autopilot plays\n";
+           "  --levels N        level results the autopilot plays to (default 3)\n"
+           "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n";
 }
 
 } // namespace app

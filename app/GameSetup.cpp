@@ -24,6 +24,8 @@ std::filesystem::path chooseDataDir(const AppOptions& options) {
 
 GameSetup::GameSetup(const AppOptions& options)
     : dataDir_(chooseDataDir(options)), logFile_(dataDir_ / LogFile::kFileName),
+      journalFile_(options.journal.empty() ? nullptr
+                                           : std::make_unique<JournalFile>(options.journal)),
       engine_(std::make_unique<engine::Engine>(engine::EngineOptions{dataDir_})) {
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())

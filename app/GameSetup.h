@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/JournalFile.h"
 #include "app/LogFile.h"
 #include "engine/app/Engine.h"
 
@@ -10,7 +11,7 @@
 namespace app {
 
 /// What every way of running the game shares: the log level, the log file in the data
-/// directory, the engine and the game's scenes.
+/// directory, the journal file when asked for, the engine and the game's scenes.
 class GameSetup {
 public:
     explicit GameSetup(const AppOptions& options);
@@ -23,6 +24,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     LogFile logFile_;
+    std::unique_ptr<JournalFile> journalFile_; // made before the engine, gone after it
     std::unique_ptr<engine::Engine> engine_;
 };
 

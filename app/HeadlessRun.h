@@ -8,9 +8,8 @@ namespace app {
 /// not run, 2 when the script cannot be read.
 int runScript(const AppOptions& options);
 
-/// `--headless` without a script. The autopilot that plays the game is not built yet; until it
-/// is, this start-up check runs the start-up scene for a while and prints every scene change
-/// and log line. 1 when an error was logged.
-int runStartupCheck(const AppOptions& options);
+/// `--headless` without a script: the autopilot plays the game and prints what happens; 0
+/// when it reached its number of level results cleanly, 1 otherwise.
+int runAutopilot(const AppOptions& options);
 
 } // namespace app

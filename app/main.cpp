@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     case app::RunMode::Script:
         return app::runScript(options);
     case app::RunMode::Autopilot:
-        return app::runStartupCheck(options);
+        return app::runAutopilot(options);
     case app::RunMode::Window:
     case app::RunMode::Screenshot:
         break;

@@ -12,8 +12,8 @@ namespace app::autopilot {
 /// What a run added up to, for the closing summary.
 struct RunTally {
     int won = 0;
-    int diedIn = 0;    // levels lost to the zombies
-    int timedOut = 0;  // levels lost to the clock
+    int diedIn = 0;   // levels lost to the zombies
+    int timedOut = 0; // levels lost to the clock
     int kills = 0;
     int coinsEarned = 0;
     int coinsSpent = 0;

@@ -41,8 +41,8 @@ constexpr float kAimRate = 14;        // share of the aim error closed per secon
 constexpr float kMaxTurnSpeed = 360;  // degrees a second, as fast as a thumb swipes
 constexpr float kMinTolerance = 1.0f; // degrees: the sights' own wobble
 constexpr float kTargetHalfWidth = 0.3f;
-constexpr float kReloadShare = 0.5f;  // reload out of sight when the magazine is below this
-constexpr double kWallCheck = 0.5;    // seconds between checks that the walk gets anywhere
+constexpr float kReloadShare = 0.5f; // reload out of sight when the magazine is below this
+constexpr double kWallCheck = 0.5;   // seconds between checks that the walk gets anywhere
 constexpr float kStuckDistance = 0.4f;
 constexpr double kSideStepSeconds = 1.0;
 // A shot can be stopped by characters and the world's solid objects.
@@ -121,8 +121,8 @@ void Fighter::fight() {
     shoot(weapon, false, 0);
     reload(weapon, false);
     Vec3 ahead = view->transform().forward();
-    bool facing = angleBetween({ahead.x, 0, ahead.z}, {level.x - eye.x, 0, level.z - eye.z}) <
-                  kWalkAligned;
+    bool facing =
+        angleBetween({ahead.x, 0, ahead.z}, {level.x - eye.x, 0, level.z - eye.z}) < kWalkAligned;
     walk(facing && target->distance > kHuntStop ? 1 : 0, feet, now);
 }
 

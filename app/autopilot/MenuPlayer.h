@@ -46,11 +46,11 @@ private:
     std::mt19937& random_;
     Screen screen_ = Screen::None;
     std::deque<Press> steps_;
-    bool planDue_ = false;  // the screen has been looked at: a plan is made at `readyAt_`
-    double readyAt_ = 0;    // the plan or the next press waits until then
-    double plannedAt_ = 0;  // when the plan was made: a screen that stays gets a new one
+    bool planDue_ = false;     // the screen has been looked at: a plan is made at `readyAt_`
+    double readyAt_ = 0;       // the plan or the next press waits until then
+    double plannedAt_ = 0;     // when the plan was made: a screen that stays gets a new one
     double blockedSince_ = -1; // the next press's button has not been on screen since then
-    int offers_ = 0;        // watch presses on this time's-up offer
+    int offers_ = 0;           // watch presses on this time's-up offer
     bool objectiveRead_ = false;
 };
 

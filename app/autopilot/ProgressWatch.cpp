@@ -75,8 +75,8 @@ void ProgressWatch::result(Screen screen, double now) {
     lastResultAt_ = now;
     int level = reader_.level();
     std::string time = playStartedAt_ >= 0 ? " after " + minutes(now - playStartedAt_) : "";
-    std::string down = std::to_string(kills_) + " of " + std::to_string(reader_.killTotal()) +
-                       " zombies down";
+    std::string down =
+        std::to_string(kills_) + " of " + std::to_string(reader_.killTotal()) + " zombies down";
     if (screen == Screen::LevelWon) {
         log_.count([](RunTally& t) { ++t.won; });
         log_.event(now, "result", "level " + std::to_string(level) + " won" + time + ", " + down);
@@ -86,8 +86,8 @@ void ProgressWatch::result(Screen screen, double now) {
     bool died = health && *health <= 0;
     log_.count([&](RunTally& t) { ++(died ? t.diedIn : t.timedOut); });
     log_.event(now, "result",
-               "level " + std::to_string(level) + " lost" + time + (died ? ", killed" : ", out of time") +
-                   ", " + down);
+               "level " + std::to_string(level) + " lost" + time +
+                   (died ? ", killed" : ", out of time") + ", " + down);
 }
 
 void ProgressWatch::kills(double now) {
@@ -125,7 +125,8 @@ void ProgressWatch::record(double now) {
     if (data->Coins != coins_) {
         int change = data->Coins - coins_;
         coins_ = data->Coins;
-        log_.count([&](RunTally& t) { (change > 0 ? t.coinsEarned : t.coinsSpent) += std::abs(change); });
+        log_.count(
+            [&](RunTally& t) { (change > 0 ? t.coinsEarned : t.coinsSpent) += std::abs(change); });
         log_.event(now, "coins",
                    (change > 0 ? "+" : "") + std::to_string(change) + ", balance " +
                        std::to_string(coins_));

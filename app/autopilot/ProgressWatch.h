@@ -45,8 +45,8 @@ private:
     int coins_ = 0;
     int completed_ = 0;
     std::vector<bool> owned_;
-    float shownScale_ = 1;   // the time scale the log last gave
-    float lastScale_ = 1;    // the time scale of the previous frame
+    float shownScale_ = 1; // the time scale the log last gave
+    float lastScale_ = 1;  // the time scale of the previous frame
 };
 
 } // namespace app::autopilot

@@ -2,6 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
+#include "game/level/GamePlayHandler.h"
+#include "game/level/UIManager.h"
 
 #include <vector>
 
@@ -118,12 +120,18 @@ TEST_F(RouteTest, BackFromEitherSelectionScreenStartsTheRouteAgainAtTheWeaponScr
 }
 
 TEST_F(RouteTest, LeavingALevelByEitherMenuButtonLeadsToTheWeaponScreenAgain) {
-    for (const char* button : {"RouteStop.OnMainMenuButtonClick", "RouteStop.Menu"}) {
-        SCOPED_TRACE(button);
+    // The level controller's main menu button and the gameplay handler's menu operation.
+    const std::pair<const char*, void (*)()> exits[] = {
+        {"UIManager.OnMainMenuButtonClick", [] { UIManager::Instance->OnMainMenuButtonClick(); }},
+        {"GamePlayHandler.Menu", [] { GamePlayHandler::SharedInstance->Menu(); }},
+    };
+    for (const auto& [name, leave] : exits) {
+        SCOPED_TRACE(name);
         restart();
         scenes::registerScenes(engine().scenes().registry);
         reachLevel(1);
-        press(button);
+        leave();
+        frames(1);
         EXPECT_EQ(scene(), "MainMenu");
         frames(1);
         expectFlags(false, true, false, false);
@@ -134,7 +142,8 @@ TEST_F(RouteTest, LeavingALevelByEitherMenuButtonLeadsToTheWeaponScreenAgain) {
 
 TEST_F(RouteTest, NextLevelStopsAtTheLastLevel) {
     reachLevel(10);
-    press("RouteStop.OnNextLevel");
+    UIManager::Instance->OnNextLevel();
+    frames(1);
     EXPECT_EQ(scene(), "PlayScene");
     EXPECT_EQ(game().SelectedLevel, 10);
     EXPECT_GE(journalTime("analytics progression Complete \"Next Button For Level \" \"10\""), 0);
