@@ -8,8 +8,10 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/gfx/Screenshot.h"
 #include "frontend/gfx/Window.h"
+#include "frontend/input/InputFeed.h"
 #include "frontend/scene/FrameRenderer.h"
 #include "frontend/sound/SoundSync.h"
+#include "frontend/ui/TouchControls.h"
 
 #include <functional>
 #include <iostream>
@@ -67,7 +69,11 @@ public:
         frontend::PointerSpace space =
             frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
         frontend::FrameRenderer::fitCanvases(engine, space);
-        renderer_->draw(engine, *window_, nullptr);
+        // The picture shows the on-screen controls as a phone shows them; nothing touches them.
+        frontend::InputFeed feed(engine.input());
+        frontend::TouchControls touch(feed);
+        touch.sync(engine.world());
+        renderer_->draw(engine, *window_, &touch);
         saved_ = frontend::Screenshot::save(kWidth, kHeight, file);
     }
     void afterFrame(engine::Engine& engine) { sound_.update(engine); }

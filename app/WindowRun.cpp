@@ -206,16 +206,26 @@ void WindowLoop::countFrame(double seconds) {
     frameSeconds_ = 0;
 }
 
+bool offscreenAskedFor() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+/// Without a display SDL falls back on drivers that show nothing.
+bool invisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 /// No window: the run goes on headless, unless offscreen rendering was asked for outright.
 int withoutWindow(const AppOptions& options, const std::string& reason) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::strcmp(driver, "offscreen") == 0) {
+    if (offscreenAskedFor()) {
         std::cerr << "zedfall: " << reason << "\n";
         return 1;
     }
     std::cerr << "zedfall: no window can be opened (" << reason
               << "); running the headless autopilot instead\n";
-    return runStartupCheck(options);
+    return runAutopilot(options);
 }
 
 } // namespace
@@ -225,6 +235,11 @@ int runWindow(const AppOptions& options) {
         return runScreenshot(options);
     std::string error;
     std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
+    if (window && invisibleDriver() && !offscreenAskedFor()) {
+        error = std::string("no display: SDL found only its \"") + SDL_GetCurrentVideoDriver() +
+                "\" video driver";
+        window.reset();
+    }
     if (!window)
         return withoutWindow(options, error);
     ConsoleLog console;

@@ -57,8 +57,8 @@ void buildPlayScene(engine::World& world) {
     const levels::LevelContext context{rig.player, hud.killCount, &sun,
                                        rig.camera->GetComponent<engine::Camera>()};
     int number = 0;
-    for (const levels::LevelSpec& spec : levels::levelTable()) {
-        levels::BuiltLevel level = levels::buildLevel(world, spec, ++number, context);
+    for (const levels::LevelPlan& plan : levels::levelTable()) {
+        levels::BuiltLevel level = levels::buildLevel(world, plan, ++number, context);
         rig.fps->playerSpawnPos.push_back(level.spawn);
         rig.fps->levels.push_back(level.content);
     }

@@ -45,6 +45,7 @@ constexpr float kReloadShare = 0.5f; // reload out of sight when the magazine is
 constexpr double kWallCheck = 0.5;   // seconds between checks that the walk gets anywhere
 constexpr float kStuckDistance = 0.4f;
 constexpr double kSideStepSeconds = 1.0;
+constexpr float kStickDeadZone = 0.35f; // share of a direction worth a key
 // A shot can be stopped by characters and the world's solid objects.
 constexpr int kSightMask = WeaponBehavior::kShotMask;
 
@@ -98,13 +99,15 @@ void Fighter::fight() {
     const WeaponBehavior* weapon = weapons ? weapons->current() : nullptr;
 
     std::optional<Target> target = pickTarget(eye);
+    static double dbgAt = 0;
+    if (getenv("ZF_DBG") && now - dbgAt > 5) { dbgAt = now; fprintf(stderr, "t=%.1f hp=%.0f mag=%d ammo=%d shots=%d target=%s d=%.1f vis=%d\n", now, player->hitPoints, weapon?weapon->bulletsLeft:-1, weapon?weapon->ammo:-1, weapon?weapon->shotsFired:-1, target? target->zombie->gameObject().name.c_str():"-", target?target->distance:0.f, target?int(target->visible):0); }
     if (!target) {
         target_ = {};
         hands_.axis(kLookX, 0);
         hands_.axis(kLookY, 0);
         shoot(weapon, false, 0);
         reload(weapon, false);
-        walk(0, feet, now);
+        walk({}, feet, now);
         return;
     }
     target_ = target->zombie;
@@ -112,7 +115,9 @@ void Fighter::fight() {
         bool onTarget = aim(*view, target->chest, target->distance, dt);
         shoot(weapon, onTarget, target->distance);
         reload(weapon, true);
-        walk(target->distance < kTooClose ? -1 : target->distance > kFireRange ? 1 : 0, feet, now);
+        engine::Vec2 away = escape(*player);
+        bool closing = target->distance > kFireRange;
+        walk(away.length() > 0 ? away : engine::Vec2{0, closing ? 1.0f : 0.0f}, feet, now);
         return;
     }
     // Out of sight: head for it at eye level and let it come the last stretch.
@@ -123,7 +128,9 @@ void Fighter::fight() {
     Vec3 ahead = view->transform().forward();
     bool facing =
         angleBetween({ahead.x, 0, ahead.z}, {level.x - eye.x, 0, level.z - eye.z}) < kWalkAligned;
-    walk(facing && target->distance > kHuntStop ? 1 : 0, feet, now);
+    engine::Vec2 away = escape(*player);
+    bool hunting = facing && target->distance > kHuntStop;
+    walk(away.length() > 0 ? away : engine::Vec2{0, hunting ? 1.0f : 0.0f}, feet, now);
 }
 
 void Fighter::standDown() {
@@ -196,27 +203,50 @@ void Fighter::reload(const WeaponBehavior* weapon, bool inSight) {
         hands_.hold(kReload, true);
 }
 
-void Fighter::walk(int direction, Vec3 position, double now) {
-    hands_.hold(kForward, direction > 0);
-    hands_.hold(kBack, direction < 0);
-    if (direction == 0) {
-        checkTime_ = -1;
-    } else if (checkTime_ < 0) {
-        checkTime_ = now;
-        checkedAt_ = position;
-    } else if (now - checkTime_ >= kWallCheck) {
-        Vec3 moved = position - checkedAt_;
-        moved.y = 0;
-        if (moved.length() < kStuckDistance && now >= sideStepUntil_) {
-            sideStep_ = std::bernoulli_distribution(0.5)(random_) ? kLeft : kRight;
-            sideStepUntil_ = now + kSideStepSeconds;
-        }
-        checkTime_ = now;
-        checkedAt_ = position;
+engine::Vec2 Fighter::escape(const FPSPlayer& player) const {
+    // Away from every zombie within striking reach, the nearer the stronger.
+    const Vec3 feet = player.transform().position();
+    Vec3 away;
+    for (const EnemyScript* zombie : engine_.world().FindObjectsOfType<EnemyScript>()) {
+        Vec3 from = feet - zombie->transform().position();
+        from.y = 0;
+        float d = from.length();
+        if (living(*zombie) && d < kTooClose && d > 0)
+            away = away + from * ((kTooClose - d) / (kTooClose * d));
     }
+    if (away.length() == 0)
+        return {};
+    Vec3 right = player.transform().right(), ahead = player.transform().forward();
+    engine::Vec2 local{engine::dot(away, right), engine::dot(away, ahead)};
+    return local.normalized();
+}
+
+void Fighter::walk(engine::Vec2 wish, Vec3 position, double now) {
+    hands_.hold(kForward, wish.y > kStickDeadZone);
+    hands_.hold(kBack, wish.y < -kStickDeadZone);
     bool stepping = now < sideStepUntil_;
-    hands_.hold(kLeft, stepping && sideStep_ == kLeft);
-    hands_.hold(kRight, stepping && sideStep_ == kRight);
+    hands_.hold(kRight, stepping ? sideStep_ == kRight : wish.x > kStickDeadZone);
+    hands_.hold(kLeft, stepping ? sideStep_ == kLeft : wish.x < -kStickDeadZone);
+    if (wish.length() == 0) {
+        checkTime_ = -1;
+        return;
+    }
+    if (checkTime_ < 0) {
+        checkTime_ = now;
+        checkedAt_ = position;
+        return;
+    }
+    if (now - checkTime_ < kWallCheck)
+        return;
+    Vec3 moved = position - checkedAt_;
+    moved.y = 0;
+    if (moved.length() < kStuckDistance && !stepping) {
+        // Something solid is in the way: a step to one side, then try again.
+        sideStep_ = std::bernoulli_distribution(0.5)(random_) ? kLeft : kRight;
+        sideStepUntil_ = now + kSideStepSeconds;
+    }
+    checkTime_ = now;
+    checkedAt_ = position;
 }
 
 } // namespace app::autopilot

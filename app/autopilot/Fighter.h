@@ -21,8 +21,9 @@ class Hands;
 
 /// The autopilot in a fight, one frame at a time and through the controls only: it picks the
 /// nearest zombie it can see, turns toward it with the look axes, fires when the sights are on
-/// it, reloads an empty magazine, and backs away from a zombie that comes too close. With none
-/// in sight it walks toward the nearest one it knows of, stepping aside when a wall stops it.
+/// it, reloads an empty magazine, and steps back out of reach of zombies that come too close.
+/// With none in sight it walks toward the nearest one it knows of, stepping aside when a wall
+/// stops it.
 class Fighter {
 public:
     Fighter(engine::Engine& engine, Hands& hands, std::mt19937& random)
@@ -45,8 +46,12 @@ private:
     bool aim(const CameraControl& view, engine::Vec3 point, float distance, float dt);
     void shoot(const WeaponBehavior* weapon, bool onTarget, float distance);
     void reload(const WeaponBehavior* weapon, bool inSight);
-    /// Forward (1), back (-1) or stand (0); a wall in the way makes it step aside for a while.
-    void walk(int direction, engine::Vec3 position, double now);
+    /// Where to step to keep out of reach, in the player's frame (x right, y ahead); zero
+    /// when no zombie is that close.
+    engine::Vec2 escape(const FPSPlayer& player) const;
+    /// Holds the movement keys for `wish` (x right, y ahead); a wall in the way makes it step
+    /// to one side for a while.
+    void walk(engine::Vec2 wish, engine::Vec3 position, double now);
 
     engine::Engine& engine_;
     Hands& hands_;

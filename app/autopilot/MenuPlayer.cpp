@@ -172,13 +172,14 @@ std::deque<MenuPlayer::Press> MenuPlayer::offerPlan() {
 void MenuPlayer::pressNext(double now) {
     Press& next = steps_.front();
     std::string used = next.listener;
-    if (!hands_.canPress(used, next.argument) && !next.fallback.empty() &&
-        hands_.canPress(next.fallback))
+    if (!hands_.canPress(used, next.argument) && !next.fallback.empty())
         used = next.fallback;
     std::optional<int> argument = used == next.listener ? next.argument : std::nullopt;
-    if (hands_.press(used, argument)) {
+    if (hands_.canPress(used, argument)) {
+        // Logged first: what the press sets off is logged as it happens.
         log_.event(now, "press",
                    used == next.listener ? next.caption : used.substr(used.find('.') + 1));
+        hands_.press(used, argument);
         steps_.pop_front();
         blockedSince_ = -1;
         readyAt_ = now + pause(kGlanceShortest, kGlanceLongest);

@@ -2,6 +2,7 @@
 
 #include "app/autopilot/EventLog.h"
 #include "engine/app/Engine.h"
+#include "game/combat/EnemyHandler.h"
 #include "game/core/GameData.h"
 
 #include <cmath>
@@ -43,7 +44,12 @@ void ProgressWatch::observe(Screen screen) {
 
 void ProgressWatch::scene(double now) {
     const std::string& active = engine_.scenes().activeScene();
-    if (active == scene_)
+    // Restart and next level load the level scene over itself.
+    EnemyHandler* counter = engine_.world().FindObjectOfType<EnemyHandler>();
+    bool reloaded = counter && counter != counter_.get();
+    if (counter)
+        counter_ = counter;
+    if (active == scene_ && !reloaded)
         return;
     scene_ = active;
     kills_ = 0;
@@ -75,15 +81,15 @@ void ProgressWatch::result(Screen screen, double now) {
     lastResultAt_ = now;
     int level = reader_.level();
     std::string time = playStartedAt_ >= 0 ? " after " + minutes(now - playStartedAt_) : "";
-    std::string down =
-        std::to_string(kills_) + " of " + std::to_string(reader_.killTotal()) + " zombies down";
+    std::string down = std::to_string(kills_) + " of " + std::to_string(reader_.killTotal()) +
+                       " zombies down, " + reader_.clock() + " on the clock";
     if (screen == Screen::LevelWon) {
         log_.count([](RunTally& t) { ++t.won; });
         log_.event(now, "result", "level " + std::to_string(level) + " won" + time + ", " + down);
         return;
     }
-    std::optional<float> health = reader_.health();
-    bool died = health && *health <= 0;
+    std::optional<float> left = reader_.secondsLeft();
+    bool died = !(left && *left <= 0);
     log_.count([&](RunTally& t) { ++(died ? t.diedIn : t.timedOut); });
     log_.event(now, "result",
                "level " + std::to_string(level) + " lost" + time +
@@ -118,8 +124,8 @@ void ProgressWatch::record(double now) {
         completed_ = data->LevelCompleted;
         owned_ = owned;
         log_.event(now, "progress",
-                   std::to_string(completed_) + " levels completed, " + std::to_string(coins_) +
-                       " coins");
+                   "levels completed: " + std::to_string(completed_) + ", coins " +
+                       std::to_string(coins_));
         return;
     }
     if (data->Coins != coins_) {
@@ -143,7 +149,7 @@ void ProgressWatch::record(double now) {
     owned_ = owned;
     if (data->LevelCompleted != completed_) {
         completed_ = data->LevelCompleted;
-        log_.event(now, "progress", std::to_string(completed_) + " levels completed");
+        log_.event(now, "progress", "levels completed: " + std::to_string(completed_));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/autopilot/ScreenReader.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 namespace engine {
 class Engine;
 }
+
+class EnemyHandler;
 
 namespace app::autopilot {
 
@@ -37,6 +40,8 @@ private:
     const ScreenReader& reader_;
     EventLog& log_;
     std::string scene_;
+    /// The level's kill counter: a new one means the level scene was loaded again.
+    engine::Ref<EnemyHandler> counter_;
     Screen screen_ = Screen::None; // the last screen that was not an ad
     int kills_ = 0;
     double playStartedAt_ = -1;

@@ -4,7 +4,6 @@
 #include "engine/app/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHandler.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/kit/InputControl.h"
@@ -152,6 +151,13 @@ std::string ScreenReader::clock() const {
     return timer && timer->text ? timer->text->text : std::string();
 }
 
+std::optional<float> ScreenReader::secondsLeft() const {
+    const TimerScript* timer = engine_.world().FindObjectOfType<TimerScript>();
+    if (!timer)
+        return std::nullopt;
+    return timer->timeLeft;
+}
+
 int ScreenReader::killTotal() const {
     const EnemyHandler* counter = engine_.world().FindObjectOfType<EnemyHandler>();
     return counter ? counter->totalEnemies : 0;
@@ -170,13 +176,6 @@ std::string ScreenReader::weaponInHand() const {
     const PlayerWeapons* hands = engine_.world().FindObjectOfType<PlayerWeapons>();
     const WeaponBehavior* weapon = hands ? hands->current() : nullptr;
     return weapon ? weapon->weaponId : std::string();
-}
-
-std::optional<float> ScreenReader::health() const {
-    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
-    if (!player)
-        return std::nullopt;
-    return player->hitPoints;
 }
 
 } // namespace app::autopilot

@@ -59,6 +59,8 @@ public:
     int level() const;
     /// The level clock's label ("02:59"), empty before it runs.
     std::string clock() const;
+    /// Whole seconds left on the level clock, or nothing outside a level.
+    std::optional<float> secondsLeft() const;
     /// The zombies this level counts, and how many are down.
     int killTotal() const;
     int kills() const;
@@ -66,8 +68,6 @@ public:
     const GameData* progress() const;
     /// The weapon in the player's hands, empty outside a level.
     std::string weaponInHand() const;
-    /// The player's health, or nothing outside a level.
-    std::optional<float> health() const;
 
 private:
     Screen levelScreen() const;

@@ -6,7 +6,6 @@
 namespace engine {
 
 void DesktopPlatform::startActivity(const Intent& intent) {
-    ++started_;
     Journal::add(intent.journalText());
     // A desktop has no share sheet: the shared text lands where the player can paste it.
     if (const std::string* text = intent.extra(Intent::EXTRA_TEXT)) {

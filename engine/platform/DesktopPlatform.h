@@ -25,12 +25,10 @@ public:
     /// The window fills this with the system clipboard; without it the text stays in memory.
     std::function<void(const std::string&)> clipboardHook;
     const std::string& clipboard() const { return clipboard_; }
-    int startedIntents() const { return started_; }
 
 private:
     std::vector<std::string> packages_;
     std::string clipboard_;
-    int started_ = 0;
 };
 
 } // namespace engine

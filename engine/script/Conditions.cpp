@@ -15,7 +15,6 @@ namespace engine {
 namespace {
 
 constexpr double kTimeScaleTolerance = 1e-6;
-constexpr std::string_view kIntPrefix = "int:";
 
 std::string format3(double seconds) {
     char buffer[32];
@@ -33,13 +32,6 @@ CompareOp compareOp(const ScriptToken& token) {
     if (!op)
         throw ScriptError("'" + token.text + "' is not one of == != < <= > >=");
     return *op;
-}
-
-double number(const ScriptToken& token) {
-    std::optional<double> value = token.quoted ? std::nullopt : parseNumber(token.text);
-    if (!value)
-        throw ScriptError("'" + token.text + "' is not a number");
-    return *value;
 }
 
 Verdict compareVerdict(const Value& actual, CompareOp op, const Value& expected,
@@ -76,13 +68,8 @@ Value readPref(const Store& store, std::string_view key) {
 }
 
 Operand prefOperand(const ScriptToken& token) {
-    std::string_view text = token.text;
-    if (!token.quoted && text.starts_with(kIntPrefix)) {
-        std::optional<double> n = parseNumber(text.substr(kIntPrefix.size()));
-        if (!n || *n != std::trunc(*n))
-            throw ScriptError("'" + token.text + "' is not int: and a whole number");
+    if (std::optional<double> n = ScriptParser::intWord(token))
         return {*n, std::nullopt};
-    }
     return ScriptParser::operand(token);
 }
 
@@ -98,7 +85,7 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
     }
     if (word == "timescale") {
         expectCount(args, 1, "timescale VALUE");
-        return Condition(TimeScaleIs{number(args[0])});
+        return Condition(TimeScaleIs{ScriptParser::number(args[0])});
     }
     if (word == "audiopause") {
         expectCount(args, 1, "audiopause on|off");
@@ -108,7 +95,7 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
     }
     if (word == "count") {
         expectCount(args, 3, "count Class OP N");
-        return Condition(CountIs{args[0].text, compareOp(args[1]), number(args[2])});
+        return Condition(CountIs{args[0].text, compareOp(args[1]), ScriptParser::number(args[2])});
     }
     if (word == "log" || word == "nolog") {
         expectCount(args, 1, (word + " \"TEXT\"").c_str());
@@ -132,7 +119,7 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
     }
     if (word == "time") {
         expectCount(args, 2, "time OP SECONDS");
-        return Condition(TimeIs{compareOp(args[0]), number(args[1])});
+        return Condition(TimeIs{compareOp(args[0]), ScriptParser::number(args[1])});
     }
     if (word == "not")
         return Condition(Not{std::make_shared<const Condition>(parse(args))});

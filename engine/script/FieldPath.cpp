@@ -76,16 +76,6 @@ std::optional<FieldPlace::Pseudo> pseudoField(std::string_view name) {
     return std::nullopt;
 }
 
-/// The component whose class table and address a node carries, active or not.
-Component* componentAt(World& world, Node node) {
-    Component* found = nullptr;
-    world.forEachComponent([&](Component& c) {
-        if (!found && c.selfAddress() == node.ptr && c.typeDesc() == node.type)
-            found = &c;
-    });
-    return found;
-}
-
 ScriptTarget identify(World& world, Node node) {
     if (node.type == typeOf<GameObject>())
         return {static_cast<GameObject*>(node.ptr), nullptr};
@@ -146,6 +136,15 @@ void writeNode(Node node, const Value& value, const std::string& where) {
 }
 
 } // namespace
+
+Component* componentAt(World& world, Node node) {
+    Component* found = nullptr;
+    world.forEachComponent([&](Component& c) {
+        if (!found && c.selfAddress() == node.ptr && c.typeDesc() == node.type)
+            found = &c;
+    });
+    return found;
+}
 
 std::vector<Component*> liveComponents(World& world, std::string_view className) {
     std::vector<Component*> out;

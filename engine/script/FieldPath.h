@@ -71,6 +71,9 @@ private:
     std::vector<Segment> segments_;
 };
 
+/// The component whose class table and address a node carries, active or not; null for none.
+Component* componentAt(World& world, Node node);
+
 /// The live components of a class or of classes derived from it: active and enabled, those
 /// of the current scene first, then those kept across loads.
 std::vector<Component*> liveComponents(World& world, std::string_view className);

@@ -11,29 +11,21 @@ namespace engine {
 namespace {
 
 using Tokens = std::span<const ScriptToken>;
-constexpr std::string_view kIntPrefix = "int:";
 
 void arity(Tokens args, std::size_t min, std::size_t max, const char* usage) {
     if (args.size() < min || args.size() > max)
         throw ScriptError(std::string("usage: ") + usage);
 }
 
-double number(const ScriptToken& token) {
-    std::optional<double> value = token.quoted ? std::nullopt : parseNumber(token.text);
-    if (!value)
-        throw ScriptError("'" + token.text + "' is not a number");
-    return *value;
-}
-
 double seconds(const ScriptToken& token) {
-    double value = number(token);
+    double value = ScriptParser::number(token);
     if (value < 0)
         throw ScriptError("'" + token.text + "' seconds: time cannot go back");
     return value;
 }
 
 int wholeNumber(const ScriptToken& token, double min) {
-    double value = number(token);
+    double value = ScriptParser::number(token);
     if (value != std::trunc(value) || value < min || value > std::numeric_limits<int>::max())
         throw ScriptError("'" + token.text + "' is not a whole number of at least " + toText(min));
     return static_cast<int>(value);
@@ -85,11 +77,8 @@ ScriptCommand::Call call(Tokens args) {
 ScriptCommand::Pref pref(Tokens args) {
     arity(args, 2, 2, "pref KEY VALUE (int:N for an int)");
     const ScriptToken& value = args[1];
-    if (!value.quoted && std::string_view(value.text).starts_with(kIntPrefix)) {
-        std::optional<double> n =
-            parseNumber(std::string_view(value.text).substr(kIntPrefix.size()));
-        if (!n || *n != std::trunc(*n) || *n < std::numeric_limits<int>::min() ||
-            *n > std::numeric_limits<int>::max())
+    if (std::optional<double> n = ScriptParser::intWord(value)) {
+        if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
             throw ScriptError("'" + value.text + "' is not int: and a whole number");
         return {args[0].text, static_cast<int>(*n)};
     }
@@ -147,12 +136,12 @@ ScriptCommand ScriptCommand::parse(const std::vector<ScriptToken>& tokens) {
     }
     if (word == "axis") {
         arity(args, 2, 2, "axis \"NAME\" VALUE");
-        return {Axis{args[0].text, static_cast<float>(number(args[1]))}};
+        return {Axis{args[0].text, static_cast<float>(ScriptParser::number(args[1]))}};
     }
     if (word == "tap") {
         arity(args, 2, 2, "tap X Y");
-        return {
-            Tap{Vec2{static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))}}};
+        return {Tap{Vec2{static_cast<float>(ScriptParser::number(args[0])),
+                         static_cast<float>(ScriptParser::number(args[1]))}}};
     }
     if (word == "type") {
         arity(args, 2, 2, "type Class.field \"TEXT\"");

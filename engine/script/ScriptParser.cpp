@@ -3,10 +3,13 @@
 #include "engine/script/ScriptError.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kIntPrefix = "int:";
 
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -97,6 +100,23 @@ Operand ScriptParser::operand(const ScriptToken& token) {
         if (std::optional<FieldPath> path = FieldPath::parse(token.text))
             return {Value{}, std::move(path)};
     return {token.text, std::nullopt};
+}
+
+double ScriptParser::number(const ScriptToken& token) {
+    std::optional<double> value = token.quoted ? std::nullopt : parseNumber(token.text);
+    if (!value)
+        throw ScriptError("'" + token.text + "' is not a number");
+    return *value;
+}
+
+std::optional<double> ScriptParser::intWord(const ScriptToken& token) {
+    std::string_view text = token.text;
+    if (token.quoted || !text.starts_with(kIntPrefix))
+        return std::nullopt;
+    std::optional<double> n = parseNumber(text.substr(kIntPrefix.size()));
+    if (!n || *n != std::trunc(*n))
+        throw ScriptError("'" + token.text + "' is not int: and a whole number");
+    return n;
 }
 
 } // namespace engine

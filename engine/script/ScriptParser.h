@@ -2,6 +2,7 @@
 
 #include "engine/script/ScriptValue.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     /// A value as written: a quoted string, true or false, a number, a `Class.path` whose
     /// current value is used, or else the bare word as a string.
     static Operand operand(const ScriptToken& token);
+
+    /// A bare number; throws ScriptError for anything else.
+    static double number(const ScriptToken& token);
+
+    /// The N of a bare `int:N` word, which stands for an int in the store; none for any other
+    /// word. Throws ScriptError when N is not a whole number.
+    static std::optional<double> intWord(const ScriptToken& token);
 };
 
 } // namespace engine

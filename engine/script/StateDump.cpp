@@ -1,6 +1,7 @@
 #include "engine/script/StateDump.h"
 
 #include "engine/app/Engine.h"
+#include "engine/script/FieldPath.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,10 +30,8 @@ std::string referenceText(World& world, Node target) {
     if (target.type == typeOf<GameObject>())
         return "GameObject '" + static_cast<GameObject*>(target.ptr)->name + "'";
     std::string text = target.type->name;
-    world.forEachComponent([&](Component& c) {
-        if (c.selfAddress() == target.ptr && c.typeDesc() == target.type)
-            text += " '" + c.name() + "'";
-    });
+    if (Component* c = componentAt(world, target))
+        text += " '" + c->name() + "'";
     return text;
 }
 

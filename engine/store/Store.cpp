@@ -103,6 +103,16 @@ void finishWrite(StatementUse& use, std::string_view what, std::string_view key)
         Log::error("store: cannot ", what, " \"", key, "\": ", use.error());
 }
 
+// Puts `value` under `key` as the given kind, replacing what the key held.
+template <class Value>
+void replaceValue(sqlite3_stmt* set, std::string_view key, std::string_view kind, Value value) {
+    StatementUse use(set);
+    use.bind(1, key);
+    use.bind(2, kind);
+    use.bind(3, value);
+    finishWrite(use, "write", key);
+}
+
 void logReadError(std::string_view what, std::string_view key, const StatementUse& use) {
     Log::error("store: ", what, " of \"", key, "\" failed: ", use.error(), "; using the fallback");
 }
@@ -319,20 +329,12 @@ bool Store::hasKey(std::string_view key) const {
 
 void Store::setString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    StatementUse use(statements_.set.get());
-    use.bind(1, key);
-    use.bind(2, std::string_view(stringKind));
-    use.bind(3, value);
-    finishWrite(use, "write", key);
+    replaceValue(statements_.set.get(), key, stringKind, value);
 }
 
 void Store::setInt(std::string_view key, int value) {
     std::lock_guard lock(mutex_);
-    StatementUse use(statements_.set.get());
-    use.bind(1, key);
-    use.bind(2, std::string_view(intKind));
-    use.bind(3, value);
-    finishWrite(use, "write", key);
+    replaceValue(statements_.set.get(), key, intKind, value);
 }
 
 void Store::deleteKey(std::string_view key) {

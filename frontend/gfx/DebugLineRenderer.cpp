@@ -37,18 +37,8 @@ std::unique_ptr<DebugLineRenderer> DebugLineRenderer::create(std::string& error)
 
 DebugLineRenderer::DebugLineRenderer(std::unique_ptr<GlProgram> program)
     : program_(std::move(program)), viewProjection_(program_->uniform("uViewProjection")),
-      vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    auto stride = GLsizei(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
-}
+      stream_({{0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
+               {1, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)}}) {}
 
 void DebugLineRenderer::add(engine::Vec3 a, engine::Vec3 b, engine::Color c) {
     auto rgba = colorBytes(c);
@@ -63,12 +53,7 @@ void DebugLineRenderer::draw(const Camera3D& camera) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_->use();
     GlProgram::set(viewProjection_, camera.viewProjection());
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_LINES, 0, GLsizei(vertices_.size()));
-    glBindVertexArray(0);
+    stream_.draw(vertices_, GL_LINES);
 }
 
 } // namespace frontend

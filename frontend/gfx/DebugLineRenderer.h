@@ -2,6 +2,7 @@
 
 #include "frontend/gfx/Camera3D.h"
 #include "frontend/gfx/GlProgram.h"
+#include "frontend/gfx/VertexStream.h"
 
 #include <memory>
 #include <string>
@@ -29,8 +30,7 @@ private:
 
     std::unique_ptr<GlProgram> program_;
     GLint viewProjection_;
-    GlVertexArray vao_;
-    GlBuffer buffer_;
+    VertexStream<Vertex> stream_;
     std::vector<Vertex> vertices_;
 };
 

@@ -58,29 +58,16 @@ std::unique_ptr<EffectRenderer> EffectRenderer::create(std::string& error) {
 }
 
 EffectRenderer::EffectRenderer(FogUniforms::Programs programs)
-    : vao_(gl::genVertexArray()), buffer_(gl::genBuffer()) {
+    : stream_({{0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
+               {1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, corner)},
+               {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
+               {3, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, hardness)}}) {
     for (size_t v = 0; v < shaders_.size(); ++v) {
         Shader& s = shaders_[v];
         s.program = std::move(programs[v]);
         s.fog.locate(*s.program);
         s.viewProjection = s.program->uniform("uViewProjection");
     }
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    auto stride = GLsizei(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, corner)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, hardness)));
-    glBindVertexArray(0);
 }
 
 void EffectRenderer::clear() {
@@ -146,12 +133,7 @@ void EffectRenderer::draw(const std::vector<Vertex>& vertices, const Camera3D& c
     s.program->use();
     GlProgram::set(s.viewProjection, camera.viewProjection());
     s.fog.apply(lighting);
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-    glBindVertexArray(0);
+    stream_.draw(vertices, GL_TRIANGLES);
 }
 
 } // namespace frontend

@@ -3,6 +3,7 @@
 #include "frontend/gfx/Camera3D.h"
 #include "frontend/gfx/FogUniforms.h"
 #include "frontend/gfx/ParticleSystem.h"
+#include "frontend/gfx/VertexStream.h"
 
 #include <memory>
 #include <string>
@@ -53,8 +54,7 @@ private:
               const SceneLighting& lighting);
 
     std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
-    GlVertexArray vao_;
-    GlBuffer buffer_;
+    VertexStream<Vertex> stream_;
     std::vector<Vertex> shadows_, particles_;
 };
 

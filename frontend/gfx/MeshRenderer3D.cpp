@@ -1,5 +1,7 @@
 #include "frontend/gfx/MeshRenderer3D.h"
 
+#include "frontend/gfx/VertexStream.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -86,14 +88,11 @@ GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
 
 void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
     using V = MeshCache::GpuVertex;
-    auto stride = GLsizei(sizeof(V));
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(V, position)));
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(V, normal)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(V, color)));
+    pointAttributes({{kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(V, position)},
+                     {kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(V, normal)},
+                     {kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, color)}},
+                    sizeof(V));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
 }
 
@@ -295,15 +294,15 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
         glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-        auto stride = GLsizei(sizeof(Instance));
-        size_t base = first * sizeof(Instance);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(kModel + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
-        glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(Instance, tint)));
-        glVertexAttribPointer(kEmissive, 1, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
+        constexpr size_t kColumn = 4 * sizeof(float); // the model matrix goes in by columns
+        pointAttributes(
+            {{kModel, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model)},
+             {kModel + 1, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + kColumn},
+             {kModel + 2, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 2 * kColumn},
+             {kModel + 3, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 3 * kColumn},
+             {kTint, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, tint)},
+             {kEmissive, 1, GL_FLOAT, GL_FALSE, offsetof(Instance, emissive)}},
+            sizeof(Instance), first * sizeof(Instance));
         if (gpu->indexType)
             glDrawElementsInstanced(GL_TRIANGLES, gpu->count, gpu->indexType, nullptr,
                                     GLsizei(count));

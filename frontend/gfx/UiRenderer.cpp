@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "frontend/gfx/Utf8.h"
+#include "frontend/gfx/VertexStream.h"
 
 #include <cmath>
 #include <cstddef>
@@ -86,12 +87,6 @@ void setTextureParameters() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void attribute(GLuint index, GLint size, GLenum type, GLboolean normalised, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, normalised, GLsizei(sizeof(UiBatch::Vertex)),
-                          reinterpret_cast<void*>(offset));
-}
-
 } // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::string& error) {
@@ -112,13 +107,14 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
     using V = UiBatch::Vertex;
-    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(V, x));
-    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(V, localX));
-    attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(V, atlasU));
-    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, fill));
-    attribute(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, border));
-    attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(V, halfWidth));
-    attribute(6, 4, GL_FLOAT, GL_FALSE, offsetof(V, radial));
+    enableAttributes({{0, 2, GL_FLOAT, GL_FALSE, offsetof(V, x)},
+                      {1, 2, GL_FLOAT, GL_FALSE, offsetof(V, localX)},
+                      {2, 2, GL_FLOAT, GL_FALSE, offsetof(V, atlasU)},
+                      {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, fill)},
+                      {4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, border)},
+                      {5, 4, GL_FLOAT, GL_FALSE, offsetof(V, halfWidth)},
+                      {6, 4, GL_FLOAT, GL_FALSE, offsetof(V, radial)}},
+                     sizeof(V));
     glBindVertexArray(0);
     program_->use();
     GlProgram::set(program_->uniform("uAtlas"), 0);

@@ -64,9 +64,7 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     scene_.draw(engine, size.width, size.height);
     ui_->setMatch(expandMatch(size));
     ui_->begin(size.width, size.height);
-    canvas_.draw(engine.ui(), engine.time().realtime);
-    if (touch)
-        touch->draw(*ui_);
+    canvas_.draw(engine.ui(), engine.time().realtime, touch);
     AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(),
                         ui_->scaler().canvasSize());
     if (!status_.empty())

@@ -27,6 +27,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kDim{1, 1, 1, 0.6f};
 constexpr Color kTestMark{1, 0.8f, 0.2f, 1};
 constexpr Color kTrack{1, 1, 1, 0.15f};
+constexpr float kBadgeWidth = 30, kBadgeHeight = 18;
 
 /// A colour of the network's own, so the two networks' ads look apart.
 Color brand(const std::string& network) {
@@ -132,12 +133,17 @@ void AdOverlayView::draw(UiRenderer& r, const std::vector<AdOverlay>& overlays, 
 void AdOverlayView::drawBanner(UiRenderer& r, const AdOverlay& ad, const Layout& l) {
     const UiRect& f = l.frame;
     r.drawBox(f, {brand(ad.network), 8, {1, 1, 1, 0.35f}, 2});
-    float size = std::clamp(f.height * 0.32f, 12.0f, 34.0f);
-    std::string caption = ad.network + " ad";
-    r.drawText(caption, {f.x, f.y, f.width, f.height * (ad.test ? 0.62f : 1)}, text(size, kWhite));
-    if (ad.test)
-        r.drawText("TEST AD", {f.x, f.y + f.height * 0.55f, f.width, f.height * 0.4f},
-                   text(size * 0.6f, kTestMark));
+    // The "Ad" mark in the corner, as the networks' own banners carry it.
+    UiRect badge{f.x + 4, f.y + 4, kBadgeWidth, kBadgeHeight};
+    r.drawBox(badge, {kTestMark, 4});
+    r.drawText("Ad", badge, text(kBadgeHeight * 0.75f, kPanel));
+    float size = std::clamp(f.height * 0.3f, 12.0f, 30.0f);
+    bool tall = f.height > 3 * size;
+    UiRect line{f.x, f.y, f.width, tall ? f.height * 0.6f : f.height};
+    r.drawText(ad.network + (ad.test ? " test ad" : ""), line, text(size, kWhite));
+    if (tall)
+        r.drawText("Tap to learn more", {f.x, f.y + f.height * 0.55f, f.width, f.height * 0.2f},
+                   text(size * 0.6f, kDim, false));
 }
 
 void AdOverlayView::drawFullScreen(UiRenderer& r, const AdOverlay& ad, const Layout& l,

@@ -14,7 +14,9 @@ namespace frontend {
 /// system, not the game.
 class AdOverlayView {
 public:
-    static constexpr float kCanvasUnitsPerDp = 1.6f;
+    /// Banner sizes come in density-independent pixels; one to a canvas unit is how they sit
+    /// on a tablet, and leaves the panels they are shown beside readable.
+    static constexpr float kCanvasUnitsPerDp = 1.0f;
 
     /// Where the parts of one overlay lie on a canvas of `canvasSize`.
     struct Layout {

@@ -19,8 +19,12 @@ namespace {
 
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledAlpha = 0.5f;
-constexpr float kDisabledGrey = 0.6f;  // how far a disabled colour goes toward its grey
-constexpr float kOutlineEm = 0.07f;    // outline width as a share of the font size
+constexpr float kDisabledGrey = 0.6f; // how far a disabled colour goes toward its grey
+constexpr float kOutlineEm = 0.035f;  // outline width as a share of the font size
+constexpr float kMaxOutline = 4;      // reference units: thicker outlines look chunky
+constexpr float kMinFit = 0.6f;       // text shrinks to fit its rectangle down to this share
+constexpr float kFitStep = 0.9f;
+constexpr float kLineHeightEm = 1.17f; // DejaVu's line advance
 constexpr float kCaretWidth = 3;       // reference units
 constexpr float kCaretGap = 3;         // between the last character and the caret
 constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
@@ -149,12 +153,13 @@ TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
     style.wrap = text.wrap;
     if (text.outline) {
         style.outlineColor = text.outlineColor;
-        style.outlineWidth = std::max(1.0f, float(text.fontSize) * kOutlineEm) * scale;
+        style.outlineWidth =
+            std::clamp(float(text.fontSize) * kOutlineEm, 1.0f, kMaxOutline) * scale;
     }
     return style;
 }
 
-void CanvasPainter::draw(const engine::UiSystem& ui, double seconds) {
+void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const TouchControls* touch) {
     const engine::InputField* field = ui.focusedField();
     bool caretOn = field && std::fmod(seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
     const engine::Text* caretText = caretOn ? field->textComponent.get() : nullptr;
@@ -172,6 +177,8 @@ void CanvasPainter::draw(const engine::UiSystem& ui, double seconds) {
         const auto* text = object->GetComponent<engine::Text>();
         if (text && text->enabled())
             drawText(*text, rect, scale, look);
+        if (touch && object->name == TouchControls::kLayerName)
+            touch->draw(renderer_);
         if (!caretOn)
             continue;
         // The caret follows the field's label, or sits in the field when it has none.
@@ -224,7 +231,26 @@ void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float
     TextStyle style = textStyle(text, scale);
     style.color = tinted(style.color, look);
     style.outlineColor = tinted(style.outlineColor, look);
+    style.size = fittedSize(text.text, rect, style);
     renderer_.drawText(text.text, rect, style);
+}
+
+float CanvasPainter::fittedSize(const std::string& text, const UiRect& rect,
+                                TextStyle style) const {
+    // A label that would spill out of its rectangle is drawn smaller, within reason, rather
+    // than over its neighbours.
+    float full = style.size;
+    if (!style.wrap) {
+        float width = renderer_.measureText(text, style);
+        return width > rect.width ? full * std::max(kMinFit, rect.width / width) : full;
+    }
+    while (style.size > full * kMinFit) {
+        size_t lines = renderer_.wrapText(text, rect.width, style).size();
+        if (float(lines) * style.size * kLineHeightEm <= rect.height)
+            break;
+        style.size *= kFitStep;
+    }
+    return std::max(style.size, full * kMinFit);
 }
 
 void CanvasPainter::drawCaret(const engine::Text* text, const UiRect& rect, float scale) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/gfx/UiRenderer.h"
+#include "frontend/ui/TouchControls.h"
 
 #include <optional>
 #include <set>
@@ -27,8 +28,10 @@ public:
     /// window's shape. 1280x720 on a 16:9 screen.
     static void fitCanvases(engine::World& world, engine::Vec2 canvasSize);
 
-    /// Draws between the renderer's begin and end. `seconds` (real time) blinks the caret.
-    void draw(const engine::UiSystem& ui, double seconds);
+    /// Draws between the renderer's begin and end. `seconds` (real time) blinks the caret. The
+    /// on-screen controls, if given, are drawn where their layer comes in the drawing order,
+    /// so panels opened over the level cover them as they cover the rest of the HUD.
+    void draw(const engine::UiSystem& ui, double seconds, const TouchControls* touch = nullptr);
 
     static std::optional<Icon> iconNamed(const std::string& name);
     static TextStyle textStyle(const engine::Text& text, float scale);
@@ -38,6 +41,7 @@ public:
 private:
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
+    float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
     void drawCaret(const engine::Text* text, const UiRect& rect, float scale);
 
     UiRenderer& renderer_;

@@ -40,7 +40,7 @@ inline constexpr std::array<TouchControl, 6> kTouchControls{{
 class TouchControls {
 public:
     static constexpr const char* kLayerName = "cf";
-    static constexpr float kStickRadius = 95;           // canvas units of full deflection
+    static constexpr float kStickRadius = 85;           // canvas units of full deflection
     static constexpr float kMinThumbSize = 118;         // smallest drawn and touched button
     static constexpr float kLookUnitsPerCanvas = 0.12f; // look input per canvas unit dragged
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/core/KeepFirstInstance.h"
 
 engine::Ref<AudioManager> AudioManager::Instance;
 
@@ -27,14 +28,7 @@ void AudioManager::reflect(engine::TypeBuilder<AudioManager>& t) {
 }
 
 void AudioManager::Awake() {
-    engine::World& world = gameObject().world();
-    if (Instance) {
-        gameObject().SetActive(false);
-        world.Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    world.DontDestroyOnLoad(gameObject());
+    keepFirstInstance(*this, Instance);
 }
 
 engine::AudioSource& AudioManager::ensure(engine::Ref<engine::AudioSource>& source,

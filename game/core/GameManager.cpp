@@ -163,31 +163,28 @@ void GameManager::ExitBigBanner(bool status) {
     MainMenuBigBanner(status);
 }
 
-void GameManager::PauseBigBanner(bool status) {
+void GameManager::panelBigBanner(bool status, bool MonetizationData::*placement,
+                                 void (GameAnalyticsManager::*report)()) {
     if (!status) {
         GamePlayStart();
         return;
     }
-    mediation().ShowBigBanner(ads().PausePanelBB, kBigBannerPosition);
-    analytics().GA_GamePaused();
+    mediation().ShowBigBanner(ads().*placement, kBigBannerPosition);
+    (analytics().*report)();
+}
+
+void GameManager::PauseBigBanner(bool status) {
+    panelBigBanner(status, &MonetizationData::PausePanelBB, &GameAnalyticsManager::GA_GamePaused);
 }
 
 void GameManager::LevelCompleteBigBanner(bool status) {
-    if (!status) {
-        GamePlayStart();
-        return;
-    }
-    mediation().ShowBigBanner(ads().LevelCompletePanelBB, kBigBannerPosition);
-    analytics().GA_LevelComplete();
+    panelBigBanner(status, &MonetizationData::LevelCompletePanelBB,
+                   &GameAnalyticsManager::GA_LevelComplete);
 }
 
 void GameManager::LevelFailBigBanner(bool status) {
-    if (!status) {
-        GamePlayStart();
-        return;
-    }
-    mediation().ShowBigBanner(ads().LevelFailPanelBB, kBigBannerPosition);
-    analytics().GA_LevelFail();
+    panelBigBanner(status, &MonetizationData::LevelFailPanelBB,
+                   &GameAnalyticsManager::GA_LevelFail);
 }
 
 void GameManager::PlayBtnAd() {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class GameAnalyticsManager;
+
 /// The game-state singleton: the shared records, the choice for the next level, the routing
 /// flags the loading screen reads, the pause flag, scene changes, focus handling, and the hooks
 /// and ad placements that screens and buttons call.
@@ -70,4 +72,8 @@ public:
 
 private:
     MonetizationData& ads() const;
+    /// A level panel's big banner: up with the panel, reported to analytics; the level's own
+    /// banners come back when the panel closes.
+    void panelBigBanner(bool status, bool MonetizationData::*placement,
+                        void (GameAnalyticsManager::*report)());
 };

@@ -35,8 +35,16 @@ struct MonetizationData {
             .field("OtherSceneBB", &MonetizationData::OtherSceneBB);
     }
 
-    // Network codes: 0 the second network, 1 to 3 the first network's high, medium and low
-    // tiers. Until the configuration arrives the first network's tiers go first.
+    // Network codes of the priority fields: the second network, then the first network's high,
+    // medium and low tiers. The banner fields know only the two networks.
+    static constexpr int kVireoCode = 0;
+    static constexpr int kHighCode = 1;
+    static constexpr int kMedCode = 2;
+    static constexpr int kLowCode = 3;
+    static constexpr int kVireoBannerCode = 0;
+    static constexpr int kAdmobBannerCode = 1;
+
+    // Until the configuration arrives the first network's tiers go first.
     int FirstPriorityInterstitial = 1;
     int SecondPriorityInterstitial = 2;
     int ThirdPriorityInterstitial = 3;

@@ -1,10 +1,9 @@
 #include "game/core/PersistentDataManager.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/core/KeepFirstInstance.h"
 
 #include <algorithm>
 
@@ -18,14 +17,7 @@ void PersistentDataManager::reflect(engine::TypeBuilder<PersistentDataManager>& 
 }
 
 void PersistentDataManager::Awake() {
-    engine::World& world = gameObject().world();
-    if (instance) {
-        gameObject().SetActive(false);
-        world.Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world.DontDestroyOnLoad(gameObject());
+    keepFirstInstance(*this, instance);
 }
 
 void PersistentDataManager::Start() {

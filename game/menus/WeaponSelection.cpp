@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/menus/CarouselItems.h"
 
 void WeaponSelection::reflect(engine::TypeBuilder<WeaponSelection>& t) {
     t.extends<engine::Component>()
@@ -14,13 +15,7 @@ void WeaponSelection::reflect(engine::TypeBuilder<WeaponSelection>& t) {
 }
 
 void WeaponSelection::Start() {
-    weaponsList.clear();
-    for (engine::GameObject* child : transform().children())
-        weaponsList.emplace_back(child);
-    for (auto& weapon : weaponsList)
-        weapon->SetActive(false);
-    if (!weaponsList.empty())
-        weaponsList.front()->SetActive(true);
+    weaponsList = carouselItems(transform());
 }
 
 void WeaponSelection::show(int next) {

@@ -4,6 +4,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/menus/CarouselItems.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/Required.h"
 
@@ -52,13 +53,7 @@ void WeaponSelectionHandler::showCoins() {
 
 void WeaponSelectionHandler::Start() {
     showCoins();
-    weaponsList.clear();
-    for (engine::GameObject* child : transform().children())
-        weaponsList.emplace_back(child);
-    for (auto& weapon : weaponsList)
-        weapon->SetActive(false);
-    if (!weaponsList.empty())
-        weaponsList.front()->SetActive(true);
+    weaponsList = carouselItems(transform());
     MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
     LvlUnlocked = std::min(data().WeaponSelected, kMaxLvlUnlocked);
     UnlockLevels();

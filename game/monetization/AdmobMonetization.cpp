@@ -78,22 +78,11 @@ void AdmobMonetization::ShowInterstitial() {
 
 void AdmobMonetization::RequestInterstitial() {
     interstitialAd = engine::ads::InterstitialAd::create(InterstitialAdID);
-    interstitialAd->OnAdLoaded += [this] {
-        journalEvent("loaded");
-        HandleOnIntAdLoaded();
-    };
-    interstitialAd->OnAdFailedToLoad += [this](const AdError& error) {
-        journalEvent("failed");
-        HandleOnIntAdFailedToLoad(error);
-    };
-    interstitialAd->OnAdOpening += [this] {
-        journalEvent("opened");
-        HandleOnIntAdOpened();
-    };
-    interstitialAd->OnAdClosed += [this] {
-        journalEvent("closed");
-        HandleOnIntAdClosed();
-    };
+    interstitialAd->OnAdLoaded += journaled("loaded", &AdmobMonetization::HandleOnIntAdLoaded);
+    interstitialAd->OnAdFailedToLoad +=
+        journaled("failed", &AdmobMonetization::HandleOnIntAdFailedToLoad);
+    interstitialAd->OnAdOpening += journaled("opened", &AdmobMonetization::HandleOnIntAdOpened);
+    interstitialAd->OnAdClosed += journaled("closed", &AdmobMonetization::HandleOnIntAdClosed);
     interstitialAd->LoadAd(AdRequest{});
 }
 
@@ -115,26 +104,13 @@ void AdmobMonetization::ShowRewarded() {
 
 void AdmobMonetization::RequestRewarded() {
     rewardedAd = engine::ads::RewardedAd::create(RewardedAdID);
-    rewardedAd->OnAdLoaded += [this] {
-        journalEvent("loaded");
-        HandleRewardedAdLoaded();
-    };
-    rewardedAd->OnAdOpening += [this] {
-        journalEvent("opened");
-        HandleRewardedAdOpening();
-    };
-    rewardedAd->OnAdFailedToShow += [this](const AdError& error) {
-        journalEvent("failed");
-        HandleRewardedAdFailedToShow(error);
-    };
-    rewardedAd->OnUserEarnedReward += [this](const Reward& reward) {
-        journalEvent("reward");
-        HandleUserEarnedReward(reward);
-    };
-    rewardedAd->OnAdClosed += [this] {
-        journalEvent("closed");
-        HandleRewardedAdClosed();
-    };
+    rewardedAd->OnAdLoaded += journaled("loaded", &AdmobMonetization::HandleRewardedAdLoaded);
+    rewardedAd->OnAdOpening += journaled("opened", &AdmobMonetization::HandleRewardedAdOpening);
+    rewardedAd->OnAdFailedToShow +=
+        journaled("failed", &AdmobMonetization::HandleRewardedAdFailedToShow);
+    rewardedAd->OnUserEarnedReward +=
+        journaled("reward", &AdmobMonetization::HandleUserEarnedReward);
+    rewardedAd->OnAdClosed += journaled("closed", &AdmobMonetization::HandleRewardedAdClosed);
     rewardedAd->LoadAd(AdRequest{});
 }
 
@@ -147,22 +123,15 @@ std::shared_ptr<engine::ads::BannerView> AdmobMonetization::makeBanner(const std
                                                                        AdPosition position,
                                                                        bool big) {
     auto banner = engine::ads::BannerView::create(unitId, {width, height}, position);
-    banner->OnAdLoaded += [this, big] {
-        journalEvent("loaded");
-        big ? HandleOnBigBannerAdLoaded() : HandleOnBannerAdLoaded();
-    };
-    banner->OnAdFailedToLoad += [this, big](const AdError& error) {
-        journalEvent("failed");
-        big ? HandleOnBigBannerAdFailedToLoad(error) : HandleOnBannerAdFailedToLoad(error);
-    };
-    banner->OnAdOpening += [this, big] {
-        journalEvent("opened");
-        big ? HandleOnBigBannerAdOpened() : HandleOnBannerAdOpened();
-    };
-    banner->OnAdClosed += [this, big] {
-        journalEvent("closed");
-        big ? HandleOnBigBannerAdClosed() : HandleOnBannerAdClosed();
-    };
+    using Self = AdmobMonetization;
+    banner->OnAdLoaded +=
+        journaled("loaded", big ? &Self::HandleOnBigBannerAdLoaded : &Self::HandleOnBannerAdLoaded);
+    banner->OnAdFailedToLoad += journaled("failed", big ? &Self::HandleOnBigBannerAdFailedToLoad
+                                                        : &Self::HandleOnBannerAdFailedToLoad);
+    banner->OnAdOpening +=
+        journaled("opened", big ? &Self::HandleOnBigBannerAdOpened : &Self::HandleOnBannerAdOpened);
+    banner->OnAdClosed +=
+        journaled("closed", big ? &Self::HandleOnBigBannerAdClosed : &Self::HandleOnBannerAdClosed);
     banner->LoadAd(AdRequest{});
     return banner;
 }

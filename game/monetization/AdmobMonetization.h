@@ -87,6 +87,14 @@ public:
 
 private:
     void journalEvent(const char* name) const;
+    /// An SDK event handler that puts the event in the journal before `handler` runs.
+    template <class... Args>
+    auto journaled(const char* name, void (AdmobMonetization::*handler)(const Args&...)) {
+        return [this, name, handler](const Args&... args) {
+            journalEvent(name);
+            (this->*handler)(args...);
+        };
+    }
     std::shared_ptr<engine::ads::BannerView> makeBanner(const std::string& unitId, int width,
                                                         int height, AdPosition position, bool big);
 

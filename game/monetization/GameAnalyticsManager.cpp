@@ -1,9 +1,8 @@
 #include "game/monetization/GameAnalyticsManager.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/core/GameManager.h"
+#include "game/core/KeepFirstInstance.h"
 
 #include <string>
 
@@ -31,14 +30,7 @@ void GameAnalyticsManager::reflect(engine::TypeBuilder<GameAnalyticsManager>& t)
 }
 
 void GameAnalyticsManager::Awake() {
-    engine::World& world = gameObject().world();
-    if (instance) {
-        gameObject().SetActive(false);
-        world.Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    world.DontDestroyOnLoad(gameObject());
+    keepFirstInstance(*this, instance);
 }
 
 void GameAnalyticsManager::Start() {

@@ -17,14 +17,11 @@ engine::Ref<MonetizationManager> MonetizationManager::instance;
 
 namespace {
 
-// Network codes of the priority fields.
-constexpr int kVireoCode = 0;
-constexpr int kHighCode = 1;
-constexpr int kMedCode = 2;
-constexpr int kLowCode = 3;
-// Small banner network codes.
-constexpr int kVireoBannerCode = 0;
-constexpr int kAdmobBannerCode = 1;
+// The first network's wrappers, as the journal names them.
+constexpr const char* kHighLabel = "High";
+constexpr const char* kMedLabel = "Med";
+constexpr const char* kLowLabel = "Low";
+constexpr const char* kBannersLabel = "Banners";
 
 template <class W>
 W& need(const std::unique_ptr<W>& wrapper) {
@@ -85,25 +82,22 @@ void MonetizationManager::Start() {
 
 void MonetizationManager::makeWrappers() {
     vireo = std::make_unique<VireoMonetization>(VireoId, IsTesting);
-    if (IsTesting) {
-        High = std::make_unique<AdmobMonetization>(InterstitialTestID, RewardedTestID);
-        Med = std::make_unique<AdmobMonetization>(InterstitialTestID, RewardedTestID);
-        Low = std::make_unique<AdmobMonetization>(InterstitialTestID, RewardedTestID);
-        Banners =
-            std::make_unique<AdmobMonetization>(BannerTestID, BigBannerTestID, BannerWidth,
-                                                BannerHeight, BigBannerWidth, BigBannerHeight);
-    } else {
-        High = std::make_unique<AdmobMonetization>(AdmobHighInterstitialId, AdmobHighRewardedId);
-        Med = std::make_unique<AdmobMonetization>(AdmobMedInterstitialId, AdmobMedRewardedId);
-        Low = std::make_unique<AdmobMonetization>(AdmobLowInterstitialId, AdmobLowRewardedId);
-        Banners =
-            std::make_unique<AdmobMonetization>(AdmobBannerId, AdmobBigBannerAdId, BannerWidth,
-                                                BannerHeight, BigBannerWidth, BigBannerHeight);
-    }
-    High->Label = "High";
-    Med->Label = "Med";
-    Low->Label = "Low";
-    Banners->Label = "Banners";
+    // A testing build asks every tier for the network's sample units.
+    auto tier = [this](const char* label, const std::string& interstitialId,
+                       const std::string& rewardedId) {
+        auto wrapper =
+            std::make_unique<AdmobMonetization>(IsTesting ? InterstitialTestID : interstitialId,
+                                                IsTesting ? RewardedTestID : rewardedId);
+        wrapper->Label = label;
+        return wrapper;
+    };
+    High = tier(kHighLabel, AdmobHighInterstitialId, AdmobHighRewardedId);
+    Med = tier(kMedLabel, AdmobMedInterstitialId, AdmobMedRewardedId);
+    Low = tier(kLowLabel, AdmobLowInterstitialId, AdmobLowRewardedId);
+    Banners = std::make_unique<AdmobMonetization>(
+        IsTesting ? BannerTestID : AdmobBannerId, IsTesting ? BigBannerTestID : AdmobBigBannerAdId,
+        BannerWidth, BannerHeight, BigBannerWidth, BigBannerHeight);
+    Banners->Label = kBannersLabel;
 }
 
 MonetizationData& MonetizationManager::data() const {
@@ -114,13 +108,13 @@ MonetizationData& MonetizationManager::data() const {
 
 AdsManager* MonetizationManager::networkFor(int code) const {
     switch (code) {
-    case kVireoCode:
+    case MonetizationData::kVireoCode:
         return &need(vireo);
-    case kHighCode:
+    case MonetizationData::kHighCode:
         return &need(High);
-    case kMedCode:
+    case MonetizationData::kMedCode:
         return &need(Med);
-    case kLowCode:
+    case MonetizationData::kLowCode:
         return &need(Low);
     default:
         return nullptr;
@@ -131,13 +125,13 @@ const char* MonetizationManager::wrapperName(const AdsManager* wrapper) const {
     if (wrapper == vireo.get())
         return VireoMonetization::kLabel;
     if (wrapper == High.get())
-        return "High";
+        return kHighLabel;
     if (wrapper == Med.get())
-        return "Med";
+        return kMedLabel;
     if (wrapper == Low.get())
-        return "Low";
+        return kLowLabel;
     if (wrapper == Banners.get())
-        return "Banners";
+        return kBannersLabel;
     return "unknown";
 }
 
@@ -166,8 +160,9 @@ bool MonetizationManager::check(AdsManager& wrapper, std::string_view operation,
 }
 
 void MonetizationManager::LoadInterstitialMediation() {
-    for (AdsManager* wrapper : {networkFor(kVireoCode), networkFor(kHighCode), networkFor(kMedCode),
-                                networkFor(kLowCode)})
+    for (AdsManager* wrapper :
+         {networkFor(MonetizationData::kVireoCode), networkFor(MonetizationData::kHighCode),
+          networkFor(MonetizationData::kMedCode), networkFor(MonetizationData::kLowCode)})
         call(*wrapper, "LoadInterstitial", &AdsManager::LoadInterstitial);
 }
 
@@ -185,40 +180,44 @@ void MonetizationManager::LoadBigBanner() {
 }
 
 void MonetizationManager::LoadRewardedVideoMediation() {
-    for (AdsManager* wrapper : {networkFor(kHighCode), networkFor(kMedCode), networkFor(kLowCode)})
+    for (AdsManager* wrapper :
+         {networkFor(MonetizationData::kHighCode), networkFor(MonetizationData::kMedCode),
+          networkFor(MonetizationData::kLowCode)})
         call(*wrapper, "LoadRewarded", &AdsManager::LoadRewarded);
+}
+
+void MonetizationManager::showFirstReady(std::initializer_list<int> codes,
+                                         std::string_view checkName, bool (AdsManager::*isLoaded)(),
+                                         std::string_view showName, void (AdsManager::*show)()) {
+    for (int code : codes) {
+        AdsManager* network = networkFor(code);
+        if (!network)
+            continue;
+        if (check(*network, checkName, isLoaded)) {
+            call(*network, showName, show);
+            return;
+        }
+    }
 }
 
 void MonetizationManager::ShowInterstitial(bool AdCheck) {
     if (!AdCheck)
         return;
     const MonetizationData& d = data();
-    for (int code : {d.FirstPriorityInterstitial, d.SecondPriorityInterstitial,
-                     d.ThirdPriorityInterstitial, d.FourthPriorityInterstitial}) {
-        AdsManager* network = networkFor(code);
-        if (!network)
-            continue;
-        if (check(*network, "IsInterstitialLoaded", &AdsManager::IsInterstitialLoaded)) {
-            call(*network, "ShowInterstitial", &AdsManager::ShowInterstitial);
-            return;
-        }
-    }
+    showFirstReady({d.FirstPriorityInterstitial, d.SecondPriorityInterstitial,
+                    d.ThirdPriorityInterstitial, d.FourthPriorityInterstitial},
+                   "IsInterstitialLoaded", &AdsManager::IsInterstitialLoaded, "ShowInterstitial",
+                   &AdsManager::ShowInterstitial);
 }
 
 void MonetizationManager::ShowRewardedVideoMediation() {
     const MonetizationData& d = data();
     if (!d.RewardedVideo)
         return;
-    for (int code : {d.FirstPriorityRewarded, d.SecondPriorityRewarded, d.ThirdPriorityRewarded,
-                     d.FourthPriorityRewarded}) {
-        AdsManager* network = networkFor(code);
-        if (!network)
-            continue;
-        if (check(*network, "IsRewardedLoaded", &AdsManager::IsRewardedLoaded)) {
-            call(*network, "ShowRewarded", &AdsManager::ShowRewarded);
-            return;
-        }
-    }
+    showFirstReady({d.FirstPriorityRewarded, d.SecondPriorityRewarded, d.ThirdPriorityRewarded,
+                    d.FourthPriorityRewarded},
+                   "IsRewardedLoaded", &AdsManager::IsRewardedLoaded, "ShowRewarded",
+                   &AdsManager::ShowRewarded);
 }
 
 void MonetizationManager::ShowBanner(bool BannerCheck, int Position) {
@@ -227,7 +226,7 @@ void MonetizationManager::ShowBanner(bool BannerCheck, int Position) {
         return;
     }
     int code = data().FirstPriorityBanner;
-    if (code == kAdmobBannerCode) {
+    if (code == MonetizationData::kAdmobBannerCode) {
         AdmobMonetization& banners = need(Banners);
         banners.BannerPositionIndex = Position;
         std::string where =
@@ -237,7 +236,7 @@ void MonetizationManager::ShowBanner(bool BannerCheck, int Position) {
             call(banners, "ShowBanner", &AdsManager::ShowBanner, where);
         }
         call(banners, "ChangePositionBanner", &AdsManager::ChangePositionBanner, where);
-    } else if (code == kVireoBannerCode) {
+    } else if (code == MonetizationData::kVireoBannerCode) {
         VireoMonetization& network = need(vireo);
         network.BannerPositionIndex = Position;
         if (!bannerAlreadyShown) {
@@ -251,9 +250,9 @@ void MonetizationManager::ShowBanner(bool BannerCheck, int Position) {
 
 void MonetizationManager::HideBanner() {
     int code = data().FirstPriorityBanner;
-    if (code == kAdmobBannerCode)
+    if (code == MonetizationData::kAdmobBannerCode)
         call(need(Banners), "HideBanner", &AdsManager::HideBanner);
-    else if (code == kVireoBannerCode)
+    else if (code == MonetizationData::kVireoBannerCode)
         call(need(vireo), "HideBanner", &AdsManager::HideBanner);
 }
 

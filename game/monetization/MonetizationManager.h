@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,11 @@ private:
     void call(AdsManager& wrapper, std::string_view operation, void (AdsManager::*fn)(),
               std::string_view args = {});
     bool check(AdsManager& wrapper, std::string_view operation, bool (AdsManager::*fn)());
+    /// Asks the networks in priority order whether their ad is loaded; the first one that has
+    /// it shows it.
+    void showFirstReady(std::initializer_list<int> codes, std::string_view checkName,
+                        bool (AdsManager::*isLoaded)(), std::string_view showName,
+                        void (AdsManager::*show)());
     std::string bigBannerArg() const;
 };
 

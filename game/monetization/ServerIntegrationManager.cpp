@@ -20,12 +20,7 @@ constexpr const char* kHigh = "High";
 constexpr const char* kMed = "Med";
 constexpr const char* kLow = "Low";
 constexpr const char* kOn = "true";
-constexpr int kVireoCode = 0;
-constexpr int kHighCode = 1;
-constexpr int kMedCode = 2;
-constexpr int kLowCode = 3;
-constexpr int kFallbackCode = kHighCode;
-constexpr int kAdmobBannerCode = 1;
+constexpr int kFallbackCode = MonetizationData::kHighCode;
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -79,18 +74,19 @@ void ServerIntegrationManager::ServerDataAds::reflect(engine::TypeBuilder<Server
 
 int ServerIntegrationManager::PrioritySetFromServer(const Member& value) {
     if (is(value, kVireo))
-        return kVireoCode;
+        return MonetizationData::kVireoCode;
     if (is(value, kHigh))
-        return kHighCode;
+        return MonetizationData::kHighCode;
     if (is(value, kMed))
-        return kMedCode;
+        return MonetizationData::kMedCode;
     if (is(value, kLow))
-        return kLowCode;
+        return MonetizationData::kLowCode;
     return kFallbackCode;
 }
 
 int ServerIntegrationManager::BannerPrioritySetFromServer(const Member& value) {
-    return is(value, kVireo) ? kVireoCode : kAdmobBannerCode;
+    return is(value, kVireo) ? MonetizationData::kVireoBannerCode
+                             : MonetizationData::kAdmobBannerCode;
 }
 
 bool ServerIntegrationManager::ChecksSetFromServer(const Member& value) {

@@ -30,10 +30,10 @@ Vec3 ground(Vec2 p, float height = 0) {
     return {p.x, height, p.y};
 }
 
-void buildGround(engine::World& world, engine::GameObject& content, const LevelSpec& spec) {
+void buildGround(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
     engine::GameObject& groundRoot = world.create("Ground", &content);
     const float tile = content::kGroundTileSize * kTileScale;
-    const int tiles = static_cast<int>(std::ceil(2 * spec.halfSize / tile));
+    const int tiles = static_cast<int>(std::ceil(2 * plan.halfSize / tile));
     const float start = -tile * static_cast<float>(tiles) / 2 + tile / 2;
     for (int i = 0; i < tiles; ++i)
         for (int j = 0; j < tiles; ++j) {
@@ -43,7 +43,7 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelS
             t.transform().localScale = {kTileScale, 1, kTileScale};
             auto* renderer = t.AddComponent<engine::MeshRenderer>();
             renderer->mesh = content::groundTile();
-            renderer->tint = spec.mood.ground;
+            renderer->tint = plan.mood.ground;
         }
     // One slab under the whole level carries the walker and the nav mesh.
     auto* slab = groundRoot.AddComponent<engine::BoxCollider>();
@@ -52,34 +52,34 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelS
     slab->center = {0, -kSlabDepth / 2, 0};
 }
 
-void buildBoundary(engine::World& world, engine::GameObject& content, const LevelSpec& spec) {
+void buildBoundary(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
     engine::GameObject& boundary = world.create("Boundary", &content);
-    const bool walls = spec.boundary == Prop::Wall;
+    const bool walls = plan.boundary == Prop::Wall;
     const float piece = walls ? content::kWallLength : content::kFenceLength;
-    const float h = spec.halfSize;
+    const float h = plan.halfSize;
     const int count = static_cast<int>(std::round(2 * h / piece));
     for (int i = 0; i < count; ++i) {
         float along = -h + piece / 2 + piece * static_cast<float>(i);
-        placeProp(world, boundary, spec.boundary, {along, 0, h}, 180);
-        placeProp(world, boundary, spec.boundary, {along, 0, -h}, 0);
-        placeProp(world, boundary, spec.boundary, {h, 0, along}, -90);
-        placeProp(world, boundary, spec.boundary, {-h, 0, along}, 90);
+        placeProp(world, boundary, plan.boundary, {along, 0, h}, 180);
+        placeProp(world, boundary, plan.boundary, {along, 0, -h}, 0);
+        placeProp(world, boundary, plan.boundary, {h, 0, along}, -90);
+        placeProp(world, boundary, plan.boundary, {-h, 0, along}, 90);
     }
 }
 
-void buildProps(engine::World& world, engine::GameObject& content, const LevelSpec& spec) {
+void buildProps(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
     engine::GameObject& props = world.create("Props", &content);
-    for (const PropRow& row : spec.props)
+    for (const PropRow& row : plan.props)
         for (int i = 0; i < row.count; ++i) {
             Vec2 at = row.at + row.step * static_cast<float>(i);
             placeProp(world, props, row.prop, ground(at, row.height), row.yaw);
         }
 }
 
-void buildWaypoints(engine::World& world, engine::GameObject& content, const LevelSpec& spec) {
+void buildWaypoints(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
     engine::GameObject& group = world.create("Waypoints", &content);
     int n = 0;
-    for (Vec2 p : spec.waypoints) {
+    for (Vec2 p : plan.waypoints) {
         engine::GameObject& w = world.create("waypoint " + std::to_string(++n), &group);
         w.tag = "Waypoints";
         w.transform().localPosition = ground(p);
@@ -87,16 +87,16 @@ void buildWaypoints(engine::World& world, engine::GameObject& content, const Lev
 }
 
 /// Zombies stand in widening rings around the waypoints, facing every which way.
-void buildHorde(engine::World& world, engine::GameObject& content, const LevelSpec& spec,
+void buildHorde(engine::World& world, engine::GameObject& content, const LevelPlan& plan,
                 int number, const LevelContext& context) {
     engine::GameObject& horde = world.create("Zombies", &content);
-    const ZombieTuning tuning{spec.horde.hitPoints, spec.horde.chaseRadius, spec.horde.catchRadius,
-                              spec.horde.walkSpeed, spec.horde.runSpeed};
-    const int points = static_cast<int>(spec.waypoints.size());
-    for (int i = 0; i < spec.horde.count; ++i) {
+    const ZombieTuning tuning{plan.horde.hitPoints, plan.horde.chaseRadius, plan.horde.catchRadius,
+                              plan.horde.walkSpeed, plan.horde.runSpeed};
+    const int points = static_cast<int>(plan.waypoints.size());
+    for (int i = 0; i < plan.horde.count; ++i) {
         float angle = kGoldenAngle * static_cast<float>(i) * engine::kDeg2Rad;
         float radius = kFirstRing + kRingStep * static_cast<float>(i / points);
-        Vec2 centre = spec.waypoints[static_cast<size_t>(i % points)];
+        Vec2 centre = plan.waypoints[static_cast<size_t>(i % points)];
         Vec2 at = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
         ZombieSetup setup{"zombie " + std::to_string(i + 1),
                           number * 31 + i,
@@ -127,19 +127,19 @@ void addMood(engine::GameObject& content, const Mood& mood, const LevelContext& 
 
 } // namespace
 
-BuiltLevel buildLevel(engine::World& world, const LevelSpec& spec, int number,
+BuiltLevel buildLevel(engine::World& world, const LevelPlan& plan, int number,
                       const LevelContext& context) {
     engine::GameObject& content = world.create("Level " + std::to_string(number));
-    addMood(content, spec.mood, context);
+    addMood(content, plan.mood, context);
     content.AddComponent<NavMeshBaker>();
-    buildGround(world, content, spec);
-    buildBoundary(world, content, spec);
-    buildProps(world, content, spec);
-    buildWaypoints(world, content, spec);
-    buildHorde(world, content, spec, number, context);
+    buildGround(world, content, plan);
+    buildBoundary(world, content, plan);
+    buildProps(world, content, plan);
+    buildWaypoints(world, content, plan);
+    buildHorde(world, content, plan, number, context);
     engine::GameObject& spawn = world.create("PlayerSpawn " + std::to_string(number), &content);
-    spawn.transform().localPosition = ground(spec.spawn);
-    spawn.transform().localRotation = engine::Quat::euler(0, spec.spawnYaw, 0);
+    spawn.transform().localPosition = ground(plan.spawn);
+    spawn.transform().localRotation = engine::Quat::euler(0, plan.spawnYaw, 0);
     content.SetActive(false);
     return {&content, &spawn};
 }

@@ -28,7 +28,7 @@ struct BuiltLevel {
 /// One level's content: ground, boundary, props, waypoints (tagged "Waypoints"), zombies named
 /// "zombie 1" to "zombie N", the player's spawn point, its mood and its navigation bake. Built
 /// hidden; `number` is the level's 1-based number.
-BuiltLevel buildLevel(engine::World& world, const LevelSpec& spec, int number,
+BuiltLevel buildLevel(engine::World& world, const LevelPlan& plan, int number,
                       const LevelContext& context);
 
 } // namespace scenes::levels

@@ -128,9 +128,9 @@ Horde hordeFor(int level) {
             0.9f + 0.06f * i,    2.6f + 0.18f * i};
 }
 
-std::vector<LevelSpec> makeTable() {
+std::vector<LevelPlan> makeTable() {
     using P = Prop;
-    std::vector<LevelSpec> t;
+    std::vector<LevelPlan> t;
     t.push_back({"Main Street",
                  kStreetDusk,
                  26,
@@ -178,7 +178,8 @@ std::vector<LevelSpec> makeTable() {
                   {P::Crate, {-16, 8}, 0, 2, {1.05f, 0}},
                   {P::BreakableCrate, {4, 8}, 0, 2, {1.2f, 0}},
                   {P::ExplosiveBarrel, {10, 4}},
-                  {P::Barrel, {-6, 18}, 0, 2, {0.7f, 0}}},
+                  {P::Barrel, {-6, 18}, 0, 2, {0.7f, 0}},
+                  {P::WeaponCache, {4, -14}}},
                  hordeFor(2)});
     t.push_back({"Graveyard",
                  kGraveyardFog,
@@ -221,7 +222,8 @@ std::vector<LevelSpec> makeTable() {
                   {P::ExplosiveBarrel, {8, 14}},
                   {P::ExplosiveBarrel, {12, -4}},
                   {P::CarWreck, {-12, -16}, 80},
-                  {P::House1, {16, 19}, 225}},
+                  {P::House1, {16, 19}, 225},
+                  {P::WeaponCache, {-4, -14}}},
                  hordeFor(4)});
     t.push_back({"Gas Station",
                  kGasNight,
@@ -310,7 +312,8 @@ std::vector<LevelSpec> makeTable() {
                   {P::ExplosiveBarrel, {7, -8}},
                   {P::ExplosiveBarrel, {10, 18}},
                   {P::BreakableCrate, {-10, 14}, 0, 3, {0, 1.2f}},
-                  {P::StreetLamp, {-8, -18}, 90, 4, {0, 12}}},
+                  {P::StreetLamp, {-8, -18}, 90, 4, {0, 12}},
+                  {P::WeaponCache, {8, -18}}},
                  hordeFor(8)});
     t.push_back({"Old Village",
                  kVillageNight,
@@ -362,21 +365,22 @@ std::vector<LevelSpec> makeTable() {
                   {P::StreetLamp, {-6, 10}, 180},
                   {P::StreetLamp, {6, 10}, 180},
                   {P::StreetLamp, {0, -12}, 0},
-                  {P::Barrel, {6, -7}, 0, 3, {0.7f, 0}}},
+                  {P::Barrel, {6, -7}, 0, 3, {0.7f, 0}},
+                  {P::WeaponCache, {-6, -18}}},
                  hordeFor(10)});
     return t;
 }
 
 } // namespace
 
-const std::vector<LevelSpec>& levelTable() {
-    static const std::vector<LevelSpec> table = makeTable();
+const std::vector<LevelPlan>& levelTable() {
+    static const std::vector<LevelPlan> table = makeTable();
     return table;
 }
 
 std::vector<int> killTotals() {
     std::vector<int> totals;
-    for (const LevelSpec& level : levelTable())
+    for (const LevelPlan& level : levelTable())
         totals.push_back(level.horde.count);
     return totals;
 }

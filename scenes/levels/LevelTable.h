@@ -29,6 +29,7 @@ enum class Prop {
     CarWreck,
     GasPump,
     HayBale,
+    WeaponCache, // a turning shotgun on display: walking into it takes the gun and its shells
 };
 
 /// `count` copies of a prop, the first at `at` (x, z), each next one `step` further on.
@@ -65,7 +66,7 @@ struct Horde {
     float runSpeed;
 };
 
-struct LevelSpec {
+struct LevelPlan {
     std::string name;
     Mood mood;
     /// The playable square runs from -halfSize to +halfSize on x and z, closed by `boundary`.
@@ -79,8 +80,11 @@ struct LevelSpec {
     Horde horde;
 };
 
+/// The old name, kept until the level panels' builder reads LevelPlan.
+using LevelSpec = LevelPlan;
+
 /// The levels in order: entry n - 1 is level n.
-const std::vector<LevelSpec>& levelTable();
+const std::vector<LevelPlan>& levelTable();
 /// The number of zombies to kill in each level, in level order.
 std::vector<int> killTotals();
 

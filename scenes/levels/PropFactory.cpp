@@ -7,11 +7,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/WeaponRotation.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
 #include "game/kit/ExplosiveObject.h"
+#include "game/kit/WeaponPickup.h"
 #include "scenes/content/LevelMeshes.h"
 #include "scenes/content/Palette.h"
+#include "scenes/content/WeaponMeshes.h"
 
 namespace scenes::levels {
 
@@ -21,6 +24,12 @@ namespace pal = content::palette;
 using engine::Vec3;
 
 constexpr int kBreakableLayer = 1;
+// Pickups stand on a layer that shots pass through and the player's capsule still enters.
+constexpr int kPickupLayer = 9;
+constexpr int kCachedWeapon = 3; // the shotgun
+constexpr int kCachedShells = 16;
+constexpr float kCacheReach = 1.2f;
+constexpr float kCacheHeight = 1.0f;
 constexpr float kBarrelMass = 15;
 constexpr float kAppleRadius = 0.1f;
 const engine::Color kBreakableTint = engine::Color::rgb(0xd8c8a8);
@@ -63,6 +72,8 @@ engine::MeshPtr meshOf(Prop prop) {
         return content::gasPump();
     case Prop::HayBale:
         return content::hayBale();
+    case Prop::WeaponCache:
+        return content::weaponMesh(kCachedWeapon);
     }
     return content::crate();
 }
@@ -137,6 +148,24 @@ void apples(engine::World& world, engine::GameObject& tree) {
     }
 }
 
+/// The display turns the gun; the trigger around it hands the gun over.
+void cache(engine::World& world, engine::GameObject& root, engine::MeshRenderer& model) {
+    root.setLayer(kPickupLayer);
+    model.setEnabled(false);
+    engine::GameObject& display = world.create("display", &root);
+    display.setLayer(kPickupLayer);
+    display.transform().localPosition = {0, kCacheHeight, 0};
+    display.AddComponent<engine::MeshRenderer>()->mesh = model.mesh;
+    display.AddComponent<WeaponRotation>()->rotationSpeed = -45;
+    auto* reach = root.AddComponent<engine::SphereCollider>();
+    reach->isTrigger = true;
+    reach->radius = kCacheReach;
+    reach->center = {0, kCacheHeight, 0};
+    auto* pickup = root.AddComponent<WeaponPickup>();
+    pickup->weaponNumber = kCachedWeapon;
+    pickup->ammoAmount = kCachedShells;
+}
+
 void bulb(engine::World& world, engine::GameObject& lamp) {
     engine::GameObject& light = world.create("bulb", &lamp);
     light.transform().localPosition = content::kStreetLampLight;
@@ -181,6 +210,9 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
     case Prop::AppleTree:
         trunk(object, 0.25f, 2.4f);
         apples(world, object);
+        break;
+    case Prop::WeaponCache:
+        cache(world, object, *renderer);
         break;
     case Prop::StreetLamp:
         trunk(object, 0.15f, content::kStreetLampLight.y + 0.2f);

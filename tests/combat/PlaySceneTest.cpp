@@ -9,6 +9,8 @@
 #include "game/kit/NavMeshBaker.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
+#include "game/kit/WeaponPickup.h"
+#include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/content/WeaponMeshes.h"
 #include "scenes/levels/LevelTable.h"
@@ -20,10 +22,10 @@
 namespace {
 
 using namespace engine;
-using scenes::levels::LevelSpec;
+using scenes::levels::LevelPlan;
 using scenes::levels::levelTable;
 
-bool inside(const LevelSpec& level, Vec2 p) {
+bool inside(const LevelPlan& level, Vec2 p) {
     return std::abs(p.x) < level.halfSize && std::abs(p.y) < level.halfSize;
 }
 
@@ -32,7 +34,7 @@ TEST(LevelTable, TenPlacesWithRisingHordes) {
     ASSERT_EQ(table.size(), 10u);
     std::set<std::string> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const LevelSpec& level = table[i];
+        const LevelPlan& level = table[i];
         names.insert(level.name);
         EXPECT_TRUE(inside(level, level.spawn)) << level.name;
         EXPECT_GE(level.waypoints.size(), 3u) << level.name;
@@ -69,20 +71,20 @@ protected:
 TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
     for (int level = 1; level <= scenes::levels::kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const LevelSpec& spec = levelTable()[static_cast<std::size_t>(level - 1)];
+        const LevelPlan& plan = levelTable()[static_cast<std::size_t>(level - 1)];
         play(level);
         FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
         for (int other = 0; other < scenes::levels::kLevelCount; ++other)
             EXPECT_EQ(player.levels[static_cast<std::size_t>(other)]->activeSelf(),
                       other == level - 1);
-        EXPECT_NEAR(player.transform().position().x, spec.spawn.x, 1e-4);
-        EXPECT_NEAR(player.transform().position().z, spec.spawn.y, 1e-4);
+        EXPECT_NEAR(player.transform().position().x, plan.spawn.x, 1e-4);
+        EXPECT_NEAR(player.transform().position().z, plan.spawn.y, 1e-4);
         EXPECT_TRUE(world().FindObjectOfType<NavMeshBaker>()->baked);
 
         auto zombies = world().FindObjectsOfType<EnemyScript>();
-        ASSERT_EQ(static_cast<int>(zombies.size()), spec.horde.count);
-        EXPECT_EQ(EnemyHandler::instance->totalEnemies, spec.horde.count);
-        EXPECT_EQ(EnemyHandler::instance->total->text, "/ " + std::to_string(spec.horde.count));
+        ASSERT_EQ(static_cast<int>(zombies.size()), plan.horde.count);
+        EXPECT_EQ(EnemyHandler::instance->totalEnemies, plan.horde.count);
+        EXPECT_EQ(EnemyHandler::instance->total->text, "/ " + std::to_string(plan.horde.count));
         bool seven = false;
         for (EnemyScript* z : zombies) {
             GameObject& o = z->gameObject();
@@ -90,8 +92,8 @@ TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
             EXPECT_EQ(o.layer(), 13);
             EXPECT_EQ(o.tag, "Enemy");
             EXPECT_TRUE(z->agent->isOnNavMesh()) << o.name;
-            EXPECT_EQ(z->FirstEnemyWaypoints.size(), spec.waypoints.size());
-            EXPECT_FLOAT_EQ(o.GetComponent<CharacterDamage>()->hitPoints, spec.horde.hitPoints);
+            EXPECT_EQ(z->FirstEnemyWaypoints.size(), plan.waypoints.size());
+            EXPECT_FLOAT_EQ(o.GetComponent<CharacterDamage>()->hitPoints, plan.horde.hitPoints);
             // Play starts calm: nobody is chasing the player at the spawn.
             EXPECT_GT(distance(o.transform().position(), player.transform().position()),
                       z->AreaToChase)
@@ -113,6 +115,19 @@ TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
     }
     EXPECT_EQ(loadout.currentWeapon, 3);
     EXPECT_EQ(loadout.ammoText->text, "8 / 40");
+}
+
+TEST_F(PlaySceneTest, WalkingIntoTheFarmsWeaponCacheHandsOverShells) {
+    play(2);
+    UIManager::Instance->Skip(); // the objective card holds the level until play starts
+    PlayerWeapons& loadout = *world().FindObjectOfType<PlayerWeapons>();
+    WeaponBehavior& shotgun = *loadout.weaponAt(3);
+    int shells = shotgun.ammo;
+    ASSERT_NE(world().FindObjectOfType<WeaponPickup>(), nullptr);
+    world().FindObjectOfType<FPSPlayer>()->transform().setPosition({4, 0, -13});
+    frames(3);
+    EXPECT_EQ(shotgun.ammo, shells + 16);
+    EXPECT_EQ(world().FindObjectOfType<WeaponPickup>(), nullptr);
 }
 
 TEST_F(PlaySceneTest, TheKillCounterReadsCountThenTotal) {

@@ -188,6 +188,7 @@ TEST(ScriptParser, RejectsMiswrittenCommands) {
              "pref K",
              "pref K int:x",
              "pref K int:1.5",
+             "pref K int:3000000000",
              "key",
              "hold Fire",
              "hold Fire x",
@@ -212,6 +213,7 @@ TEST(ScriptParser, RejectsMiswrittenCommands) {
              "expect journal-order \"A\"",
              "expect time > soon",
              "expect pref K == ",
+             "expect pref K == int:1.5",
              "expect not",
              "expect \"X.y\" == 1",
          })

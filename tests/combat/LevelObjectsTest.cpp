@@ -1,0 +1,107 @@
+#include "combat/CombatFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Light.h"
+#include "game/combat/CurveKey.h"
+#include "game/combat/EdgeClimbTriggerActivate.h"
+#include "game/combat/FoodInteraction.h"
+#include "game/combat/LightBehaviorAuto.h"
+#include "game/combat/MiniMap.h"
+#include "game/combat/RingLift.h"
+#include "game/combat/WeaponRotation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using combat_test::CombatTest;
+
+TEST(CurveKey, StraightBetweenKeysAndFlatBeyondThem) {
+    const std::vector<CurveKey> keys{{0, 1}, {0.5f, 3}, {1, 2}};
+    struct Case {
+        float t, value;
+    } cases[] = {{-1, 1}, {0, 1}, {0.25f, 2}, {0.5f, 3}, {0.75f, 2.5f}, {2, 2}};
+    for (auto c : cases)
+        EXPECT_FLOAT_EQ(CurveKey::evaluate(keys, c.t), c.value) << c.t;
+    EXPECT_FLOAT_EQ(CurveKey::evaluate({}, 0.5f), 0);
+}
+
+TEST_F(CombatTest, ALiftFromHeightThreeTopsOutAt12Point5After4Point75Seconds) {
+    GameObject& lift = world().create("lift");
+    lift.transform().localPosition = {1, 3, 2};
+    auto* ring = lift.AddComponent<RingLift>();
+    frames(1);
+    EXPECT_FLOAT_EQ(ring->min, 3);
+    EXPECT_FLOAT_EQ(ring->max, 12.5f);
+    advance(4.75 - Time::time());
+    EXPECT_NEAR(lift.transform().position().y, 12.5f, 0.04f);
+    advance(4.75);
+    EXPECT_NEAR(lift.transform().position().y, 3, 0.04f);
+    EXPECT_FLOAT_EQ(lift.transform().position().x, 1);
+    EXPECT_FLOAT_EQ(lift.transform().position().z, 2);
+}
+
+TEST_F(CombatTest, ALightRepeatsItsCurveEveryCycle) {
+    GameObject& lamp = world().create("lamp");
+    auto* light = lamp.AddComponent<Light>();
+    auto* flicker = lamp.AddComponent<LightBehaviorAuto>();
+    flicker->LightCurve = {{0, 0}, {1, 4}};
+    flicker->GraphScaleX = 2;
+    flicker->GraphScaleY = 2;
+    frames(1);
+    advance(1);
+    float first = light->intensity;
+    EXPECT_NEAR(first, 1, 0.03f); // halfway through the curve, halved
+    advance(2);
+    EXPECT_NEAR(light->intensity, first, 0.05f);
+}
+
+TEST_F(CombatTest, EatenFoodLosesItsColliderAndModelThreeSecondsLater) {
+    GameObject& food = world().create("food");
+    auto* collider = food.AddComponent<SphereCollider>();
+    GameObject& model = world().create("model", &food);
+    auto* eat = food.AddComponent<FoodInteraction>();
+    frames(1);
+    eat->Eat();
+    advance(2.9);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(model.activeSelf());
+    advance(0.2);
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(model.activeSelf());
+    EXPECT_TRUE(food.activeSelf());
+}
+
+TEST_F(CombatTest, ADisplayedWeaponTurnsFifteenDegreesASecondTheOtherWay) {
+    GameObject& display = world().create("display");
+    display.AddComponent<WeaponRotation>();
+    advance(2);
+    float turned = -15 * Time::time(); // every frame's turn, the first one's too
+    EXPECT_NEAR(display.transform().forward().x, std::sin(turned * kDeg2Rad), 1e-3);
+}
+
+TEST_F(CombatTest, TheMinimapFollowsThePlayerAtItsOwnHeight) {
+    GameObject& player = world().create("player");
+    GameObject& rig = world().create("minimap");
+    rig.transform().localPosition = {0, 40, 0};
+    rig.AddComponent<MiniMap>()->player = &player;
+    player.transform().localPosition = {5, 1, -7};
+    frames(1);
+    EXPECT_EQ(rig.transform().position(), (Vec3{5, 40, -7}));
+}
+
+TEST_F(CombatTest, AnyoneEnteringTheEdgeTriggerSwitchesOnTheClimb) {
+    GameObject& edge = world().create("edge");
+    auto* sensor = edge.AddComponent<BoxCollider>();
+    sensor->isTrigger = true;
+    auto* climb = world().create("climb").AddComponent<BoxCollider>();
+    climb->setEnabled(false);
+    auto* activate = edge.AddComponent<EdgeClimbTriggerActivate>();
+    activate->triggerToActivate = climb;
+    frames(1);
+    activate->OnTriggerEnter(*sensor);
+    EXPECT_TRUE(climb->enabled());
+}
+
+} // namespace

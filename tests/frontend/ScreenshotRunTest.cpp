@@ -1,0 +1,123 @@
+#include "support/TestEngine.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <stb_image.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's program, built beside this test program.
+fs::path zedfall() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "zedfall";
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output; // stdout and stderr
+};
+
+ProgramRun run(const std::string& environment, const std::string& arguments) {
+    std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " '" +
+                          zedfall().string() + "' " + arguments + " 2>&1";
+    ProgramRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        result.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    int colours = 0;    // distinct colours, at 4 bits a channel
+    int brightText = 0; // near-white pixels: the loading screen's text
+};
+
+Picture load(const fs::path& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data)
+        return p;
+    std::set<int> colours;
+    for (int i = 0; i < p.width * p.height; ++i) {
+        const unsigned char* px = data + 3 * i;
+        colours.insert((px[0] >> 4) << 8 | (px[1] >> 4) << 4 | px[2] >> 4);
+        p.brightText += px[0] > 200 && px[1] > 200 && px[2] > 200;
+    }
+    p.colours = int(colours.size());
+    stbi_image_free(data);
+    return p;
+}
+
+/// Screenshots taken by the program itself, as `zedfall --screenshot` takes them.
+class ScreenshotRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(zedfall()))
+            FAIL() << "build the zedfall program first: " << zedfall();
+    }
+    ProgramRun shoot(const std::string& environment, const std::string& extra = "--at 1") {
+        return run(environment, "--screenshot '" + picture.string() + "' " + extra +
+                                    " --data-dir '" + (dir.path() / "data").string() + "'");
+    }
+    testing_support::TempDir dir;
+    fs::path picture = dir.path() / "shot.png";
+};
+
+TEST_F(ScreenshotRunTest, TheStartUpScreenIsDrawnAt1280By720) {
+    ProgramRun r = shoot("");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Picture p = load(picture);
+    EXPECT_EQ(p.width, 1280);
+    EXPECT_EQ(p.height, 720);
+    EXPECT_GT(p.colours, 20) << "not blank";
+    EXPECT_GT(p.brightText, 500) << "the title and tip are drawn";
+    EXPECT_EQ(r.output.find("zedfall: error:"), std::string::npos) << r.output;
+}
+
+TEST_F(ScreenshotRunTest, AMissingFontLeavesTheTextOutWithAClearMessage) {
+    ProgramRun r = shoot("ZEDFALL_FONT_DIR='" + (dir.path() / "no-fonts").string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Font file missing"), std::string::npos) << r.output;
+    Picture p = load(picture);
+    EXPECT_GT(p.colours, 20) << "the shapes are still drawn";
+    EXPECT_LT(p.brightText, 100) << "but no text";
+}
+
+TEST_F(ScreenshotRunTest, AFailedAudioDeviceRunsSilentlyWithAClearMessage) {
+    ProgramRun r = shoot("SDL_AUDIODRIVER=nonexistent");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Audio output unavailable"), std::string::npos) << r.output;
+    EXPECT_GT(load(picture).colours, 20);
+}
+
+TEST_F(ScreenshotRunTest, AScriptDrivesTheRunUpToTheMoment) {
+    fs::path script = dir.path() / "menu.zs";
+    std::ofstream(script) << "until scene MainMenu within 15\nexpect scene MainMenu\n";
+    ProgramRun r = shoot("", "--at 11 --script '" + script.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: 1 passed, 0 failed"), std::string::npos) << r.output;
+    EXPECT_GT(load(picture).colours, 20);
+
+    std::ofstream(script) << "expect scene Nowhere\n";
+    EXPECT_EQ(shoot("", "--at 0 --script '" + script.string() + "'").exitCode, 1)
+        << "a failed expect fails the run";
+    EXPECT_TRUE(fs::exists(picture));
+}
+
+} // namespace
