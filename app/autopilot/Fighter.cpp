@@ -32,7 +32,9 @@ constexpr const char* kLookY = "Mouse Y";
 
 constexpr float kChestHeight = 1.2f;
 constexpr float kSightRange = 45;     // the fog hides what lies further
-constexpr float kFireRange = 32;      // beyond it the spread wastes the rounds
+// A weapon is fired at a zombie once most of its spread lands on the zombie's body.
+constexpr float kSpreadShare = 0.7f;
+constexpr float kNearestFire = 8; // wide guns still fire at this range
 constexpr float kTooClose = 5.5f;     // a zombie nearer than this gets to strike soon
 constexpr float kKeepTarget = 2;      // metres a new zombie must be nearer to take the sights
 constexpr float kHuntStop = 8;        // the hunt ends this near; the zombie will come
@@ -48,6 +50,15 @@ constexpr double kSideStepSeconds = 1.0;
 constexpr float kStickDeadZone = 0.35f; // share of a direction worth a key
 // A shot can be stopped by characters and the world's solid objects.
 constexpr int kSightMask = WeaponBehavior::kShotMask;
+
+/// How far this weapon's shots still land on a zombie's body, mostly.
+float fireRange(const WeaponBehavior* weapon) {
+    if (!weapon)
+        return 0;
+    float cone = std::tan(weapon->spread * kSpreadShare * engine::kDeg2Rad);
+    float landing = cone > 0 ? kTargetHalfWidth / cone : weapon->range;
+    return std::clamp(landing, kNearestFire, std::min(weapon->range, kSightRange));
+}
 
 bool living(const EnemyScript& zombie) {
     const CharacterDamage* damage = zombie.gameObject().GetComponent<CharacterDamage>();
@@ -116,7 +127,7 @@ void Fighter::fight() {
         shoot(weapon, onTarget, target->distance);
         reload(weapon, true);
         engine::Vec2 away = escape(*player);
-        bool closing = target->distance > kFireRange;
+        bool closing = target->distance > fireRange(weapon);
         walk(away.length() > 0 ? away : engine::Vec2{0, closing ? 1.0f : 0.0f}, feet, now);
         return;
     }
@@ -180,7 +191,7 @@ bool Fighter::aim(const CameraControl& view, Vec3 point, float distance, float d
 }
 
 void Fighter::shoot(const WeaponBehavior* weapon, bool onTarget, float distance) {
-    bool fire = weapon && onTarget && distance <= kFireRange && !weapon->reloading &&
+    bool fire = weapon && onTarget && distance <= fireRange(weapon) && !weapon->reloading &&
                 weapon->bulletsLeft > 0;
     if (fire && !weapon->automatic) {
         // One press a shot: let go every other frame.

@@ -56,6 +56,15 @@ const FieldDesc* TypeDesc::field(std::string_view fieldName) const {
     return nullptr;
 }
 
+std::vector<const FieldDesc*> TypeDesc::allFields() const {
+    std::vector<const FieldDesc*> out;
+    if (base)
+        out = base->allFields();
+    for (const auto& f : fields)
+        out.push_back(&f);
+    return out;
+}
+
 const OpDesc* TypeDesc::op(std::string_view opName) const {
     for (const TypeDesc* t = this; t; t = t->base)
         for (const auto& o : t->ops)

@@ -62,6 +62,8 @@ struct TypeDesc {
     std::function<Node(void*)> deref;
 
     const FieldDesc* field(std::string_view fieldName) const;
+    /// Every field, the base class's first, in declaration order.
+    std::vector<const FieldDesc*> allFields() const;
     const OpDesc* op(std::string_view opName) const;
 };
 

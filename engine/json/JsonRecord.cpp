@@ -15,12 +15,8 @@ json toValue(Node node);
 
 json recordToValue(Node node) {
     json out = json::object();
-    std::vector<const TypeDesc*> chain;
-    for (const TypeDesc* t = node.type; t; t = t->base)
-        chain.insert(chain.begin(), t);
-    for (const TypeDesc* t : chain)
-        for (const FieldDesc& f : t->fields)
-            out[f.name] = toValue({f.type, f.address(node.ptr)});
+    for (const FieldDesc* f : node.type->allFields())
+        out[f->name] = toValue({f->type, f->address(node.ptr)});
     return out;
 }
 

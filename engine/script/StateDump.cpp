@@ -39,12 +39,8 @@ json toJson(World& world, Node node, int depth);
 
 json recordToJson(World& world, Node node, int depth) {
     json out = json::object();
-    std::vector<const TypeDesc*> chain;
-    for (const TypeDesc* t = node.type; t; t = t->base)
-        chain.insert(chain.begin(), t);
-    for (const TypeDesc* t : chain)
-        for (const FieldDesc& f : t->fields)
-            out[f.name] = toJson(world, {f.type, f.address(node.ptr)}, depth + 1);
+    for (const FieldDesc* f : node.type->allFields())
+        out[f->name] = toJson(world, {f->type, f->address(node.ptr)}, depth + 1);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "support/Loopback.h"
 
 #include <arpa/inet.h>
 #include <condition_variable>
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* loopback = "127.0.0.1";
-
-// A port nothing listens on: bound once to learn a free number, then closed.
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    inet_pton(AF_INET, loopback, &address.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 class HttpGetTest : public ::testing::Test {
 protected:
@@ -119,7 +107,8 @@ struct Case {
 };
 
 TEST_F(HttpGetTest, ResponsesAndFailures) {
-    const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(testing_support::closedPort()) + "/";
     const std::vector<Case> cases = {
         {"200 with a body", "/hello", true, 200, "hello", ""},
         {"404 keeps its body", "/missing", false, 404, "no such page", "HTTP status 404"},

@@ -4,6 +4,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "scenes/MonetizationSetup.h"
+#include "support/Loopback.h"
 
 #include <arpa/inet.h>
 #include <condition_variable>
@@ -21,19 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr float kShortTimeout = 0.5f;
-
-// A port nothing listens on: bound once to learn a free number, then closed.
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    inet_pton(AF_INET, kLoopback, &address.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 /// Every code 1 and every switch off: what an empty document gives.
 MonetizationData fallback() {
@@ -172,8 +160,8 @@ TEST_F(ServerIntegrationTest, DownloadFailuresGiveTheFallbackRecord) {
         {"404", [this] { serve(R"({"Rewarded":"true"})", 404); }},
         {"refused",
          [this] {
-             fetch("http://" + std::string(kLoopback) + ":" + std::to_string(closedPort()) +
-                   "/config");
+             fetch("http://" + std::string(kLoopback) + ":" +
+                   std::to_string(testing_support::closedPort()) + "/config");
          }},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,236 @@
+// The game drawn as the window draws it, offscreen at 1280x720 on software OpenGL (llvmpipe)
+// with two threads: frames per second of the main menu, and of a level with 30 zombies in view
+// (level 10's horde topped up to 30, all chasing an invulnerable player). Each frame is the
+// whole engine step with the frame drawn inside it, finished with glFinish and presented; the
+// level is also measured drawing only. And the time from starting the program to its first
+// drawn frame, as `zedfall --screenshot FILE --at 0` renders it.
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+#include "frontend/gfx/Window.h"
+#include "frontend/input/InputFeed.h"
+#include "frontend/scene/FrameRenderer.h"
+#include "frontend/ui/TouchControls.h"
+#include "game/combat/EnemyScript.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/core/GameManager.h"
+#include "game/level/UIManager.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/levels/ZombieFigure.h"
+#include "support/TestEngine.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kFrame = 1.0 / 60;
+constexpr int kZombies = 30;
+constexpr int kLevel = 10;
+constexpr float kAnywhere = 1000;
+constexpr double kMenuOpensBy = 15; // seconds of the start-up route
+
+struct Screen {
+    std::unique_ptr<frontend::Window> window;
+    std::unique_ptr<frontend::FrameRenderer> renderer;
+};
+Screen* screen = nullptr;
+
+/// The game on one engine, drawn into the benchmark's window.
+class Game {
+public:
+    Game() : engine_({dir_.path()}) {
+        scenes::registerScenes(engine_.scenes().registry);
+        engine_.scenes().loadNow(scenes::kStartupScene);
+        frontend::PointerSpace space = frontend::FrameRenderer::pointerSpace(
+            screen->window->windowSize(), screen->window->drawableSize());
+        frontend::FrameRenderer::fitCanvases(engine_, space);
+    }
+
+    void runUntilMainMenu() {
+        while (engine_.scenes().activeScene() != "MainMenu" &&
+               engine_.time().realtime < kMenuOpensBy)
+            engine_.step(kFrame);
+    }
+
+    void openLevelWithHorde() {
+        GameManager::Instance->SelectedLevel = kLevel;
+        GameManager::Instance->MData->LevelCompleteInterstitial = false;
+        engine_.scenes().loadNow("PlayScene");
+        engine_.step(kFrame);
+        player_ = engine_.world().FindObjectOfType<FPSPlayer>();
+        player_->invulnerable = true;
+        UIManager::Instance->Skip();
+        topUpHorde();
+        for (int i = 0; i < 30; ++i)
+            engine_.step(kFrame);
+    }
+
+    /// One frame as the window runs it.
+    void frame() {
+        touch_.sync(engine_.world());
+        engine_.step(kFrame, [this] { draw(); });
+        glFinish();
+        screen->window->present();
+    }
+    /// The drawing alone, of the frame the engine last stepped.
+    void drawOnly() {
+        draw();
+        glFinish();
+        screen->window->present();
+    }
+
+    int zombies() { return int(engine_.world().FindObjectsOfType<EnemyScript>().size()); }
+    const frontend::FrameRenderer& renderer() { return *screen->renderer; }
+    const std::string& scene() { return engine_.scenes().activeScene(); }
+
+private:
+    void draw() { screen->renderer->draw(engine_, *screen->window, &touch_); }
+
+    /// Up to kZombies, spread over the ground ahead of the player, every one chasing.
+    void topUpHorde() {
+        engine::World& world = engine_.world();
+        engine::GameObject& horde = *world.Find("Zombies");
+        const engine::Transform& p = player_->transform();
+        int have = zombies();
+        {
+            engine::World::BuildScope scope(world);
+            for (int i = have; i < kZombies; ++i) {
+                float ahead = 8 + float(i % 6) * 3, across = float(i % 5) * 2.5f - 5;
+                Vec3 at = p.position() + p.forward() * ahead + p.right() * across;
+                at.y = 0;
+                scenes::levels::buildZombie(world, horde,
+                                            {"zombie " + std::to_string(i + 1),
+                                             i,
+                                             at,
+                                             180,
+                                             {},
+                                             &player_->gameObject(),
+                                             nullptr});
+            }
+        }
+        for (EnemyScript* z : world.FindObjectsOfType<EnemyScript>())
+            z->AreaToChase = kAnywhere;
+    }
+
+    testing_support::TempDir dir_;
+    engine::Engine engine_;
+    frontend::InputFeed feed_{engine_.input()};
+    frontend::TouchControls touch_{feed_};
+    FPSPlayer* player_ = nullptr;
+};
+
+void report(benchmark::State& state, Game& game) {
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const auto& meshes = game.renderer().meshes().stats();
+    state.counters["meshes"] = meshes.instances;
+    state.counters["triangles"] = meshes.triangles;
+    state.counters["draw_calls"] = meshes.drawCalls + game.renderer().ui().stats().drawCalls;
+}
+
+void MainMenuFrame(benchmark::State& state) {
+    Game game;
+    game.runUntilMainMenu();
+    if (game.scene() != "MainMenu") {
+        state.SkipWithError("the main menu did not open");
+        return;
+    }
+    for (auto _ : state)
+        game.frame();
+    report(state, game);
+}
+
+void LevelFrameWith30Zombies(benchmark::State& state) {
+    Game game;
+    game.openLevelWithHorde();
+    for (auto _ : state)
+        game.frame();
+    report(state, game);
+    state.counters["zombies"] = game.zombies();
+}
+
+void LevelDrawingWith30Zombies(benchmark::State& state) {
+    Game game;
+    game.openLevelWithHorde();
+    for (auto _ : state)
+        game.drawOnly();
+    report(state, game);
+}
+
+/// The game's program, built beside this benchmark.
+std::filesystem::path zedfall() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" /
+           "zedfall";
+}
+
+/// Process start to its first frame saved: the program renders the frame at 0 s and exits.
+void StartToFirstFrame(benchmark::State& state) {
+    testing_support::TempDir dir;
+    std::string program = zedfall().string(), picture = (dir.path() / "first.png").string();
+    std::string data = (dir.path() / "data").string();
+    for (auto _ : state) {
+        const char* argv[] = {program.c_str(), "--screenshot", picture.c_str(), "--at", "0",
+                              "--data-dir",    data.c_str(),   nullptr};
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv),
+                        environ) != 0) {
+            state.SkipWithError("cannot start zedfall");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("zedfall --screenshot failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+} // namespace
+
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelFrameWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelDrawingWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "2", 0); // the target machine: software GL on two threads
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::Log::setLevel(engine::LogLevel::Warning);
+    Screen s;
+    frontend::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.offscreen = true;
+    options.vsync = false;
+    std::string error;
+    s.window = frontend::Window::create(options, error);
+    if (s.window)
+        s.renderer = frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
+    if (!s.renderer) {
+        std::fprintf(stderr, "bench_render_scene: %s\n", error.c_str());
+        return 1;
+    }
+    screen = &s;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    screen = nullptr;
+    return 0;
+}
