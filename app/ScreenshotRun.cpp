@@ -55,9 +55,6 @@ public:
             std::cerr << "zedfall: cannot render offscreen: " << error << "\n";
             return false;
         }
-        // The device is opened as the window opens it, so a broken one shows up here too; the
-        // run is faster than real time, so nothing is heard.
-        mixer_.open();
         return true;
     }
 
@@ -76,7 +73,13 @@ public:
         renderer_->draw(engine, *window_, &touch);
         saved_ = frontend::Screenshot::save(kWidth, kHeight, file);
     }
-    void afterFrame(engine::Engine& engine) { sound_.update(engine); }
+    /// After each frame. The audio device opens after the first, as the window opens it, so a
+    /// broken one shows up here too; the run is faster than real time, so nothing is heard.
+    void afterFrame(engine::Engine& engine) {
+        if (!mixer_.isOpen() && !mixer_.isSilent())
+            mixer_.open();
+        sound_.update(engine);
+    }
 
     bool taken() const { return taken_; }
     bool saved() const { return saved_; }
@@ -103,14 +106,16 @@ int runScripted(const AppOptions& options, Shot& shot) {
         return 1;
     engine::Engine& engine = session.game().engine();
     std::string file = options.screenshot.string();
-    engine.system<FrameHook>().onFrame = [&] { shot.frame(engine, options.screenshotAt, file); };
+    engine.system<FrameHook>().onFrame = [&] {
+        shot.frame(engine, options.screenshotAt, file);
+        shot.afterFrame(engine);
+    };
     int scriptResult = session.driver().run(*script).exitCode();
+    // A script that ends early leaves the game running on by itself up to the moment.
     engine::VirtualClock clock(options.fps);
     for (int i = framesUntil(engine, options.screenshotAt, options.fps);
-         i > 0 && !shot.taken() && !engine.application().quitRequested(); --i) {
+         i > 0 && !shot.taken() && !engine.application().quitRequested(); --i)
         engine.step(clock.nextFrame());
-        shot.afterFrame(engine);
-    }
     if (!shot.taken())
         std::cerr << "zedfall: the run ended at " << engine.time().realtime
                   << " s, before the screenshot's moment\n";

@@ -66,7 +66,6 @@ private:
 
 int WindowLoop::run() {
     connectPlatform();
-    mixer_.open();
     frontend::Window::Size d = window_.drawableSize(), w = window_.windowSize();
     engine::Log::info("Window ", w.width, "x", w.height, " (", d.width, "x", d.height,
                       " pixels), vsync ", window_.vsync() ? "on" : "off", ", ",
@@ -186,6 +185,9 @@ void WindowLoop::frame(double seconds) {
     sound_.update(engine_);
     if (shown)
         window_.present();
+    // Opening the device can take a while; the first frame shows first.
+    if (!mixer_.isOpen() && !mixer_.isSilent())
+        mixer_.open();
     else
         SDL_Delay(kHiddenFrameDelayMs);
     if (renderer_.scene().debugView())
@@ -197,7 +199,7 @@ void WindowLoop::countFrame(double seconds) {
     frameSeconds_ += seconds;
     if (frameSeconds_ < kStatusSeconds)
         return;
-    const auto& meshes = renderer_.meshes().stats();
+    const auto& meshes = renderer_.scene().stats();
     char line[160];
     std::snprintf(line, sizeof line, "%.0f fps  %d meshes  %d triangles  %d draw calls  F3 hides",
                   frames_ / frameSeconds_, meshes.instances, meshes.triangles, meshes.drawCalls);

@@ -64,6 +64,7 @@ public:
     }
 
     void openLevelWithHorde() {
+        engine_.step(kFrame);
         GameManager::Instance->SelectedLevel = kLevel;
         GameManager::Instance->MData->LevelCompleteInterstitial = false;
         engine_.scenes().loadNow("PlayScene");
@@ -91,7 +92,7 @@ public:
     }
 
     int zombies() { return int(engine_.world().FindObjectsOfType<EnemyScript>().size()); }
-    const frontend::FrameRenderer& renderer() { return *screen->renderer; }
+    frontend::FrameRenderer& renderer() { return *screen->renderer; }
     const std::string& scene() { return engine_.scenes().activeScene(); }
 
 private:
@@ -133,7 +134,7 @@ private:
 void report(benchmark::State& state, Game& game) {
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    const auto& meshes = game.renderer().meshes().stats();
+    const auto& meshes = game.renderer().scene().stats();
     state.counters["meshes"] = meshes.instances;
     state.counters["triangles"] = meshes.triangles;
     state.counters["draw_calls"] = meshes.drawCalls + game.renderer().ui().stats().drawCalls;

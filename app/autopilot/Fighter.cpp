@@ -31,10 +31,10 @@ constexpr const char* kLookX = "Mouse X";
 constexpr const char* kLookY = "Mouse Y";
 
 constexpr float kChestHeight = 1.2f;
-constexpr float kSightRange = 45;     // the fog hides what lies further
+constexpr float kSightRange = 45; // the fog hides what lies further
 // A weapon is fired at a zombie once most of its spread lands on the zombie's body.
 constexpr float kSpreadShare = 0.7f;
-constexpr float kNearestFire = 8; // wide guns still fire at this range
+constexpr float kNearestFire = 8;     // wide guns still fire at this range
 constexpr float kTooClose = 5.5f;     // a zombie nearer than this gets to strike soon
 constexpr float kKeepTarget = 2;      // metres a new zombie must be nearer to take the sights
 constexpr float kHuntStop = 8;        // the hunt ends this near; the zombie will come
@@ -110,8 +110,6 @@ void Fighter::fight() {
     const WeaponBehavior* weapon = weapons ? weapons->current() : nullptr;
 
     std::optional<Target> target = pickTarget(eye);
-    static double dbgAt = 0;
-    if (getenv("ZF_DBG") && now - dbgAt > 5) { dbgAt = now; fprintf(stderr, "t=%.1f hp=%.0f mag=%d ammo=%d shots=%d target=%s d=%.1f vis=%d\n", now, player->hitPoints, weapon?weapon->bulletsLeft:-1, weapon?weapon->ammo:-1, weapon?weapon->shotsFired:-1, target? target->zombie->gameObject().name.c_str():"-", target?target->distance:0.f, target?int(target->visible):0); }
     if (!target) {
         target_ = {};
         hands_.axis(kLookX, 0);

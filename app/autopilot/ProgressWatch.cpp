@@ -133,9 +133,10 @@ void ProgressWatch::record(double now) {
         coins_ = data->Coins;
         log_.count(
             [&](RunTally& t) { (change > 0 ? t.coinsEarned : t.coinsSpent) += std::abs(change); });
-        log_.event(now, "coins",
-                   (change > 0 ? "+" : "") + std::to_string(change) + ", balance " +
-                       std::to_string(coins_));
+        std::string text = std::to_string(change);
+        if (change > 0)
+            text.insert(text.begin(), '+');
+        log_.event(now, "coins", text + ", balance " + std::to_string(coins_));
     }
     for (std::size_t i = 0; i < owned.size(); ++i)
         if (owned[i] && (i >= owned_.size() || !owned_[i])) {

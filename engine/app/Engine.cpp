@@ -75,7 +75,7 @@ void Engine::step(double realSeconds, const std::function<void()>& draw) {
     forEachSystem([&](EngineSystem& s) { s.postUpdate(time_.deltaTime); });
     world_.lateUpdate();
     tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
-    audio_.advance(world_, time_.unscaledDeltaTime);
+    audio_.advance(time_.unscaledDeltaTime);
     if (draw)
         draw();
     scheduler_.tickEndOfFrame();

@@ -13,7 +13,12 @@ void AudioSource::Awake() {
         Play();
 }
 
+void AudioSource::OnEnable() {
+    Engine::current().audio().add(*this);
+}
+
 void AudioSource::OnDisable() {
+    Engine::current().audio().remove(*this);
     playing_ = false;
     paused_ = false;
     oneShots_.clear();
@@ -72,8 +77,8 @@ void AudioSource::advance(float seconds, bool listenerPaused) {
     std::erase_if(oneShots_, [](const Voice& v) { return v.position >= v.clip->length(); });
 }
 
-void AudioState::advance(World& world, float seconds) {
-    for (AudioSource* s : world.FindObjectsOfType<AudioSource>())
+void AudioState::advance(float seconds) {
+    for (AudioSource* s : sources_)
         s->advance(seconds, paused);
 }
 

@@ -57,6 +57,7 @@ public:
     void advance(float seconds, bool listenerPaused);
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -76,11 +77,19 @@ public:
     static void setVolume(float volume);
 };
 
+/// The engine's sound state: the global pause, the master volume and the sources that can play
+/// (active and enabled), kept as a list so no frame has to search the world for them.
 struct AudioState {
     bool paused = false;
     float volume = 1;
     std::uint64_t nextVoiceId = 1;
-    void advance(class World& world, float seconds);
+    const std::vector<AudioSource*>& sources() const { return sources_; }
+    void add(AudioSource& source) { sources_.push_back(&source); }
+    void remove(AudioSource& source) { std::erase(sources_, &source); }
+    void advance(float seconds);
+
+private:
+    std::vector<AudioSource*> sources_;
 };
 
 } // namespace engine

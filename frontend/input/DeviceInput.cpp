@@ -180,8 +180,9 @@ void DeviceInput::finger(const SDL_TouchFingerEvent& e) {
 void DeviceInput::pointerDown(std::int64_t id, engine::Vec2 p) {
     if (AdOverlayView::press(engine_.system<engine::ads::AdSystem>(), p, space_.canvasSize()))
         return;
+    // The on-screen controls play the game; while a panel holds it, presses are the panel's.
     bool onUi = engine_.ui().hitTest(p) != nullptr;
-    if (!onUi && touch_.press(id, p))
+    if (!onUi && inPlay(engine_) && touch_.press(id, p))
         return;
     if (uiPointer_)
         return; // one finger at a time clicks the UI

@@ -40,9 +40,6 @@ public:
     static bool inPlay(engine::Engine& engine);
     /// Captures or frees the mouse; what it held is let go either way.
     void setCaptured(bool captured);
-    bool captured() const { return captured_; }
-    /// True after touches, until the mouse is used again: touch screens never capture.
-    bool touchMode() const { return touchMode_; }
 
     /// Before each frame: the on-screen controls, text entry and the mouse capture follow
     /// the game.
@@ -73,7 +70,7 @@ private:
     std::optional<std::int64_t> uiPointer_; // the finger (or mouse) that clicks the UI
     engine::Vec2 mouseAt_;
     bool captured_ = false;
-    bool touchMode_ = false;
+    bool touchMode_ = false; // after touches, until the mouse moves again: touch never captures
 };
 
 } // namespace frontend

@@ -28,7 +28,6 @@ public:
 
     /// True when the event was a controller's.
     bool handle(const SDL_Event& event, InputFeed& feed);
-    int connected() const { return int(pads_.size()); }
 
     /// A stick axis in -1..1 with up positive, from SDL's raw value.
     static float stickValue(Sint16 raw, bool vertical);

@@ -106,9 +106,4 @@ void InputFeed::releaseAll() {
     input_.releaseAll();
 }
 
-bool InputFeed::buttonHeld(std::string_view name) const {
-    auto it = buttons_.find(name);
-    return it != buttons_.end() && it->second.held;
-}
-
 } // namespace frontend

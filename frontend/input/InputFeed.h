@@ -38,9 +38,6 @@ public:
     /// Lets go of every button, key and the pointer at once (focus loss).
     void releaseAll();
 
-    bool buttonHeld(std::string_view name) const;
-    bool pointerHeld() const { return pointer_.held; }
-
 private:
     struct Latch {
         std::vector<int> holders;

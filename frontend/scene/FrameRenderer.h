@@ -40,7 +40,6 @@ public:
     void setStatusLine(std::string line) { status_ = std::move(line); }
 
     SceneView& scene() { return scene_; }
-    const MeshRenderer3D& meshes() const { return *meshes_; }
     const UiRenderer& ui() const { return *ui_; }
 
 private:

@@ -67,7 +67,7 @@ void SceneView::collect(const engine::World& world) {
 }
 
 void SceneView::draw(engine::Engine& engine, int width, int height) {
-    drawn_ = 0;
+    stats_ = {};
     const engine::Camera* camera = drawnCamera(engine.world());
     if (!camera || width <= 0 || height <= 0)
         return;
@@ -90,7 +90,7 @@ void SceneView::drawWorld(engine::Engine& engine, const Camera3D& camera,
     }
     if (debugView_)
         drawDebugLines(engine);
-    renderer_.end();
+    endPass();
 }
 
 void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
@@ -101,7 +101,7 @@ void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
     renderer_.begin(camera, lighting);
     for (const engine::MeshRenderer* r : pass_.overlay)
         drawRenderer(*r);
-    renderer_.end();
+    endPass();
 }
 
 void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
@@ -125,7 +125,7 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         renderer_.begin(view(*inset, float(w) / float(h), inset->nearClip), lighting);
         for (const engine::MeshRenderer* r : pass_.world)
             drawRenderer(*r);
-        renderer_.end();
+        endPass();
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
     }
@@ -133,7 +133,15 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
 
 void SceneView::drawRenderer(const engine::MeshRenderer& r) {
     renderer_.drawMesh(r.mesh, r.transform().localToWorld(), r.tint, r.emissive);
-    ++drawn_;
+}
+
+void SceneView::endPass() {
+    renderer_.end();
+    const MeshRenderer3D::Stats& pass = renderer_.stats();
+    stats_.drawCalls += pass.drawCalls;
+    stats_.instances += pass.instances;
+    stats_.culled += pass.culled;
+    stats_.triangles += pass.triangles;
 }
 
 void SceneView::drawShadow(const engine::MeshRenderer& r) {

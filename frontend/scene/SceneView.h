@@ -38,8 +38,8 @@ public:
     void setDebugView(engine::Engine& engine, bool on);
     bool debugView() const { return debugView_; }
 
-    /// Renderers drawn in the last frame: world and overlay.
-    int drawnRenderers() const { return drawn_; }
+    /// What the last frame's passes drew together: world, overlay and insets.
+    const MeshRenderer3D::Stats& stats() const { return stats_; }
 
 private:
     struct Pass {
@@ -50,13 +50,15 @@ private:
     void drawOverlay(const Camera3D& camera, SceneLighting lighting);
     void drawInsets(engine::Engine& engine, int width, int height);
     void drawRenderer(const engine::MeshRenderer& renderer);
+    /// Ends a pass and adds up what it drew.
+    void endPass();
     void drawShadow(const engine::MeshRenderer& renderer);
     void drawDebugLines(engine::Engine& engine);
 
     MeshRenderer3D& renderer_;
     Pass pass_;
     bool debugView_ = false;
-    int drawn_ = 0;
+    MeshRenderer3D::Stats stats_;
 };
 
 } // namespace frontend

@@ -31,7 +31,7 @@ void SoundSync::update(engine::Engine& engine) {
         volume_ = audio.volume;
     }
     followListener(engine);
-    for (engine::AudioSource* source : engine.world().FindObjectsOfType<engine::AudioSource>()) {
+    for (engine::AudioSource* source : engine.audio().sources()) {
         auto [it, fresh] = sources_.try_emplace(source->life().get());
         if (fresh)
             it->second.source = source;

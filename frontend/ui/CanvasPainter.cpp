@@ -25,6 +25,7 @@ constexpr float kMaxOutline = 4;      // reference units: thicker outlines look 
 constexpr float kMinFit = 0.6f;       // text shrinks to fit its rectangle down to this share
 constexpr float kFitStep = 0.9f;
 constexpr float kLineHeightEm = 1.17f; // DejaVu's line advance
+constexpr float kCutOverlap = 2;       // reference units a cut rectangle reaches under its cover
 constexpr float kCaretWidth = 3;       // reference units
 constexpr float kCaretGap = 3;         // between the last character and the caret
 constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
@@ -160,32 +161,86 @@ TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
 }
 
 void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const TouchControls* touch) {
+    collect(ui);
+    hideCovered();
     const engine::InputField* field = ui.focusedField();
     bool caretOn = field && std::fmod(seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
     const engine::Text* caretText = caretOn ? field->textComponent.get() : nullptr;
+    for (const Element& e : elements_) {
+        if (e.covered)
+            continue;
+        if (e.image)
+            drawImage(*e.image, e.shown, e.scale, e.look);
+        if (e.text)
+            drawText(*e.text, e.rect, e.scale, e.look);
+        if (touch && e.object->name == TouchControls::kLayerName)
+            touch->draw(renderer_);
+        if (!caretOn)
+            continue;
+        // The caret follows the field's label, or sits in the field when it has none.
+        bool atLabel = caretText && e.text == caretText;
+        bool atField = !caretText && e.object == &field->gameObject();
+        if (atLabel || atField)
+            drawCaret(caretText, e.rect, e.scale);
+    }
+}
+
+void CanvasPainter::collect(const engine::UiSystem& ui) {
+    elements_.clear();
     for (engine::GameObject* object : ui.drawList()) {
         const auto* rt = object->GetComponent<engine::RectTransform>();
         engine::Rect r = rt->canvasRect();
         if (r.size().x <= 0 || r.size().y <= 0)
             continue;
-        UiRect rect = toUiRect(r);
-        float scale = rt->canvasScale();
-        ButtonLook look = lookOf(*object);
+        Element e{object, toUiRect(r), toUiRect(r), rt->canvasScale(), lookOf(*object)};
         const auto* image = object->GetComponent<engine::Image>();
-        if (image && image->enabled())
-            drawImage(*image, rect, scale, look);
+        e.image = image && image->enabled() ? image : nullptr;
         const auto* text = object->GetComponent<engine::Text>();
-        if (text && text->enabled())
-            drawText(*text, rect, scale, look);
-        if (touch && object->name == TouchControls::kLayerName)
-            touch->draw(renderer_);
-        if (!caretOn)
-            continue;
-        // The caret follows the field's label, or sits in the field when it has none.
-        bool atLabel = caretText && text == caretText;
-        bool atField = !caretText && object == &field->gameObject();
-        if (atLabel || atField)
-            drawCaret(caretText, rect, scale);
+        e.text = text && text->enabled() ? text : nullptr;
+        e.opaque = e.image && coversWhatIsBeneath(*e.image, e.look);
+        elements_.push_back(e);
+    }
+}
+
+bool CanvasPainter::coversWhatIsBeneath(const engine::Image& image, ButtonLook look) {
+    return image.shape == engine::Image::Shape::Rect && image.type == engine::Image::Type::Simple &&
+           tinted(image.color, look).a >= 1 &&
+           (image.borderWidth <= 0 || tinted(image.borderColor, look).a >= 1);
+}
+
+void CanvasPainter::hideCovered() {
+    // Full-screen backdrops lie under bands and panels: what later opaque rectangles cover
+    // is left out, the software rasteriser's time going mostly on filling pixels.
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        Element& e = elements_[i];
+        for (size_t j = i + 1; j < elements_.size() && !e.covered; ++j)
+            if (elements_[j].opaque)
+                trim(e, elements_[j].rect);
+    }
+}
+
+void CanvasPainter::trim(Element& e, const UiRect& cover) {
+    UiRect& s = e.shown;
+    bool spansX = cover.x <= s.x && cover.x + cover.width >= s.x + s.width;
+    bool spansY = cover.y <= s.y && cover.y + cover.height >= s.y + s.height;
+    if (spansX && spansY) {
+        e.covered = true;
+        return;
+    }
+    if (!e.opaque)
+        return; // only plain rectangles can be cut without changing their shape
+    // The cut stays a little under the cover, so no seam shows between their soft edges.
+    float bottom = s.y + s.height, right = s.x + s.width;
+    if (spansX && cover.y <= s.y && cover.y + cover.height > s.y) {
+        s.y = cover.y + cover.height - kCutOverlap;
+        s.height = bottom - s.y;
+    } else if (spansX && cover.y + cover.height >= bottom && cover.y < bottom) {
+        s.height = cover.y + kCutOverlap - s.y;
+    } else if (spansY && cover.x <= s.x && cover.x + cover.width > s.x) {
+        s.x = cover.x + cover.width - kCutOverlap;
+        s.width = right - s.x;
+    } else if (spansY && cover.x + cover.width >= right && cover.x < right) {
+        s.width = cover.x + kCutOverlap - s.x;
     }
 }
 

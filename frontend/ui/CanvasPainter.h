@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace frontend {
 
@@ -39,12 +40,29 @@ public:
     static ButtonLook lookOf(const engine::GameObject& object);
 
 private:
+    /// One element to draw, and how much of its image still shows.
+    struct Element {
+        engine::GameObject* object;
+        UiRect rect, shown;
+        float scale;
+        ButtonLook look;
+        const engine::Image* image = nullptr;
+        const engine::Text* text = nullptr;
+        bool opaque = false;  // a plain rectangle nothing shows through
+        bool covered = false; // wholly under a later opaque rectangle
+    };
+
+    void collect(const engine::UiSystem& ui);
+    static bool coversWhatIsBeneath(const engine::Image& image, ButtonLook look);
+    void hideCovered();
+    static void trim(Element& element, const UiRect& cover);
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
     float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
     void drawCaret(const engine::Text* text, const UiRect& rect, float scale);
 
     UiRenderer& renderer_;
+    std::vector<Element> elements_;      // kept across frames for its storage
     std::set<std::string> unknownIcons_; // each logged once
 };
 

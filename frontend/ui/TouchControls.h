@@ -54,7 +54,6 @@ public:
     void sync(const engine::World& world);
     /// True while the layer is shown.
     bool shown() const { return shown_; }
-    bool controlShown(size_t index) const { return slots_[index].shown; }
     /// Where a control is drawn and touched, in canvas units.
     UiRect controlRect(size_t index) const;
 

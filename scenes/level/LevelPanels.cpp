@@ -243,7 +243,7 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
     ok.gameObject().SetActive(false);
     handler.OkButton = ok.gameObject();
     int level = 1;
-    for (const levels::LevelSpec& entry : levels::levelTable()) {
+    for (const levels::LevelPlan& entry : levels::levelTable()) {
         int kills = entry.horde.count;
         handler.ObjectiveDescriptions.push_back(
             objectiveText(level++, entry.name, kills, levelSeconds(kills)));
@@ -308,7 +308,7 @@ void levelStartHook(engine::World& world, GameObject& timer, const LevelPanelInp
     handler.GamePlayer = inputs.fpsMain;
     handler.TimerObject = timer;
     // The spawn points stay with the player, who places itself; the settings carry the times.
-    for (const levels::LevelSpec& entry : levels::levelTable()) {
+    for (const levels::LevelPlan& entry : levels::levelTable()) {
         LevelSetting setting;
         setting.LevelTime = static_cast<float>(levelSeconds(entry.horde.count));
         handler.GameLevel.push_back(setting);

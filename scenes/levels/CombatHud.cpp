@@ -47,7 +47,8 @@ void healthPanel(engine::GameObject& root, CombatHud& hud) {
 }
 
 void ammoPanel(engine::GameObject& root, CombatHud& hud) {
-    engine::GameObject& panel = corner(root, "Ammo", {1, 1}, {-28, -28}, {230, 70});
+    // Top right, under the banner: the fire and aim buttons take the bottom right.
+    engine::GameObject& panel = corner(root, "Ammo", {1, 0}, {-28, 84}, {230, 70});
     ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
     engine::GameObject& text = ui::fill(panel, "AmmoText", 8);
     hud.ammoText = &ui::label(text, "", {.fontSize = 34, .bold = true, .outline = true});

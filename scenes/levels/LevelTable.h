@@ -80,8 +80,6 @@ struct LevelPlan {
     Horde horde;
 };
 
-/// The old name, kept until the level panels' builder reads LevelPlan.
-using LevelSpec = LevelPlan;
 
 /// The levels in order: entry n - 1 is level n.
 const std::vector<LevelPlan>& levelTable();
