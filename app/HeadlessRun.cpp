@@ -17,12 +17,13 @@ int runScript(const AppOptions& options) {
 }
 
 int runAutopilot(const AppOptions& options) {
+    autopilot::EventLog log(std::cout); // first: it also prints what the set-up reports
     GameSetup game(options);
     autopilot::Autopilot::Settings settings;
     settings.levels = options.levels.value_or(settings.levels);
     settings.fps = options.fps;
     settings.seed = options.seed.value_or(settings.seed);
-    autopilot::Autopilot pilot(game.engine(), settings, std::cout);
+    autopilot::Autopilot pilot(game.engine(), settings, log);
     game.loadStartupScene();
     return pilot.run();
 }

@@ -58,7 +58,7 @@ public:
         return true;
     }
 
-    /// Draws and saves the frame once the clock has reached the moment; true once saved.
+    /// Draws and saves the frame once the clock has reached the moment.
     void frame(engine::Engine& engine, double at, const std::string& file) {
         if (taken_ || engine.time().realtime + kTimeEpsilon < at)
             return;

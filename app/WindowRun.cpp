@@ -59,7 +59,6 @@ private:
     frontend::InputFeed feed_{engine_.input()};
     frontend::TouchControls touch_{feed_};
     frontend::DeviceInput input_{engine_, feed_, touch_};
-    bool closing_ = false;
     int frames_ = 0;
     double frameSeconds_ = 0;
 };
@@ -72,9 +71,9 @@ int WindowLoop::run() {
                       window_.description());
     game_.loadStartupScene();
     engine::WallClock clock;
-    while (!closing_ && !engine_.application().quitRequested()) {
+    while (!engine_.application().quitRequested()) {
         events();
-        if (closing_ || engine_.application().quitRequested())
+        if (engine_.application().quitRequested())
             break;
         frame(std::min(clock.nextFrame(), kMaxFrameSeconds));
     }
@@ -110,7 +109,6 @@ void WindowLoop::events() {
         case SDL_QUIT:
             // Quit handlers run (the progress record is saved) before the loop ends.
             engine_.application().quit();
-            closing_ = true;
             break;
         case SDL_WINDOWEVENT:
             windowEvent(e.window);

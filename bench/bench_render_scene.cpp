@@ -3,9 +3,11 @@
 // (level 10's horde topped up to 30, all chasing an invulnerable player). Each frame is the
 // whole engine step with the frame drawn inside it, finished with glFinish and presented; the
 // level is also measured drawing only. And the time from starting the program to its first
-// drawn frame, as `zedfall --screenshot FILE --at 0` renders it.
+// drawn frame, as `zedfall --screenshot FILE --at 0` renders it: the program's whole run, which
+// also writes the PNG (measured on its own) and exits.
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "frontend/gfx/Screenshot.h"
 #include "frontend/gfx/Window.h"
 #include "frontend/input/InputFeed.h"
 #include "frontend/scene/FrameRenderer.h"
@@ -202,12 +204,24 @@ void StartToFirstFrame(benchmark::State& state) {
     }
 }
 
+/// What of that the picture itself takes: reading the frame back and writing the PNG.
+void SaveFrameAsPng(benchmark::State& state) {
+    Game game;
+    game.runUntilMainMenu();
+    game.frame();
+    testing_support::TempDir dir;
+    std::string file = (dir.path() / "frame.png").string();
+    for (auto _ : state)
+        frontend::Screenshot::save(kWidth, kHeight, file);
+}
+
 } // namespace
 
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LevelFrameWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LevelDrawingWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(SaveFrameAsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 0); // the target machine: software GL on two threads

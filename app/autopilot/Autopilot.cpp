@@ -28,8 +28,8 @@ std::string plural(int n, const char* one, const char* many) {
 
 } // namespace
 
-Autopilot::Autopilot(engine::Engine& engine, Settings settings, std::ostream& out)
-    : engine_(engine), settings_(settings), clock_(settings.fps), random_(settings.seed), log_(out),
+Autopilot::Autopilot(engine::Engine& engine, Settings settings, EventLog& log)
+    : engine_(engine), settings_(settings), clock_(settings.fps), random_(settings.seed), log_(log),
       reader_(engine), hands_(engine), watch_(engine, reader_, log_),
       menus_(hands_, reader_, log_, random_), fighter_(engine, hands_, random_) {}
 
@@ -75,11 +75,10 @@ Autopilot::Outcome Autopilot::play() {
 }
 
 void Autopilot::act(Screen screen, double now) {
-    if (screen == Screen::Playing) {
+    if (screen == Screen::Playing)
         fighter_.fight();
-        return;
-    }
-    fighter_.standDown();
+    else
+        fighter_.standDown();
     menus_.act(screen, now);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppOptions.h"
 #include "app/autopilot/EventLog.h"
 #include "app/autopilot/Fighter.h"
 #include "app/autopilot/Hands.h"
@@ -9,7 +10,6 @@
 #include "engine/time/Clock.h"
 
 #include <cstdint>
-#include <iosfwd>
 #include <random>
 
 namespace engine {
@@ -28,11 +28,12 @@ public:
         static constexpr int kDefaultLevels = 3;
         static constexpr std::uint32_t kDefaultSeed = 1;
         int levels = kDefaultLevels; // stop after this many level results
-        int fps = 60;
+        int fps = AppOptions::kDefaultFps;
         std::uint32_t seed = kDefaultSeed; // the autopilot's own choices
     };
 
-    Autopilot(engine::Engine& engine, Settings settings, std::ostream& out);
+    /// `log` prints what happens; made before the game, it also shows what the set-up reports.
+    Autopilot(engine::Engine& engine, Settings settings, EventLog& log);
 
     /// Plays until `levels` results have come up and prints a summary. 0 then; 1 when the game
     /// got stuck, quit or logged an error on the way.
@@ -49,7 +50,7 @@ private:
     Settings settings_;
     engine::VirtualClock clock_;
     std::mt19937 random_;
-    EventLog log_;
+    EventLog& log_;
     ScreenReader reader_;
     Hands hands_;
     ProgressWatch watch_;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace app::autopilot {
 
@@ -94,52 +93,23 @@ float angleBetween(Vec3 a, Vec3 b) {
 } // namespace
 
 void Fighter::fight() {
-    engine::World& world = engine_.world();
-    const FPSPlayer* player = world.FindObjectOfType<FPSPlayer>();
+    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
     const CameraControl* view =
         player ? player->gameObject().GetComponentInChildren<CameraControl>() : nullptr;
     if (!view || player->hitPoints <= 0) {
         standDown();
         return;
     }
-    const float dt = engine_.time().unscaledDeltaTime;
-    const double now = engine_.time().realtime;
-    const Vec3 eye = view->transform().position();
-    const Vec3 feet = player->transform().position();
     const PlayerWeapons* weapons = player->PlayerWeaponsComponent.get();
-    const WeaponBehavior* weapon = weapons ? weapons->current() : nullptr;
-
-    std::optional<Target> target = pickTarget(eye);
-    if (!target) {
-        target_ = {};
-        hands_.axis(kLookX, 0);
-        hands_.axis(kLookY, 0);
-        shoot(weapon, false, 0);
-        reload(weapon, false);
-        walk({}, feet, now);
-        return;
-    }
-    target_ = target->zombie;
-    if (target->visible) {
-        bool onTarget = aim(*view, target->chest, target->distance, dt);
-        shoot(weapon, onTarget, target->distance);
-        reload(weapon, true);
-        engine::Vec2 away = escape(*player);
-        bool closing = target->distance > fireRange(weapon);
-        walk(away.length() > 0 ? away : engine::Vec2{0, closing ? 1.0f : 0.0f}, feet, now);
-        return;
-    }
-    // Out of sight: head for it at eye level and let it come the last stretch.
-    Vec3 level{target->chest.x, eye.y, target->chest.z};
-    aim(*view, level, target->distance, dt);
-    shoot(weapon, false, 0);
-    reload(weapon, false);
-    Vec3 ahead = view->transform().forward();
-    bool facing =
-        angleBetween({ahead.x, 0, ahead.z}, {level.x - eye.x, 0, level.z - eye.z}) < kWalkAligned;
-    engine::Vec2 away = escape(*player);
-    bool hunting = facing && target->distance > kHuntStop;
-    walk(away.length() > 0 ? away : engine::Vec2{0, hunting ? 1.0f : 0.0f}, feet, now);
+    Body body{*player, *view, weapons ? weapons->current() : nullptr, view->transform().position()};
+    std::optional<Target> target = pickTarget(body.eye);
+    target_ = target ? target->zombie : nullptr;
+    if (!target)
+        idle(body);
+    else if (target->visible)
+        engage(body, *target);
+    else
+        hunt(body, *target);
 }
 
 void Fighter::standDown() {
@@ -170,9 +140,38 @@ std::optional<Fighter::Target> Fighter::pickTarget(Vec3 eye) const {
     return seen ? seen : known;
 }
 
-bool Fighter::aim(const CameraControl& view, Vec3 point, float distance, float dt) {
-    const Vec3 eye = view.transform().position();
-    const Vec3 to = point - eye;
+void Fighter::engage(const Body& body, const Target& target) {
+    bool onTarget = aim(body.view, target.chest, target.distance);
+    shoot(body.weapon, onTarget, target.distance);
+    reload(body.weapon, true);
+    // Out of the spread's reach it closes in; the zombie will notice and come.
+    bool closing = target.distance > fireRange(body.weapon);
+    walk(body.player, {0, closing ? 1.0f : 0.0f});
+}
+
+void Fighter::hunt(const Body& body, const Target& target) {
+    // Toward where it is, at eye level; the last stretch is the zombie's to cover.
+    Vec3 level{target.chest.x, body.eye.y, target.chest.z};
+    aim(body.view, level, target.distance);
+    shoot(body.weapon, false, 0);
+    reload(body.weapon, false);
+    Vec3 ahead = body.view.transform().forward();
+    Vec3 to = level - body.eye;
+    bool facing = angleBetween({ahead.x, 0, ahead.z}, {to.x, 0, to.z}) < kWalkAligned;
+    walk(body.player, {0, facing && target.distance > kHuntStop ? 1.0f : 0.0f});
+}
+
+void Fighter::idle(const Body& body) {
+    hands_.axis(kLookX, 0);
+    hands_.axis(kLookY, 0);
+    shoot(body.weapon, false, 0);
+    reload(body.weapon, false);
+    walk(body.player, {});
+}
+
+bool Fighter::aim(const CameraControl& view, Vec3 point, float distance) {
+    const float dt = engine_.time().unscaledDeltaTime;
+    const Vec3 to = point - view.transform().position();
     float yawError = wrapDegrees(headingTo(to) - view.yaw);
     float pitchError = pitchTo(to) - view.pitch;
     float share = 1.0f - std::exp(-kAimRate * dt);
@@ -226,32 +225,30 @@ engine::Vec2 Fighter::escape(const FPSPlayer& player) const {
     if (away.length() == 0)
         return {};
     Vec3 right = player.transform().right(), ahead = player.transform().forward();
-    engine::Vec2 local{engine::dot(away, right), engine::dot(away, ahead)};
-    return local.normalized();
+    return engine::Vec2{engine::dot(away, right), engine::dot(away, ahead)}.normalized();
 }
 
-void Fighter::walk(engine::Vec2 wish, Vec3 position, double now) {
+void Fighter::walk(const FPSPlayer& player, engine::Vec2 wish) {
+    if (engine::Vec2 away = escape(player); away.length() > 0)
+        wish = away;
+    const double now = engine_.time().realtime;
+    const Vec3 position = player.transform().position();
+    bool stepping = now < sideStepUntil_;
     hands_.hold(kForward, wish.y > kStickDeadZone);
     hands_.hold(kBack, wish.y < -kStickDeadZone);
-    bool stepping = now < sideStepUntil_;
-    hands_.hold(kRight, stepping ? sideStep_ == kRight : wish.x > kStickDeadZone);
-    hands_.hold(kLeft, stepping ? sideStep_ == kLeft : wish.x < -kStickDeadZone);
+    hands_.hold(kRight, stepping ? stepRight_ : wish.x > kStickDeadZone);
+    hands_.hold(kLeft, stepping ? !stepRight_ : wish.x < -kStickDeadZone);
     if (wish.length() == 0) {
         checkTime_ = -1;
         return;
     }
-    if (checkTime_ < 0) {
-        checkTime_ = now;
-        checkedAt_ = position;
-        return;
-    }
-    if (now - checkTime_ < kWallCheck)
+    if (checkTime_ >= 0 && now - checkTime_ < kWallCheck)
         return;
     Vec3 moved = position - checkedAt_;
     moved.y = 0;
-    if (moved.length() < kStuckDistance && !stepping) {
-        // Something solid is in the way: a step to one side, then try again.
-        sideStep_ = std::bernoulli_distribution(0.5)(random_) ? kLeft : kRight;
+    if (checkTime_ >= 0 && moved.length() < kStuckDistance && !stepping) {
+        // Something solid is in the way: a step to one side, then on again.
+        stepRight_ = std::bernoulli_distribution(0.5)(random_);
         sideStepUntil_ = now + kSideStepSeconds;
     }
     checkTime_ = now;

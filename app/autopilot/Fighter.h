@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <random>
-#include <string>
 
 namespace engine {
 class Engine;
@@ -21,9 +20,9 @@ class Hands;
 
 /// The autopilot in a fight, one frame at a time and through the controls only: it picks the
 /// nearest zombie it can see, turns toward it with the look axes, fires when the sights are on
-/// it, reloads an empty magazine, and steps back out of reach of zombies that come too close.
-/// With none in sight it walks toward the nearest one it knows of, stepping aside when a wall
-/// stops it.
+/// it and the weapon's spread still lands, reloads an empty magazine, and steps back out of
+/// reach of zombies that come too close. With none in sight it walks toward the nearest one it
+/// knows of. A wall in its way makes it step to one side.
 class Fighter {
 public:
     Fighter(engine::Engine& engine, Hands& hands, std::mt19937& random)
@@ -34,6 +33,13 @@ public:
     void standDown();
 
 private:
+    /// What the player has to work with this frame.
+    struct Body {
+        const FPSPlayer& player;
+        const CameraControl& view;
+        const WeaponBehavior* weapon; // none while a weapon is being drawn
+        engine::Vec3 eye;
+    };
     struct Target {
         EnemyScript* zombie = nullptr;
         engine::Vec3 chest;
@@ -42,26 +48,28 @@ private:
     };
 
     std::optional<Target> pickTarget(engine::Vec3 eye) const;
+    void engage(const Body& body, const Target& target);
+    void hunt(const Body& body, const Target& target);
+    void idle(const Body& body);
     /// Turns the view toward `point`; true when the sights are on it.
-    bool aim(const CameraControl& view, engine::Vec3 point, float distance, float dt);
+    bool aim(const CameraControl& view, engine::Vec3 point, float distance);
     void shoot(const WeaponBehavior* weapon, bool onTarget, float distance);
     void reload(const WeaponBehavior* weapon, bool inSight);
     /// Where to step to keep out of reach, in the player's frame (x right, y ahead); zero
     /// when no zombie is that close.
     engine::Vec2 escape(const FPSPlayer& player) const;
-    /// Holds the movement keys for `wish` (x right, y ahead); a wall in the way makes it step
-    /// to one side for a while.
-    void walk(engine::Vec2 wish, engine::Vec3 position, double now);
+    /// Holds the movement keys for `wish` (x right, y ahead), out of reach first.
+    void walk(const FPSPlayer& player, engine::Vec2 wish);
 
     engine::Engine& engine_;
     Hands& hands_;
     std::mt19937& random_;
     engine::Ref<EnemyScript> target_;
     bool pulse_ = false; // semi-automatic weapons fire on each press
-    // A wall check: where the player stood at the last look, and the side step under way.
+    // The wall check: where the player stood at the last look, and the side step under way.
     engine::Vec3 checkedAt_;
     double checkTime_ = -1;
-    std::string sideStep_;
+    bool stepRight_ = false;
     double sideStepUntil_ = -1;
 };
 

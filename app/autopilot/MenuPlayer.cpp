@@ -2,7 +2,6 @@
 
 #include "app/autopilot/EventLog.h"
 #include "app/autopilot/Hands.h"
-#include "game/core/GameData.h"
 
 #include <algorithm>
 
@@ -42,7 +41,7 @@ std::string joinNames(const WeaponShelf& shelf) {
     return out;
 }
 
-std::string range(const std::vector<int>& levels) {
+std::string levelRange(const std::vector<int>& levels) {
     if (levels.size() == 1)
         return "level " + std::to_string(levels.front());
     return "levels " + std::to_string(levels.front()) + "-" + std::to_string(levels.back());
@@ -82,7 +81,7 @@ void MenuPlayer::enter(Screen screen, double now) {
     steps_.clear();
     planDue_ = true;
     blockedSince_ = -1;
-    offers_ = 0;
+    videos_ = 0;
     objectiveRead_ = false;
     bool reading = screen == Screen::Objective;
     readyAt_ = now + (reading ? pause(kReadShortest, kReadLongest)
@@ -92,35 +91,32 @@ void MenuPlayer::enter(Screen screen, double now) {
 std::deque<MenuPlayer::Press> MenuPlayer::planFor(Screen screen, double now) {
     switch (screen) {
     case Screen::MainMenu:
-        return mainMenuPlan();
+        return {{{kPlay, {}, "PLAY"}}};
     case Screen::WeaponSelection:
         return weaponPlan(now);
     case Screen::LevelSelection:
         return levelPlan(now);
     case Screen::Objective:
-        return {{kObjectiveOk, {}, "I'M READY", kSkip}};
+        // The card's button shows once its text is out; the intro's skip is there all along.
+        return {{{kObjectiveOk, {}, "I'M READY"}, {kSkip, {}, "SKIP"}}};
     case Screen::Paused:
-        return {{kResume, {}, "RESUME", {}}};
+        return {{{kResume, {}, "RESUME"}}};
     case Screen::TimeOffer:
         return offerPlan();
     case Screen::LevelWon:
-        return {{kNextLevel, {}, "NEXT LEVEL", {}}};
+        return {{{kNextLevel, {}, "NEXT LEVEL"}}};
     case Screen::LevelLost:
-        return {{kRestart, {}, "TRY AGAIN", {}}};
+        return {{{kRestart, {}, "TRY AGAIN"}}};
     default:
         return {};
     }
-}
-
-std::deque<MenuPlayer::Press> MenuPlayer::mainMenuPlan() {
-    return {{kPlay, {}, "PLAY", {}}};
 }
 
 std::deque<MenuPlayer::Press> MenuPlayer::weaponPlan(double now) {
     std::optional<WeaponShelf> shelf = reader_.weaponShelf();
     if (!shelf || shelf->weapons.empty()) {
         log_.event(now, "weapons", "the shelf shows no weapons; taking the one shown");
-        return {{kConfirm, {}, "SELECT", {}}};
+        return {{{kConfirm, {}, "SELECT"}}};
     }
     const auto& w = shelf->weapons;
     // The best gun owned, and the best one the coins buy that beats it.
@@ -145,10 +141,11 @@ std::deque<MenuPlayer::Press> MenuPlayer::weaponPlan(double now) {
     int pick = buy.value_or(best);
     std::deque<Press> steps;
     if (pick != shelf->shown)
-        steps.push_back({kWeaponSlot, pick, "slot " + std::to_string(pick + 1), {}});
+        steps.push_back(
+            {{kWeaponSlot, pick, std::to_string(pick + 1) + " (" + w[pick].name + ")"}});
     if (buy)
-        steps.push_back({kUnlock, {}, "UNLOCK " + w[pick].name, {}});
-    steps.push_back({kConfirm, {}, "SELECT " + w[pick].name, {}});
+        steps.push_back({{kUnlock, {}, "UNLOCK " + w[pick].name}});
+    steps.push_back({{kConfirm, {}, "SELECT " + w[pick].name}});
     return steps;
 }
 
@@ -158,28 +155,26 @@ std::deque<MenuPlayer::Press> MenuPlayer::levelPlan(double now) {
         log_.event(now, "levels", "no level is open");
         return {};
     }
-    log_.event(now, "levels", range(open) + " open; playing level " + std::to_string(open.back()));
-    return {{kLevelCard, open.back(), "LEVEL " + std::to_string(open.back()), {}}};
+    log_.event(now, "levels",
+               levelRange(open) + " open; playing level " + std::to_string(open.back()));
+    return {{{kLevelCard, open.back(), "LEVEL " + std::to_string(open.back())}}};
 }
 
 std::deque<MenuPlayer::Press> MenuPlayer::offerPlan() {
-    if (offers_ >= kMostVideos)
-        return {{kNoThanks, {}, "NO THANKS", {}}};
-    ++offers_;
-    return {{kWatch, {}, "WATCH VIDEO", {}}};
+    if (videos_ >= kMostVideos)
+        return {{{kNoThanks, {}, "NO THANKS"}}};
+    ++videos_;
+    return {{{kWatch, {}, "WATCH VIDEO"}}};
 }
 
 void MenuPlayer::pressNext(double now) {
-    Press& next = steps_.front();
-    std::string used = next.listener;
-    if (!hands_.canPress(used, next.argument) && !next.fallback.empty())
-        used = next.fallback;
-    std::optional<int> argument = used == next.listener ? next.argument : std::nullopt;
-    if (hands_.canPress(used, argument)) {
+    const Press& next = steps_.front();
+    for (const Choice& choice : next) {
+        if (!hands_.canPress(choice.listener, choice.argument))
+            continue;
         // Logged first: what the press sets off is logged as it happens.
-        log_.event(now, "press",
-                   used == next.listener ? next.caption : used.substr(used.find('.') + 1));
-        hands_.press(used, argument);
+        log_.event(now, "press", choice.caption);
+        hands_.press(choice.listener, choice.argument);
         steps_.pop_front();
         blockedSince_ = -1;
         readyAt_ = now + pause(kGlanceShortest, kGlanceLongest);
@@ -188,7 +183,7 @@ void MenuPlayer::pressNext(double now) {
     if (blockedSince_ < 0)
         blockedSince_ = now;
     if (now - blockedSince_ >= kGiveUpAfter) {
-        log_.event(now, "press", "no " + next.caption + " button came up; giving up on it");
+        log_.event(now, "press", "no " + next.front().caption + " button came up; giving up");
         steps_.pop_front();
         blockedSince_ = -1;
     }

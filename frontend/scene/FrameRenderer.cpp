@@ -1,6 +1,7 @@
 #include "frontend/scene/FrameRenderer.h"
 
 #include "engine/ads/AdSystem.h"
+#include "frontend/scene/CameraPick.h"
 #include "frontend/ui/AdOverlayView.h"
 
 #include <cstdlib>
@@ -60,7 +61,7 @@ void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& spac
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
     Window::Size size = window.drawableSize();
-    window.beginFrame(SceneView::background(engine.world()));
+    begin(engine, size);
     scene_.draw(engine, size.width, size.height);
     ui_->setMatch(expandMatch(size));
     ui_->begin(size.width, size.height);
@@ -70,6 +71,22 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     if (!status_.empty())
         drawStatus();
     ui_->end();
+}
+
+void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
+    // A frame without a camera has no depth to clear; the software rasteriser then never
+    // touches the depth buffer at all. Colour is always cleared: a cleared tile need not be
+    // read back before it is drawn on.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.width, size.height);
+    engine::Color c = SceneView::background(engine.world());
+    glClearColor(c.r, c.g, c.b, 1);
+    GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+    if (drawnCamera(engine.world())) {
+        glDepthMask(GL_TRUE);
+        buffers |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(buffers);
 }
 
 void FrameRenderer::drawStatus() {

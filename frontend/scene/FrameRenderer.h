@@ -44,6 +44,7 @@ public:
 
 private:
     FrameRenderer(std::unique_ptr<MeshRenderer3D> meshes, std::unique_ptr<UiRenderer> ui);
+    void begin(engine::Engine& engine, Window::Size size);
     void drawStatus();
 
     std::unique_ptr<MeshRenderer3D> meshes_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <epoxy/gl.h>
 #include <map>
 
 namespace frontend {
@@ -166,23 +167,50 @@ void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const Touch
     const engine::InputField* field = ui.focusedField();
     bool caretOn = field && std::fmod(seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
     const engine::Text* caretText = caretOn ? field->textComponent.get() : nullptr;
+    // The renderer draws its batch at its end, after any clear; so only the elements before
+    // the first batched one can be cleared onto the screen instead.
+    bool batching = false;
     for (const Element& e : elements_) {
         if (e.covered)
             continue;
-        if (e.image)
+        if (e.image && e.opaque && !batching)
+            clear(e.shown, tinted(e.image->color, e.look));
+        else if (e.image)
             drawImage(*e.image, e.shown, e.scale, e.look);
+        batching = batching || (e.image && !e.opaque) || e.text;
         if (e.text)
             drawText(*e.text, e.rect, e.scale, e.look);
-        if (touch && e.object->name == TouchControls::kLayerName)
+        if (touch && e.object->name == TouchControls::kLayerName) {
             touch->draw(renderer_);
+            batching = true;
+        }
         if (!caretOn)
             continue;
         // The caret follows the field's label, or sits in the field when it has none.
         bool atLabel = caretText && e.text == caretText;
         bool atField = !caretText && e.object == &field->gameObject();
-        if (atLabel || atField)
+        if (atLabel || atField) {
             drawCaret(caretText, e.rect, e.scale);
+            batching = true;
+        }
     }
+}
+
+void CanvasPainter::clear(const UiRect& rect, Color color) {
+    // A plain opaque rectangle is a scissored clear: the software rasteriser fills those far
+    // faster than it shades the same pixels. Its edges land on whole pixels.
+    float s = renderer_.scaler().scale();
+    float height = renderer_.scaler().drawableSize().y;
+    auto px = [&](float v) { return int(std::floor(v * s + 0.5f)); };
+    int x0 = px(rect.x), x1 = px(rect.x + rect.width);
+    int y0 = px(rect.y), y1 = px(rect.y + rect.height);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, int(height) - y1, x1 - x0, y1 - y0);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void CanvasPainter::collect(const engine::UiSystem& ui) {

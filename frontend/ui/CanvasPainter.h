@@ -56,6 +56,7 @@ private:
     static bool coversWhatIsBeneath(const engine::Image& image, ButtonLook look);
     void hideCovered();
     static void trim(Element& element, const UiRect& cover);
+    void clear(const UiRect& rect, engine::Color color);
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
     float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;

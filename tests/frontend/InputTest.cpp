@@ -191,6 +191,11 @@ TEST_F(DeviceInputTest, TouchesGoToTheUiOnTopAndElseToTheOnScreenControls) {
     frame();
     EXPECT_EQ(counter.clicks, 1);
     EXPECT_FALSE(in().button("Fire"));
+
+    engine().audio().paused = true; // as a panel holding the level pauses the sound
+    input.handle(fingerEvent(SDL_FINGERDOWN, 3, {1170, 570}));
+    frame();
+    EXPECT_FALSE(in().button("Fire")) << "the controls rest while a panel holds the game";
 }
 
 TEST_F(DeviceInputTest, PadSticksPointUpAsPositiveAndThePadIsAnAxis) {

@@ -45,9 +45,12 @@ protected:
 
     std::string play(int levels) {
         std::ostringstream out;
-        Autopilot::Settings settings;
-        settings.levels = levels;
-        exitCode_ = Autopilot(engine(), settings, out).run();
+        {
+            app::autopilot::EventLog log(out);
+            Autopilot::Settings settings;
+            settings.levels = levels;
+            exitCode_ = Autopilot(engine(), settings, log).run();
+        }
         return out.str();
     }
 
