@@ -26,7 +26,7 @@ struct AppOptions {
     int fps = kDefaultFps;
     std::optional<std::uint32_t> seed; // the ad simulators' fill draws, the autopilot's choices
     std::string configUrl; // the remote ad configuration's address; empty: the built-in one
-    engine::LogLevel logLevel = engine::LogLevel::Info;
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::filesystem::path screenshot;
     double screenshotAt = 0;
     std::optional<int> levels;     // level results the autopilot plays to

@@ -45,6 +45,7 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
     std::set<std::string_view> seen;
     bool headless = false;
     bool at = false;
+    std::optional<engine::LogLevel> chosenLevel;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         if (name == "--help" || name == "-h") {
@@ -91,7 +92,7 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             std::optional<engine::LogLevel> level = logLevel(value);
             if (!level)
                 return bad("info, warning or error");
-            o.logLevel = *level;
+            chosenLevel = *level;
         } else if (name == "--levels") {
             o.levels = whole<int>(value);
             if (!o.levels || *o.levels < 1)
@@ -123,6 +124,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
              : !headless        ? RunMode::Window
              : o.script.empty() ? RunMode::Autopilot
                                 : RunMode::Script;
+    // Scripts check information lines; elsewhere the per-frame diagnostics would only cost.
+    o.logLevel = chosenLevel.value_or(o.mode == RunMode::Script ? engine::LogLevel::Info
+                                                                : engine::LogLevel::Warning);
     return {};
 }
 
@@ -153,7 +157,7 @@ const char* CommandLine::usage() {
            "  --seed N          seed of the simulated ad networks' random fill and of the\n"
            "                    autopilot's own choices\n"
            "  --config-url URL  the remote ad configuration's address\n"
-           "  --log LEVEL       info, warning or error (default info)\n"
+           "  --log LEVEL       info, warning or error (default info for scripts, else warning)\n"
            "  --levels N        level results the autopilot plays to (default 3)\n"
            "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n";
 }

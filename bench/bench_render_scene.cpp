@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -177,31 +178,43 @@ std::filesystem::path zedfall() {
            "zedfall";
 }
 
-/// Process start to its first frame saved: the program renders the frame at 0 s and exits.
+/// Process start to its first frame saved: the program renders the frame at 0 s, writes it and
+/// exits. The iteration time is until the PNG appears; the first frame was drawn that long
+/// minus SaveFrameAsPng before. The counter `exit_ms` is the whole run.
 void StartToFirstFrame(benchmark::State& state) {
     testing_support::TempDir dir;
     std::string program = zedfall().string(), picture = (dir.path() / "first.png").string();
     std::string data = (dir.path() / "data").string();
+    double exitSeconds = 0;
     for (auto _ : state) {
+        std::filesystem::remove(picture);
         const char* argv[] = {program.c_str(), "--screenshot", picture.c_str(), "--at", "0",
                               "--data-dir",    data.c_str(),   nullptr};
         auto start = std::chrono::steady_clock::now();
+        auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
         pid_t pid = 0;
         if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv),
                         environ) != 0) {
             state.SkipWithError("cannot start zedfall");
             return;
         }
+        double written = 0;
         int status = 0;
-        waitpid(pid, &status, 0);
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (!written && std::filesystem::exists(picture))
+                written = since();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        exitSeconds += since();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !written) {
             state.SkipWithError("zedfall --screenshot failed");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(written);
     }
+    state.counters["exit_ms"] = exitSeconds * 1000 / double(state.iterations());
 }
 
 /// What of that the picture itself takes: reading the frame back and writing the PNG.

@@ -10,6 +10,7 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/AudioClipsSource.h"
+#include "game/core/Required.h"
 #include "game/core/SoundManager.h"
 
 #include <algorithm>
@@ -144,10 +145,7 @@ void EnemyScript::FaceTarget() {
 }
 
 void EnemyScript::applayDamg() {
-    FPSPlayer* player = objectToChase->GetComponent<FPSPlayer>();
-    if (!player)
-        throw engine::MissingReferenceError("FPSPlayer");
-    player->ApplyDamage(kBlowDamage, nullptr, false);
+    required<FPSPlayer>(*objectToChase).ApplyDamage(kBlowDamage, nullptr, false);
 }
 
 engine::Routine EnemyScript::DestroyMe() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/Required.h"
 
 void FoodInteraction::reflect(engine::TypeBuilder<FoodInteraction>& t) {
     t.extends<engine::Component>().op("Eat", &FoodInteraction::Eat);
@@ -13,9 +14,6 @@ void FoodInteraction::Eat() {
 
 engine::Routine FoodInteraction::finish() {
     co_await engine::WaitForSeconds{kEatTime};
-    engine::SphereCollider* collider = gameObject().GetComponent<engine::SphereCollider>();
-    if (!collider)
-        throw engine::MissingReferenceError(engine::SphereCollider::kTypeName);
-    collider->setEnabled(false);
+    required<engine::SphereCollider>(gameObject()).setEnabled(false);
     transform().GetChild(0).SetActive(false);
 }

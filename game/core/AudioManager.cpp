@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/core/KeepFirstInstance.h"
+#include "game/core/Required.h"
 
 engine::Ref<AudioManager> AudioManager::Instance;
 
@@ -114,9 +115,5 @@ void AudioManager::MusicToggling(const std::string& button) {
 }
 
 void AudioManager::showIcon(const std::string& button, const std::string& icon) const {
-    engine::GameObject* object = gameObject().world().Find(button);
-    engine::Image* image = object ? object->GetComponent<engine::Image>() : nullptr;
-    if (!image)
-        throw engine::MissingReferenceError(engine::Image::kTypeName);
-    image->icon = icon;
+    required<engine::Image>(gameObject().world().Find(button)).icon = icon;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/core/Required.h"
 #include "game/core/SoundManager.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/monetization/MonetizationManager.h"
@@ -83,10 +84,15 @@ void GameManager::OnApplicationFocus(bool focus) {
     if constexpr (engine::Application::isEditor)
         return;
     if (focus) {
-        if (!GamePaused)
-            engine::Time::setTimeScale(1);
+        bool untouched = focusHold_ && engine::Time::timeScale() == kPausedTimeScale;
+        if (!GamePaused && untouched)
+            engine::Time::setTimeScale(scaleBeforeFocusLoss_);
+        focusHold_ = false;
         SoundManager::Instance()->Resume();
     } else {
+        if (!focusHold_)
+            scaleBeforeFocusLoss_ = engine::Time::timeScale();
+        focusHold_ = true;
         engine::Time::setTimeScale(kPausedTimeScale);
         SoundManager::Instance()->Pause();
     }
@@ -108,9 +114,7 @@ void GameManager::isGamePaused(bool status) {
 }
 
 MonetizationData& GameManager::ads() const {
-    if (!MData)
-        throw engine::MissingReferenceError(MonetizationData::kTypeName);
-    return *MData;
+    return required(MData);
 }
 
 void GameManager::FirstLoadingStart() {
@@ -230,9 +234,7 @@ void GameManager::OnWatchVideoReward() {
         if (!controller && c.className() == kLevelController && c.isActiveAndEnabled())
             controller = &c;
     });
-    if (!controller)
-        throw engine::MissingReferenceError(kLevelController);
-    controller->call(kRewardOperation);
+    required(controller, kLevelController).call(kRewardOperation);
 }
 
 void GameManager::HideBigBanner() {

@@ -72,6 +72,10 @@ public:
 
 private:
     MonetizationData& ads() const;
+    // The time scale in force when the focus went, given back when it returns unless something
+    // else has set one meanwhile: a stopped result panel or offer stays stopped behind an ad.
+    float scaleBeforeFocusLoss_ = 1;
+    bool focusHold_ = false;
     /// A level panel's big banner: up with the panel, reported to analytics; the level's own
     /// banners come back when the panel closes.
     void panelBigBanner(bool status, bool MonetizationData::*placement,

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/AudioClipsSource.h"
 #include "game/core/GameManager.h"
+#include "game/core/Required.h"
 #include "game/core/SoundManager.h"
 
 #include <cmath>
@@ -76,10 +77,7 @@ void LoadingScriptHandler::ShowNecessaryAds() {
 }
 
 void LoadingScriptHandler::fillBar(float seconds) {
-    auto* bar = loading->GetComponent<engine::Image>();
-    if (!bar)
-        throw engine::MissingReferenceError(engine::Image::kTypeName);
-    engine::Tweens::fillAmount(*bar, 1, seconds);
+    engine::Tweens::fillAmount(required<engine::Image>(*loading), 1, seconds);
 }
 
 engine::Routine LoadingScriptHandler::loadAfter(float seconds, std::string scene) {

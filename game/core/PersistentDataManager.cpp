@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/KeepFirstInstance.h"
+#include "game/core/Required.h"
 
 #include <algorithm>
 
@@ -29,9 +30,7 @@ void PersistentDataManager::OnApplicationQuit() {
 }
 
 GameData& PersistentDataManager::record() const {
-    if (!gameData)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    return *gameData;
+    return required(gameData);
 }
 
 void PersistentDataManager::SaveData() {

@@ -1,25 +1,12 @@
 #include "game/kit/AppleFall.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 
 void AppleFall::reflect(engine::TypeBuilder<AppleFall>& t) {
-    t.extends<engine::Component>()
-        .field("hitPoints", &AppleFall::hitPoints)
-        .field("broken", &AppleFall::broken)
-        .op("ApplyDamage", &AppleFall::ApplyDamage);
-}
-
-void AppleFall::ApplyDamage(float damage) {
-    if (broken)
-        return;
-    hitPoints -= damage;
-    if (hitPoints > 0)
-        return;
-    broken = true;
+    t.extends<DamageableObject>();
 }
 
 void AppleFall::Update() {

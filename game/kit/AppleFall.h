@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/kit/DamageableObject.h"
 
 /// Fruit on a tree that drops to the ground when shot.
-class AppleFall : public engine::Component {
+class AppleFall : public DamageableObject {
 public:
     static constexpr const char* kTypeName = "AppleFall";
     static void reflect(engine::TypeBuilder<AppleFall>& t);
 
-    float hitPoints = 1;
+    AppleFall() : DamageableObject(1) {}
+
     float groundHeight = 0;
     float fallSpeed = 0;
-    bool broken = false;
 
-    void ApplyDamage(float damage);
     void Update() override;
 };

@@ -4,18 +4,9 @@
 #include "engine/core/World.h"
 
 void BreakableObject::reflect(engine::TypeBuilder<BreakableObject>& t) {
-    t.extends<engine::Component>()
-        .field("hitPoints", &BreakableObject::hitPoints)
-        .field("broken", &BreakableObject::broken)
-        .op("ApplyDamage", &BreakableObject::ApplyDamage);
+    t.extends<DamageableObject>();
 }
 
-void BreakableObject::ApplyDamage(float damage) {
-    if (broken)
-        return;
-    hitPoints -= damage;
-    if (hitPoints > 0)
-        return;
-    broken = true;
+void BreakableObject::Break() {
     gameObject().world().Destroy(gameObject());
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/kit/DamageableObject.h"
 
 /// A crate or board that breaks apart once its hit points are spent.
-class BreakableObject : public engine::Component {
+class BreakableObject : public DamageableObject {
 public:
     static constexpr const char* kTypeName = "BreakableObject";
     static void reflect(engine::TypeBuilder<BreakableObject>& t);
 
-    float hitPoints = 40;
-    bool broken = false;
+    BreakableObject() : DamageableObject(40) {}
 
-    void ApplyDamage(float damage);
+protected:
+    void Break() override;
 };

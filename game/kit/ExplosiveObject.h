@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/kit/DamageableObject.h"
 
 /// A barrel that explodes when its hit points are spent, hurting everything near it.
-class ExplosiveObject : public engine::Component {
+class ExplosiveObject : public DamageableObject {
 public:
     static constexpr const char* kTypeName = "ExplosiveObject";
     static void reflect(engine::TypeBuilder<ExplosiveObject>& t);
 
-    float hitPoints = 30;
+    ExplosiveObject() : DamageableObject(30) {}
+
     float radius = 5;
     float blastDamage = 120;
-    bool broken = false;
 
-    void ApplyDamage(float damage);
+protected:
+    void Break() override;
 };

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/kit/DamageableObject.h"
 
-/// A mine that goes off when shot (or stepped on), hurting everything near it.
-class MineExplosion : public engine::Component {
+/// A mine that goes off when shot, hurting everything near it.
+class MineExplosion : public DamageableObject {
 public:
     static constexpr const char* kTypeName = "MineExplosion";
     static void reflect(engine::TypeBuilder<MineExplosion>& t);
 
-    float hitPoints = 1;
+    MineExplosion() : DamageableObject(1) {}
+
     float radius = 4;
     float blastDamage = 150;
-    bool broken = false;
 
-    void ApplyDamage(float damage);
+protected:
+    void Break() override;
 };

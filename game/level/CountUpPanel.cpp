@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/core/Required.h"
 
 #include <string>
 
@@ -83,10 +84,7 @@ void CountUpPanel::AppearBtns() {
 
 void CountUpPanel::fill(const engine::Ref<engine::GameObject>& button, float seconds,
                         std::function<void()> then) {
-    engine::Image* image = button->GetComponent<engine::Image>();
-    if (!image)
-        throw engine::MissingReferenceError(engine::Image::kTypeName);
-    auto tween = engine::Tweens::fillAmount(*image, 1, seconds);
+    auto tween = engine::Tweens::fillAmount(required<engine::Image>(*button), 1, seconds);
     if (then)
         tween.onComplete(std::move(then));
 }

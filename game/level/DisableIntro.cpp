@@ -1,6 +1,6 @@
 #include "game/level/DisableIntro.h"
 
-#include "engine/core/Errors.h"
+#include "game/core/Required.h"
 #include "game/kit/InputControl.h"
 
 void DisableIntro::reflect(engine::TypeBuilder<DisableIntro>& t) {
@@ -15,8 +15,5 @@ void DisableIntro::Start() {
     intro->SetActive(false);
     hud->SetActive(true);
     cf->SetActive(true);
-    InputControl* input = fpsMain->GetComponent<InputControl>();
-    if (!input)
-        throw engine::MissingReferenceError(InputControl::kTypeName);
-    input->setEnabled(true);
+    required<InputControl>(*fpsMain).setEnabled(true);
 }

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/Required.h"
 #include "game/level/LevelFeedback.h"
-#include "game/level/PanelHandler.h"
 #include "game/level/TimerScript.h"
 
 #include <cmath>
@@ -54,7 +54,7 @@ void GamePlayHandler::applyLevelTime() {
                            ", not a positive whole number of seconds; the timer keeps its own");
         return;
     }
-    handlerOn<TimerScript>(TimerObject).timeLeft = seconds;
+    required<TimerScript>(*TimerObject).timeLeft = seconds;
 }
 
 void GamePlayHandler::Menu() {

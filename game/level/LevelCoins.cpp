@@ -3,6 +3,7 @@
 #include "game/combat/EnemyHandler.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/core/Required.h"
 
 #include <string>
 
@@ -10,10 +11,7 @@ namespace level_coins {
 
 void award(const engine::Ref<engine::Text>& label) {
     int coins = kCoinsPerKill * EnemyHandler::instance->enemykiled;
-    GameManager& game = *GameManager::Instance;
-    if (!game.Gdata)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    game.Gdata->Coins += coins;
+    required(GameManager::Instance->Gdata).Coins += coins;
     label->text = std::to_string(coins);
     PersistentDataManager::instance->SaveData();
 }

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/core/Required.h"
 #include "game/kit/InputControl.h"
 #include "game/level/FinishPannelHandler.h"
 #include "game/level/GameOverHandler.h"
@@ -125,7 +126,7 @@ void UIManager::OnGamePausePannelShow() {
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*PausePannel, [self] {
         game().isGamePaused(true);
-        handlerOn<PausePannelHandler>(self->PausePannel).OnPausePannelOpen();
+        required<PausePannelHandler>(*self->PausePannel).OnPausePannelOpen();
     });
 }
 
@@ -133,7 +134,7 @@ void UIManager::OnGameResume() {
     game().isGamePaused(false);
     game().PauseBigBanner(false);
     level_feedback::click();
-    handlerOn<PausePannelHandler>(PausePannel).OnPausePannelClose();
+    required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
     PausePannel->SetActive(false);
     level_feedback::audioPause(false);
 }
@@ -188,19 +189,18 @@ void UIManager::OnLevelCompletePannelShow() {
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*LevelCompletePannel, [self] {
         engine::Log::info("LEVEL COMPLETE");
-        handlerOn<FinishPannelHandler>(self->LevelCompletePannel).OnFinishPannelOpen();
+        required<FinishPannelHandler>(*self->LevelCompletePannel).OnFinishPannelOpen();
         game().LevelCompleteAd();
         game().LevelCompleteBigBanner(true);
     });
 }
 
 void UIManager::winlevel(int level) {
-    if (!Gdata)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    if (Gdata->LevelCompleted > level)
+    GameData& data = required(Gdata);
+    if (data.LevelCompleted > level)
         return;
     engine::PlayerPrefs::SetInt(kLevelReachedKey, level + 1);
-    Gdata->LevelCompleted = level + 1;
+    data.LevelCompleted = level + 1;
     PersistentDataManager::instance->SaveData();
 }
 
@@ -211,7 +211,7 @@ void UIManager::OnLevelFailedPannelShow() {
     transitions::bodyPopIn(*LevelFailedPannel, [self] {
         game().LevelFailAd();
         game().LevelFailBigBanner(true);
-        handlerOn<GameOverHandler>(self->LevelFailedPannel).OnGOverPannelOpen();
+        required<GameOverHandler>(*self->LevelFailedPannel).OnGOverPannelOpen();
     });
 }
 
@@ -234,7 +234,7 @@ void UIManager::OnWatchVideoSuccessfullyReward() {
                     realStep(body, 0, engine::Ease::InBounce)},
                    ChainMode::Chained, [self] {
                        // The level's time is set to a full minute, not extended by one.
-                       TimerScript& timer = handlerOn<TimerScript>(self->TimerObject);
+                       TimerScript& timer = required<TimerScript>(*self->TimerObject);
                        timer.timeLeft = kRewardSeconds;
                        timer.clock = false;
                        self->WatchVideoPannel->SetActive(false);
@@ -271,9 +271,7 @@ void UIManager::OnMainMenuButtonClick() {
 }
 
 void UIManager::AddScore() {
-    if (!Gdata)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    Gdata->TotalScores += kScorePerAdd;
+    required(Gdata).TotalScores += kScorePerAdd;
 }
 
 void UIManager::ShowVictory() {
@@ -282,11 +280,9 @@ void UIManager::ShowVictory() {
 }
 
 void UIManager::replaceWithVictoryFigure() {
-    if (!victoryReplacement)
-        throw engine::MissingReferenceError("victoryReplacement");
+    const engine::Prefab& replacement = required(victoryReplacement, "victoryReplacement");
     engine::Transform& at = fpsPlayer->transform();
-    engine::GameObject& figure =
-        engine::Instantiate(*victoryReplacement, at.position(), at.rotation());
+    engine::GameObject& figure = engine::Instantiate(replacement, at.position(), at.rotation());
     fpsPlayer = figure;
     fpsweapon->SetActive(false);
     visiblBody->SetActive(false);
@@ -305,10 +301,7 @@ engine::Routine UIManager::LevelComplete() {
 }
 
 void UIManager::enablePlayerInput() {
-    InputControl* input = fpsMain->GetComponent<InputControl>();
-    if (!input)
-        throw engine::MissingReferenceError(InputControl::kTypeName);
-    input->setEnabled(true);
+    required<InputControl>(*fpsMain).setEnabled(true);
 }
 
 void UIManager::startLevelTimer() {

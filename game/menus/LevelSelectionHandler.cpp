@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/core/Required.h"
 #include "game/menus/MenuSound.h"
-#include "game/menus/Required.h"
 
 engine::Ref<LevelSelectionHandler> LevelSelectionHandler::instance;
 
@@ -24,9 +24,7 @@ void LevelSelectionHandler::Awake() {
 
 void LevelSelectionHandler::Start() {
     MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
-    if (!Gdata)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    const int done = Gdata->LevelCompleted;
+    const int done = required(Gdata).LevelCompleted;
     for (int i = 0; i < static_cast<int>(LevelObjs.size()); ++i)
         if (i <= done)
             open(*engine::at(LevelObjs, i));

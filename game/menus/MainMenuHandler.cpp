@@ -2,17 +2,16 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Errors.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/Required.h"
 #include "game/level/transitions/ScalePresets.h"
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/InfoPannelHandler.h"
 #include "game/menus/MenuSound.h"
-#include "game/menus/Required.h"
 #include "game/menus/SettingPannelHandler.h"
 
 using engine::GameObject;
@@ -220,10 +219,9 @@ void MainMenuHandler::ChangeNameButtonClick() {
 
 void MainMenuHandler::UpdatePlayerName(const std::string& playerName) {
     NameText->text = playerName;
-    if (!Gdata)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    Gdata->PlayerName = playerName;
-    Gdata->SetPlayerName = true;
+    GameData& data = required(Gdata);
+    data.PlayerName = playerName;
+    data.SetPlayerName = true;
     engine::PlayerPrefs::SetString("PlayerName", playerName);
 }
 

@@ -4,9 +4,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/core/Required.h"
 #include "game/menus/CarouselItems.h"
 #include "game/menus/MenuSound.h"
-#include "game/menus/Required.h"
 
 #include <algorithm>
 
@@ -37,10 +37,7 @@ void WeaponSelectionHandler::reflect(engine::TypeBuilder<WeaponSelectionHandler>
 }
 
 GameData& WeaponSelectionHandler::data() {
-    GameData* record = GameManager::Instance->Gdata.get();
-    if (!record)
-        throw engine::MissingReferenceError(GameData::kTypeName);
-    return *record;
+    return required(GameManager::Instance->Gdata);
 }
 
 bool WeaponSelectionHandler::unlocked(int weapon) const {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Journal.h"
 #include "game/core/MonetizationData.h"
+#include "game/core/Required.h"
 #include "game/monetization/AdmobMonetization.h"
 #include "game/monetization/VireoMonetization.h"
 
@@ -26,9 +27,7 @@ constexpr const char* kBannersLabel = "Banners";
 template <class W>
 W& need(const std::unique_ptr<W>& wrapper) {
     // The wrappers are made on the manager's first frame; a placement before that is an error.
-    if (!wrapper)
-        throw engine::MissingReferenceError("AdsManager");
-    return *wrapper;
+    return required(wrapper, "AdsManager");
 }
 
 std::string positionArg(std::optional<engine::ads::AdPosition> requested,
@@ -101,9 +100,7 @@ void MonetizationManager::makeWrappers() {
 }
 
 MonetizationData& MonetizationManager::data() const {
-    if (!MData)
-        throw engine::MissingReferenceError(MonetizationData::kTypeName);
-    return *MData;
+    return required(MData);
 }
 
 AdsManager* MonetizationManager::networkFor(int code) const {

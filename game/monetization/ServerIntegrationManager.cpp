@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpGet.h"
 #include "game/core/MonetizationData.h"
+#include "game/core/Required.h"
 #include "game/monetization/MonetizationManager.h"
 
 #include <algorithm>
@@ -171,8 +172,7 @@ std::string ServerIntegrationManager::download() const {
 
 void ServerIntegrationManager::Start() {
     MData = TamarindMonetization::MonetizationManager::instance->MData;
-    if (!MData)
-        throw engine::MissingReferenceError(MonetizationData::kTypeName);
+    required(MData);
     std::string text = download();
     ServerDataAds record;
     if (!text.empty()) {

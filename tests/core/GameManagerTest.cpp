@@ -61,6 +61,29 @@ TEST_F(GameManagerTest, FocusPausesSoundAndTimeAndGivesBackOnlyWhatThePauseAllow
     }
 }
 
+TEST_F(GameManagerTest, RegainedFocusGivesBackTheTimeScaleItTookUnlessAnotherWasSet) {
+    struct Case {
+        const char* name;
+        float before;    // the scale when the focus goes
+        float meanwhile; // set while the focus is away; below 0: nothing is set
+        float after;
+    };
+    for (Case c :
+         {Case{"a running level", 1, -1, 1}, Case{"an open offer", 0, -1, 0},
+          Case{"bullet time", 0.35f, -1, 0.35f}, Case{"a reward that resumed play", 0, 1, 1},
+          Case{"a result panel that stopped time", 1, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        standalone();
+        engine::Time::setTimeScale(c.before);
+        engine().application().setFocus(false);
+        if (c.meanwhile >= 0)
+            engine::Time::setTimeScale(c.meanwhile);
+        engine().application().setFocus(true);
+        EXPECT_EQ(engine::Time::timeScale(), c.after);
+    }
+}
+
 TEST_F(GameManagerTest, ASecondVisitOfTheStartUpSceneKeepsTheLongLivedObjectsAndTheFlags) {
     startGame();
     advance(11);
