@@ -28,11 +28,10 @@
 #include "game/kit/NPCSpawner.h"
 #include "game/kit/PlayAudioAtPos.h"
 #include "game/kit/PlayerWeapons.h"
+#include "game/kit/RandomStream.h"
 #include "game/kit/RemoveBody.h"
 #include "game/kit/WeaponBehavior.h"
 #include "game/kit/WeaponPickup.h"
-
-#include <random>
 
 using engine::Log;
 
@@ -49,18 +48,7 @@ constexpr float kBlastDepth = 2.5f; // blasts push up and out from below their c
 constexpr float kForceDelay = 0.02f;
 constexpr float kGunOffset = 0.35f;
 
-std::mt19937& rng() {
-    static std::mt19937 generator{777};
-    return generator;
-}
-
-float random01() {
-    return std::uniform_real_distribution<float>(0, 1)(rng());
-}
-
-float randomRange(float lo, float hi) {
-    return std::uniform_real_distribution<float>(lo, hi)(rng());
-}
+RandomStream dice{777};
 
 int levelTotal() {
     return EnemyHandler::instance->totalFor(GameManager::Instance->SelectedLevel);
@@ -168,7 +156,7 @@ void CharacterDamage::ApplyDamage(float damage, engine::Vec3 attackDir, engine::
     }
     if (AIComponent && AIComponent->vocalFx)
         AIComponent->vocalFx->Stop();
-    if (isPlayer && random01() <= sloMoDeathChance)
+    if (isPlayer && dice.unit() <= sloMoDeathChance)
         startPlayerBulletTime(sloMoDeathTime);
     if (bodies.size() > 1) {
         if (!ragdollActive)
@@ -281,7 +269,7 @@ void CharacterDamage::deathImpulse(engine::GameObject& body) {
     }
     for (engine::Rigidbody* part : body.GetComponentsInChildren<engine::Rigidbody>(true)) {
         if (explosionCheck)
-            part->AddForce(blastDirection() * randomRange(4.5f, 7.5f), engine::ForceMode::Impulse);
+            part->AddForce(blastDirection() * dice.range(4.5f, 7.5f), engine::ForceMode::Impulse);
         else if (part->gameObject().name == "Chest")
             part->AddForce((transform().position() - attackerPos2).normalized() * kImpulseStrength,
                            engine::ForceMode::Impulse);
@@ -335,7 +323,7 @@ engine::Routine CharacterDamage::ApplyForce(engine::Ref<engine::Rigidbody> body,
     if (explosionCheck) {
         for (const auto& part : bodies)
             if (part)
-                part->AddForce(blastDirection() * randomRange(2.5f, 4.5f),
+                part->AddForce(blastDirection() * dice.range(2.5f, 4.5f),
                                engine::ForceMode::Impulse);
     } else if (body) {
         body->AddForce(attackDir2 * attackForce, engine::ForceMode::Impulse);

@@ -15,11 +15,11 @@
 #include "game/kit/InputControl.h"
 #include "game/kit/NPCRegistry.h"
 #include "game/kit/PlayerWeapons.h"
+#include "game/kit/RandomStream.h"
 #include "game/kit/WeaponBehavior.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 using engine::Time;
 
@@ -38,10 +38,7 @@ constexpr float kBulletTimeCheck = 0.1f;
 constexpr float kHitMarkerShown = 0.3f;
 constexpr float kMaxJolt = 0.15f;
 
-float randomRange(float lo, float hi) {
-    static std::mt19937 rng{12345};
-    return std::uniform_real_distribution<float>(lo, hi)(rng);
-}
+RandomStream dice{12345};
 } // namespace
 
 void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
@@ -188,10 +185,8 @@ void FPSPlayer::updateHealthText() {
 }
 
 void FPSPlayer::painFeedback(float damage, bool blocked) {
-    if (!blocked && painFadeObj) {
-        painFadeObj->color = PainColor.withAlpha(std::min(1.0f, damage / 5 / 10));
-        painFadeObj->gameObject().SetActive(true);
-    }
+    if (!blocked)
+        flashPain(damage);
     if (Time::time() <= gotHitTimer || !otherfx)
         return;
     bool underWater = FPSWalkerComponent && FPSWalkerComponent->holdingBreath;
@@ -199,7 +194,14 @@ void FPSPlayer::painFeedback(float damage, bool blocked) {
         otherfx->PlayOneShot(damage > kBigPain || hitPoints < kMediumHealth ? painBig : painLittle);
     else if (underWater && painDrown)
         otherfx->PlayOneShot(painDrown);
-    gotHitTimer = Time::time() + randomRange(0.5f, 0.75f);
+    gotHitTimer = Time::time() + dice.range(0.5f, 0.75f);
+}
+
+void FPSPlayer::flashPain(float damage) {
+    if (!painFadeObj)
+        return;
+    painFadeObj->color = PainColor.withAlpha(std::min(1.0f, damage / 5 / 10));
+    painFadeObj->gameObject().SetActive(true);
 }
 
 void FPSPlayer::cameraJolt(float damage, bool blocked) {
@@ -214,7 +216,7 @@ void FPSPlayer::cameraJolt(float damage, bool blocked) {
     if (blocked)
         factor = 0.025f;
     factor = std::min(factor, kMaxJolt);
-    auto side = [] { return (randomRange(0, 1) < 0.5f ? -1.0f : 1.0f) * randomRange(50, 100); };
+    auto side = [] { return (dice.unit() < 0.5f ? -1.0f : 1.0f) * dice.range(50, 100); };
     CameraControlComponent->kick(engine::Quat::euler(side(), side(), 0), factor);
 }
 
@@ -306,10 +308,7 @@ void FPSPlayer::needStep(Need need) {
         return;
     need.lastHurt = now;
     HealPlayer(need.damage, true);
-    if (painFadeObj) {
-        painFadeObj->color = PainColor.withAlpha(std::min(1.0f, -need.damage / 5 / 10));
-        painFadeObj->gameObject().SetActive(true);
-    }
+    flashPain(-need.damage);
     if (hitPoints < 1)
         gameObject().SendMessage("Die");
 }

@@ -106,6 +106,8 @@ private:
     bool blocks(engine::GameObject* attacker, bool isMeleeAttack) const;
     void updateHealthText();
     void painFeedback(float damage, bool blocked);
+    /// Shows the red flash, stronger for more damage; the frame fades it.
+    void flashPain(float damage);
     void cameraJolt(float damage, bool blocked);
     void regenerate();
     void bulletTimeStep();

@@ -26,4 +26,10 @@ void blast(engine::World& world, engine::Vec3 centre, float radius, float damage
             p->ApplyDamage(damage * k);
 }
 
+void detonate(engine::Component& source, float radius, float damage) {
+    engine::World& world = source.gameObject().world();
+    blast(world, source.transform().position(), radius, damage);
+    world.Destroy(source.gameObject());
+}
+
 } // namespace Explosion

@@ -77,7 +77,6 @@ void FPSWalker::move(float dt) {
         local = local.normalized();
     moving = local.length() > 0.01f;
     Vec3 step = transform().rotation() * local * (speed * speedMult * dt);
-    step.y = 0;
     verticalSpeed -= gravity * dt;
     step.y = verticalSpeed * dt;
     engine::CollisionFlags flags = capsule->Move(step);

@@ -13,6 +13,17 @@ using engine::Vec2;
 namespace {
 constexpr float kTriggerThreshold = 0.1f;
 constexpr float kReferenceFrameRate = 60;
+
+// The direct slot flags and their controls, by slot number.
+constexpr bool InputControl::*kSlotPresses[InputControl::kWeaponSlots] = {
+    &InputControl::selectWeap0Press, &InputControl::selectWeap1Press,
+    &InputControl::selectWeap2Press, &InputControl::selectWeap3Press,
+    &InputControl::selectWeap4Press, &InputControl::selectWeap5Press,
+    &InputControl::selectWeap6Press, &InputControl::selectWeap7Press,
+    &InputControl::selectWeap8Press, &InputControl::selectWeap9Press};
+constexpr const char* kSlotControls[InputControl::kWeaponSlots] = {
+    "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
+    "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
 } // namespace
 
 void InputControl::reflect(engine::TypeBuilder<InputControl>& t) {
@@ -149,14 +160,10 @@ void InputControl::readButtons() {
     selectNextPress = Input::GetButtonDown("Select Next Weapon");
     selectPrevPress = Input::GetButtonDown("Select Previous Weapon");
     selectGrenPress = Input::GetButtonDown("Select Next Grenade");
-    bool* slots[] = {&selectWeap1Press, &selectWeap2Press, &selectWeap3Press,
-                     &selectWeap4Press, &selectWeap5Press, &selectWeap6Press,
-                     &selectWeap7Press, &selectWeap8Press, &selectWeap9Press};
-    static const char* const kSlotControls[] = {
-        "Select Weapon 1", "Select Weapon 2", "Select Weapon 3",
-        "Select Weapon 4", "Select Weapon 5", "Select Weapon 6",
-        "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
-    for (int i = 0; i < 9; ++i)
-        *slots[i] = Input::GetButtonDown(kSlotControls[i]);
-    selectWeap0Press = Input::GetButtonDown("Select Weapon 0");
+    for (int slot = 0; slot < kWeaponSlots; ++slot)
+        this->*kSlotPresses[slot] = Input::GetButtonDown(kSlotControls[slot]);
+}
+
+bool InputControl::selectWeapPress(int slot) const {
+    return this->*kSlotPresses[slot];
 }

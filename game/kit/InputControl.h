@@ -57,6 +57,11 @@ public:
     /// The stick value with the dead zone cut out and the rest stretched back to 0..1.
     static engine::Vec2 applyDeadzone(engine::Vec2 stick, float deadzone);
 
+    /// Direct weapon slots, "Select Weapon 0" to "Select Weapon 9".
+    static constexpr int kWeaponSlots = 10;
+    /// Whether the direct slot `slot` (0 to 9) was pressed this frame: selectWeap0Press ...
+    bool selectWeapPress(int slot) const;
+
 private:
     /// One pad axis: `positive` / `negative` are the held, press and last-state flags of the
     /// directions above and below zero.

@@ -8,16 +8,11 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/AI.h"
-
-#include <random>
+#include "game/kit/RandomStream.h"
 
 namespace {
 constexpr float kFlashTime = 0.06f;
-
-float random01() {
-    static std::mt19937 rng{9090};
-    return std::uniform_real_distribution<float>(0, 1)(rng);
-}
+RandomStream dice{9090};
 } // namespace
 
 void NPCAttack::reflect(engine::TypeBuilder<NPCAttack>& t) {
@@ -69,7 +64,7 @@ void NPCAttack::fire(engine::GameObject& target) {
         muzzleFlash->setEnabled(true);
     if (fireFx && fireSnd)
         fireFx->PlayOneShot(fireSnd);
-    if (random01() > accuracy)
+    if (dice.unit() > accuracy)
         return;
     ++shotsLanded;
     if (FPSPlayer* player = target.GetComponent<FPSPlayer>()) {

@@ -20,34 +20,34 @@ void PlayAudioAtPos::PlayClipAt(const engine::ClipPtr& clip, engine::Vec3 pos, f
     PlayAudioAtPos* pool = world.FindObjectOfType<PlayAudioAtPos>();
     if (!pool)
         pool = world.create("One-shot sounds").AddComponent<PlayAudioAtPos>();
-    engine::AudioSource* voice = nullptr;
-    auto sources = pool->gameObject().GetComponentsInChildren<engine::AudioSource>(true);
-    for (auto* s : sources)
-        if (!s->gameObject().activeSelf()) {
-            voice = s;
-            break;
-        }
-    if (!voice) {
-        if (static_cast<int>(sources.size()) >= kPoolSize)
-            voice = sources.front(); // the oldest voice gives way
-        else
-            voice =
-                world.create("one-shot", &pool->gameObject()).AddComponent<engine::AudioSource>();
-    }
-    voice->gameObject().SetActive(true);
-    voice->transform().setPosition(pos);
-    voice->clip = clip;
-    voice->volume = vol;
-    voice->spatialBlend = blend;
-    voice->pitch = pitch;
-    voice->minDistance = minDist;
-    voice->maxDistance = maxDist;
-    voice->loop = false;
-    voice->Play();
+    engine::AudioSource& voice = pool->freeVoice();
+    voice.gameObject().SetActive(true);
+    voice.transform().setPosition(pos);
+    voice.clip = clip;
+    voice.volume = vol;
+    voice.spatialBlend = blend;
+    voice.pitch = pitch;
+    voice.minDistance = minDist;
+    voice.maxDistance = maxDist;
+    voice.loop = false;
+    voice.Play();
+}
+
+engine::AudioSource& PlayAudioAtPos::freeVoice() {
+    std::erase_if(voices_, [](const auto& v) { return !v; });
+    for (const auto& v : voices_)
+        if (!v->gameObject().activeSelf())
+            return *v;
+    if (static_cast<int>(voices_.size()) >= kPoolSize)
+        return *voices_.front(); // the oldest voice gives way
+    auto& voice =
+        *gameObject().world().create("one-shot", &gameObject()).AddComponent<engine::AudioSource>();
+    voices_.emplace_back(voice);
+    return voice;
 }
 
 void PlayAudioAtPos::Update() {
-    for (auto* s : gameObject().GetComponentsInChildren<engine::AudioSource>())
-        if (!s->isPlaying())
-            s->gameObject().SetActive(false);
+    for (const auto& v : voices_)
+        if (v && v->gameObject().activeSelf() && !v->isPlaying())
+            v->gameObject().SetActive(false);
 }

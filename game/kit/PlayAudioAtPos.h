@@ -2,7 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vec.h"
+
+#include <vector>
+
+namespace engine {
+class AudioSource;
+}
 
 /// One-shot positional sounds from a small pool of temporary sound objects.
 class PlayAudioAtPos : public engine::Component {
@@ -18,4 +25,8 @@ public:
 
 private:
     static constexpr int kPoolSize = 8;
+    /// A silent voice, else a new one while the pool has room, else the oldest.
+    engine::AudioSource& freeVoice();
+    /// The pool's sound objects, oldest first.
+    std::vector<engine::Ref<engine::AudioSource>> voices_;
 };

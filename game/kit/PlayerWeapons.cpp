@@ -137,12 +137,11 @@ void PlayerWeapons::readSwitchInputs() {
         StartCoroutine(SelectWeapon(nextOwned(1), false, false));
     else if (in.holsterPress && currentWeapon != 0)
         StartCoroutine(SelectWeapon(0, false, false));
-    const bool slots[] = {in.selectWeap1Press, in.selectWeap2Press, in.selectWeap3Press,
-                          in.selectWeap4Press, in.selectWeap5Press, in.selectWeap6Press,
-                          in.selectWeap7Press, in.selectWeap8Press, in.selectWeap9Press};
-    for (int i = 0; i < 9; ++i)
-        if (slots[i] && i + 1 < static_cast<int>(weaponOrder.size()) && currentWeapon != i + 1)
-            StartCoroutine(SelectWeapon(i + 1, false, false));
+    // Slots 1 to 9 pick a weapon directly.
+    for (int slot = 1; slot < InputControl::kWeaponSlots; ++slot)
+        if (in.selectWeapPress(slot) && slot < static_cast<int>(weaponOrder.size()) &&
+            currentWeapon != slot)
+            StartCoroutine(SelectWeapon(slot, false, false));
 }
 
 void PlayerWeapons::Update() {

@@ -18,11 +18,11 @@
 #include "game/kit/InputControl.h"
 #include "game/kit/LocationDamage.h"
 #include "game/kit/MineExplosion.h"
+#include "game/kit/RandomStream.h"
 #include "game/kit/WeaponEffects.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 using engine::Log;
 using engine::Vec3;
@@ -38,10 +38,7 @@ constexpr float kSettleRate = 8;      // per second: how fast the weapon returns
 constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
 constexpr float kKickBack = 0.04f;    // how far a shot pushes the weapon back
 
-std::mt19937& rng() {
-    static std::mt19937 generator{4242};
-    return generator;
-}
+RandomStream dice{4242};
 } // namespace
 
 void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {
@@ -125,26 +122,15 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vec3 directionArg,
         break;
     }
     case kWorldLayer1:
-        if (auto* b = struck.GetComponent<BreakableObject>()) {
-            b->ApplyDamage(damageAmt);
-            FPSPlayerComponent->UpdateHitTime();
-        }
+        damageObject(struck.GetComponent<BreakableObject>());
         break;
     case kWorldLayer0:
-        if (auto* apple = struck.GetComponent<AppleFall>()) {
-            apple->ApplyDamage(damageAmt);
-            FPSPlayerComponent->UpdateHitTime();
-        }
-        if (auto* b = struck.GetComponent<BreakableObject>()) {
-            b->ApplyDamage(damageAmt);
-            FPSPlayerComponent->UpdateHitTime();
-        } else if (auto* e = struck.GetComponent<ExplosiveObject>()) {
-            e->ApplyDamage(damageAmt);
-            FPSPlayerComponent->UpdateHitTime();
-        } else if (auto* m = struck.GetComponent<MineExplosion>()) {
-            m->ApplyDamage(damageAmt);
-            FPSPlayerComponent->UpdateHitTime();
-        }
+        // The apple takes its hit beside whatever else the object is; of the rest only the
+        // first kind found does.
+        damageObject(struck.GetComponent<AppleFall>());
+        if (!damageObject(struck.GetComponent<BreakableObject>()) &&
+            !damageObject(struck.GetComponent<ExplosiveObject>()))
+            damageObject(struck.GetComponent<MineExplosion>());
         break;
     default:
         break;
@@ -160,6 +146,14 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vec3 directionArg,
     WeaponEffectsComponent->ImpactEffects(struck, hit.point, false, melee, hit.normal);
     if (!hit.collider->isTrigger)
         WeaponEffectsComponent->BulletMarks(hit, melee);
+}
+
+bool WeaponBehavior::damageObject(DamageableObject* target) {
+    if (!target)
+        return false;
+    target->ApplyDamage(damageAmt);
+    FPSPlayerComponent->UpdateHitTime();
+    return true;
 }
 
 bool WeaponBehavior::canFire() const {
@@ -183,7 +177,7 @@ bool WeaponBehavior::Fire() {
     transform().localPosition.z -= kKickBack;
     castPellets();
     if (CameraControlComponent) {
-        float drift = std::uniform_real_distribution<float>(-1, 1)(rng()) * recoil * kRecoilDrift;
+        float drift = dice.range(-1, 1) * recoil * kRecoilDrift;
         CameraControlComponent->recoil(recoil, drift);
     }
     if (bulletsLeft == 0 && ammo > 0)
@@ -249,11 +243,10 @@ void WeaponBehavior::Update() {
 }
 
 std::vector<Vec3> WeaponBehavior::shotDirections(Vec3 forward, Vec3 right, Vec3 up) {
-    std::uniform_real_distribution<float> unit(-1, 1);
     std::vector<Vec3> out;
     float cone = std::tan(spread * engine::kDeg2Rad);
     for (int i = 0; i < projectileCount; ++i) {
-        float a = unit(rng()), b = unit(rng());
+        float a = dice.range(-1, 1), b = dice.range(-1, 1);
         out.push_back((forward + right * (a * cone) + up * (b * cone)).normalized());
     }
     return out;

@@ -15,6 +15,7 @@ class GameObject;
 struct RaycastHit;
 } // namespace engine
 class CameraControl;
+class DamageableObject;
 class FPSPlayer;
 class InputControl;
 class WeaponEffects;
@@ -118,6 +119,8 @@ public:
                                              engine::Vec3 up);
 
 private:
+    /// Hands this hit's damage to a world object, if there is one; true when there was.
+    bool damageObject(DamageableObject* target);
     bool canFire() const;
     void castPellets();
     void showMuzzleFlash();

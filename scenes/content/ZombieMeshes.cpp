@@ -137,26 +137,21 @@ std::vector<RigPart> buildRig(const ZombieLook& look) {
     Style s{widthOf(look.build), skinOf(look.skin), {}, look.shirt, look.trousers};
     s.skinDark = pal::mix(s.skin, pal::kMouth, 0.25f);
     float k = s.k;
+    // Both sides share one mesh per limb, so the renderer draws them as instances of it.
+    MeshPtr upperArm = upperArmMesh(s, "zombie.upperArm");
+    MeshPtr foreArm = foreArmMesh(s, "zombie.foreArm");
+    MeshPtr thigh = thighMesh(s, "zombie.thigh");
     return {
         {"hips", "", {0, kZombieHipsHeight, 0}, hipsMesh(s)},
         {"spine", "hips", {0, kSpineAboveHips, 0}, spineMesh(s)},
         {"head", "spine", {0, kNeckAboveSpine, 0.02f}, headMesh(s)},
-        {"upperArm.L",
-         "spine",
-         {-kShoulderOut * k, kShoulderAboveSpine, 0},
-         upperArmMesh(s, "zombie.upperArm.L")},
-        {"foreArm.L", "upperArm.L", {0, -kUpperArm, 0}, foreArmMesh(s, "zombie.foreArm.L")},
-        {"upperArm.R",
-         "spine",
-         {kShoulderOut * k, kShoulderAboveSpine, 0},
-         upperArmMesh(s, "zombie.upperArm.R")},
-        {"foreArm.R", "upperArm.R", {0, -kUpperArm, 0}, foreArmMesh(s, "zombie.foreArm.R")},
-        {"thigh.L",
-         "hips",
-         {-kHipJointOut * k, -kHipJointBelow, 0},
-         thighMesh(s, "zombie.thigh.L")},
+        {"upperArm.L", "spine", {-kShoulderOut * k, kShoulderAboveSpine, 0}, upperArm},
+        {"foreArm.L", "upperArm.L", {0, -kUpperArm, 0}, foreArm},
+        {"upperArm.R", "spine", {kShoulderOut * k, kShoulderAboveSpine, 0}, upperArm},
+        {"foreArm.R", "upperArm.R", {0, -kUpperArm, 0}, foreArm},
+        {"thigh.L", "hips", {-kHipJointOut * k, -kHipJointBelow, 0}, thigh},
         {"shin.L", "thigh.L", {0, -kThigh, 0}, shinMesh(s, "zombie.shin.L", false)},
-        {"thigh.R", "hips", {kHipJointOut * k, -kHipJointBelow, 0}, thighMesh(s, "zombie.thigh.R")},
+        {"thigh.R", "hips", {kHipJointOut * k, -kHipJointBelow, 0}, thigh},
         {"shin.R", "thigh.R", {0, -kThigh, 0}, shinMesh(s, "zombie.shin.R", true)},
     };
 }

@@ -22,6 +22,9 @@ using engine::Vec3;
 
 constexpr float kTileScale = 2; // ground tiles are laid at twice their modelled size
 constexpr float kSlabDepth = 1;
+// A level's horde wears a few outfits, each drawn as instances of one set of meshes; the
+// outfits change from level to level.
+constexpr int kLooksPerLevel = 8;
 constexpr float kGoldenAngle = 137.5f;
 constexpr float kFirstRing = 1.5f;
 constexpr float kRingStep = 1.2f;
@@ -99,7 +102,7 @@ void buildHorde(engine::World& world, engine::GameObject& content, const LevelPl
         Vec2 centre = plan.waypoints[static_cast<size_t>(i % points)];
         Vec2 at = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
         ZombieSetup setup{"zombie " + std::to_string(i + 1),
-                          number * 31 + i,
+                          number * kLooksPerLevel + i % kLooksPerLevel,
                           ground(at),
                           kGoldenAngle * static_cast<float>(i),
                           tuning,
