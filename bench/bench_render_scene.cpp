@@ -1,10 +1,10 @@
 // The game drawn as the window draws it, offscreen at 1280x720 on software OpenGL (llvmpipe)
 // with two threads: frames per second of the main menu, and of a level with 30 zombies in view
-// (level 10's horde topped up to 30, all chasing an invulnerable player). Each frame is the
-// whole engine step with the frame drawn inside it, finished with glFinish and presented; the
-// level is also measured drawing only. And the time from starting the program to its first
-// drawn frame, as `zedfall --screenshot FILE --at 0` renders it: the program's whole run, which
-// also writes the PNG (measured on its own) and exits.
+// (level 10's horde topped up to 30, all chasing an invulnerable player, once the level's
+// fade-in has cleared). Each frame is the whole engine step with the frame drawn inside it,
+// finished with glFinish and presented; the level is also measured drawing only. And the time from
+// starting the program to its first drawn frame, as `zedfall --screenshot FILE --at 0` renders it:
+// the program's whole run, which also writes the PNG (measured on its own) and exits.
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "frontend/gfx/Screenshot.h"
@@ -41,7 +41,9 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kZombies = 30;
 constexpr int kLevel = 10;
 constexpr float kAnywhere = 1000;
-constexpr double kMenuOpensBy = 15; // seconds of the start-up route
+constexpr double kMenuOpensBy = 15;  // seconds of the start-up route
+constexpr int kSettleFrames = 30;    // the horde's first steps
+constexpr double kFadeClearsBy = 60; // seconds
 
 struct Screen {
     std::unique_ptr<frontend::Window> window;
@@ -76,7 +78,12 @@ public:
         player_->invulnerable = true;
         UIManager::Instance->Skip();
         topUpHorde();
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < kSettleFrames; ++i)
+            engine_.step(kFrame);
+        // The level opens behind a full-screen black that clears over its first seconds;
+        // play is measured once it has.
+        while (player_->screenFade && player_->screenFade->color.a > 0 &&
+               engine_.time().realtime < kFadeClearsBy)
             engine_.step(kFrame);
     }
 
@@ -170,6 +177,11 @@ void LevelDrawingWith30Zombies(benchmark::State& state) {
     for (auto _ : state)
         game.drawOnly();
     report(state, game);
+    // ZF_BENCH_SCREENSHOT=FILE keeps a picture of the benchmarked frame.
+    if (const char* path = std::getenv("ZF_BENCH_SCREENSHOT")) {
+        game.drawOnly();
+        frontend::Screenshot::save(kWidth, kHeight, path);
+    }
 }
 
 /// The game's program, built beside this benchmark.
@@ -232,7 +244,10 @@ void SaveFrameAsPng(benchmark::State& state) {
 
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LevelFrameWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LevelDrawingWith30Zombies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelDrawingWith30Zombies)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(SaveFrameAsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -4,15 +4,15 @@
 #include "game/core/GameData.h"
 #include "game/menus/LevelSelectionHandler.h"
 #include "game/menus/MenuStyle.h"
-#include "game/menus/MenuWidgets.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
 
 #include <string>
 
 namespace {
 
 namespace style = menu_style;
-namespace ui = menu_widgets;
+namespace ui = scenes::ui;
 using engine::GameObject;
 
 constexpr int kColumns = 5;
@@ -28,16 +28,14 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int leve
                                         {kCardSize, kCardSize}, style::kCardRaised);
     GameObject& card = button.gameObject();
     // Child 0 is the number; child 1 must be the lock marker.
-    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 110}, 72, style::kText,
-              true);
+    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 110},
+              {.fontSize = 72, .bold = true, .color = style::kText});
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
-    auto* shade = lock.AddComponent<engine::Image>();
-    shade->shape = engine::Image::Shape::Rounded;
-    shade->cornerRadius = style::kRadius;
-    shade->color = style::kBackdrop.withAlpha(0.78f);
+    ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
+              style::kRadius);
     ui::icon(lock, "Icon", "lock", {0, 0}, 70, style::kTextDim);
-    ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36}, style::kBodySize - 4,
-              style::kGlow, true);
+    ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36},
+              {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow});
     button.interactable = false;
     button.addListener(handler, "LevelButtonPressed", static_cast<double>(level));
     return card;
@@ -52,16 +50,15 @@ void buildLevelSelectionScene(engine::World& world) {
 
     GameObject& canvas = ui::canvas(world, "LevelSelectionCanvas");
     ui::fill(canvas, "Sky", style::kBackdrop);
-    ui::element(canvas, "Band", {0, 250}, {1280, 220}).AddComponent<engine::Image>()->color =
-        style::kBackdropBand;
+    ui::shape(ui::element(canvas, "Band", {0, 250}, {1280, 220}), style::kBackdropBand);
     auto* handler = canvas.AddComponent<LevelSelectionHandler>();
     handler->Gdata = progressRecord();
 
-    ui::label(canvas, "Title", "CHOOSE YOUR NIGHT", {0, -290}, {900, 80}, style::kTitleSize,
-              style::kAccent, true)
-        .outline = true;
+    ui::label(
+        canvas, "Title", "CHOOSE YOUR NIGHT", {0, -290}, {900, 80},
+        {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232}, {900, 40},
-              style::kBodySize, style::kTextDim);
+              {.fontSize = style::kBodySize, .color = style::kTextDim});
     GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
         handler->LevelObjs.emplace_back(&levelCard(grid, *handler, level));

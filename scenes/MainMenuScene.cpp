@@ -3,7 +3,6 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/CompanyInfo.h"
 #include "game/menus/ExitPanel.h"
@@ -14,18 +13,18 @@
 #include "game/menus/LocalLeaderboard.h"
 #include "game/menus/MainMenuHandler.h"
 #include "game/menus/MenuStyle.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/menus/SettingPannelHandler.h"
 #include "game/menus/Share.h"
 #include "game/menus/TutorialPannelHandler.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
 
 #include <array>
 
 namespace {
 
 namespace style = menu_style;
-namespace ui = menu_widgets;
+namespace ui = scenes::ui;
 using engine::Button;
 using engine::GameObject;
 using engine::Vec2;
@@ -59,7 +58,6 @@ constexpr std::array<TutorialPage, 5> kTutorialPages{{
 }};
 
 struct Menu {
-    engine::World& world;
     GameObject& canvas;
     MainMenuHandler& handler;
 };
@@ -71,61 +69,55 @@ GameObject& overlay(GameObject& canvas, const std::string& name) {
 }
 
 engine::Text& heading(GameObject& parent, const std::string& text, float y) {
-    return ui::label(parent, "Title", text, {0, y}, {560, 60}, style::kHeadingSize, style::kGlow,
-                     true);
+    return ui::label(parent, "Title", text, {0, y}, {560, 60},
+                     {.fontSize = style::kHeadingSize, .bold = true, .color = style::kGlow});
 }
 
 void backdrop(GameObject& canvas) {
     ui::fill(canvas, "Sky", style::kBackdrop);
-    ui::element(canvas, "Band", {0, 140}, {kScreen.x, 260}).AddComponent<engine::Image>()->color =
-        style::kBackdropBand;
-    ui::element(canvas, "Horizon", {0, 300}, {kScreen.x, 120})
-        .AddComponent<engine::Image>()
-        ->color = style::kHorizon;
-    auto* moon = ui::element(canvas, "Moon", {420, -200}, {150, 150}).AddComponent<engine::Image>();
-    moon->shape = engine::Image::Shape::Circle;
-    moon->color = style::kAccent.withAlpha(0.85f);
-    moon->raycastTarget = false;
+    ui::shape(ui::element(canvas, "Band", {0, 140}, {kScreen.x, 260}), style::kBackdropBand);
+    ui::shape(ui::element(canvas, "Horizon", {0, 300}, {kScreen.x, 120}), style::kHorizon);
+    ui::shape(ui::element(canvas, "Moon", {420, -200}, {150, 150}), style::kAccent.withAlpha(0.85f),
+              engine::Image::Shape::Circle)
+        .raycastTarget = false;
     // A broken skyline of ruined blocks against the glow.
     constexpr std::array<Vec2, 7> kBlocks{
         {{-560, 90}, {-430, 150}, {-300, 60}, {240, 120}, {360, 70}, {480, 170}, {590, 100}}};
     for (std::size_t i = 0; i < kBlocks.size(); ++i) {
-        auto* block = ui::element(canvas, "Ruin" + std::to_string(i),
-                                  {kBlocks[i].x, 360 - kBlocks[i].y / 2}, {110, kBlocks[i].y})
-                          .AddComponent<engine::Image>();
-        block->color = style::kBackdrop;
-        block->raycastTarget = false;
+        GameObject& block =
+            ui::element(canvas, "Ruin" + std::to_string(i), {kBlocks[i].x, 360 - kBlocks[i].y / 2},
+                        {110, kBlocks[i].y});
+        ui::shape(block, style::kBackdrop).raycastTarget = false;
     }
 }
 
 void logo(Menu& m) {
     GameObject& logo = ui::element(m.canvas, "Logo", {0, -240}, {700, 150});
-    auto* image = logo.AddComponent<engine::Image>();
-    image->shape = engine::Image::Shape::Rounded;
-    image->color = style::kCard.withAlpha(0.0f);
-    image->raycastTarget = false;
-    auto& title =
-        ui::label(logo, "Title", "ZEDFALL", {0, -14}, {700, 110}, 104, style::kAccent, true);
-    title.outline = true;
-    ui::label(logo, "Tagline", "SURVIVE THE DUSK", {0, 56}, {700, 40}, style::kBodySize,
-              style::kGlow, true);
-    m.handler.Logo = image;
+    engine::Image& image =
+        ui::shape(logo, style::kCard.withAlpha(0.0f), engine::Image::Shape::Rounded);
+    image.raycastTarget = false;
+    ui::label(logo, "Title", "ZEDFALL", {0, -14}, {700, 110},
+              {.fontSize = 104, .bold = true, .color = style::kAccent, .outline = true});
+    ui::label(logo, "Tagline", "SURVIVE THE DUSK", {0, 56}, {700, 40},
+              {.fontSize = style::kBodySize, .bold = true, .color = style::kGlow});
+    m.handler.Logo = &image;
 }
 
 void nameCard(Menu& m, Button& rename) {
     GameObject& card = ui::card(m.canvas, "PlayerCard", {-470, -310}, {300, 72}, style::kCard);
     ui::icon(card, "Badge", "star", {-112, 0}, 40, style::kGlow);
-    auto& name = ui::label(card, "NameText", "Survivor", {10, 0}, {200, 60}, style::kLabelSize,
-                           style::kText, true);
-    name.alignment = engine::TextAnchor::MiddleLeft;
-    name.wrap = false;
+    auto& name = ui::label(card, "NameText", "Survivor", {10, 0}, {200, 60},
+                           {.fontSize = style::kLabelSize,
+                            .bold = true,
+                            .color = style::kText,
+                            .alignment = engine::TextAnchor::MiddleLeft,
+                            .wrap = false});
     m.handler.NameText = &name;
     rename.addListener(m.handler, "ChangeNameButtonClick");
 }
 
 void mainButtons(Menu& m) {
-    GameObject& panel = m.world.create("MainMenuPannel", &m.canvas);
-    panel.AddComponent<engine::RectTransform>()->stretch();
+    GameObject& panel = ui::fill(m.canvas, "MainMenuPannel");
     m.handler.MainMenuPannel = panel;
 
     Button& play =
@@ -239,9 +231,11 @@ void settingsPanel(Menu& m) {
     auto row = [&](const char* name, const char* caption, float y) -> GameObject& {
         GameObject& r = ui::element(f, name, {0, y}, {460, 100});
         ui::collapsed(r);
-        auto& text = ui::label(r, "Label", caption, {-110, 0}, {220, 60}, style::kLabelSize,
-                               style::kText, true);
-        text.alignment = engine::TextAnchor::MiddleLeft;
+        ui::label(r, "Label", caption, {-110, 0}, {220, 60},
+                  {.fontSize = style::kLabelSize,
+                   .bold = true,
+                   .color = style::kText,
+                   .alignment = engine::TextAnchor::MiddleLeft});
         return r;
     };
     GameObject& music = row("music", "MUSIC", -110);
@@ -290,13 +284,15 @@ void infoPanel(Menu& m) {
     GameObject& card = ui::card(f, "Pannel", {0, 10}, {680, 340}, style::kCardRaised);
     ui::collapsed(card);
     heading(card, "ABOUT ZEDFALL", -130);
-    auto& body = ui::label(card, "Body",
-                           "The city fell at dusk. Clear ten levels of the walking dead, earn "
-                           "coins for every kill and arm yourself for the next night.\n\n"
-                           "Made with our own engine. No account, no tracking beyond anonymous "
-                           "play statistics.",
-                           {0, -10}, {600, 170}, style::kBodySize - 2, style::kText);
-    body.alignment = engine::TextAnchor::UpperCenter;
+    ui::label(card, "Body",
+              "The city fell at dusk. Clear ten levels of the walking dead, earn "
+              "coins for every kill and arm yourself for the next night.\n\n"
+              "Made with our own engine. No account, no tracking beyond anonymous "
+              "play statistics.",
+              {0, -10}, {600, 170},
+              {.fontSize = style::kBodySize - 2,
+               .color = style::kText,
+               .alignment = engine::TextAnchor::UpperCenter});
     struct Link {
         const char* name;
         const char* icon;
@@ -330,7 +326,7 @@ void exitPanel(Menu& m) {
     ui::collapsed(card);
     heading(card, "LEAVING ALREADY?", -40);
     ui::label(card, "Body", "The horde will still be here tomorrow.", {0, 40}, {480, 60},
-              style::kBodySize, style::kTextDim);
+              {.fontSize = style::kBodySize, .color = style::kTextDim});
     handler->Pannel = card;
 
     Button& yes = ui::button(f, "Yes", "QUIT", {-130, 120}, {220, 76}, style::kDanger, "exit");
@@ -353,13 +349,16 @@ void namePanel(Menu& m) {
     GameObject& field = ui::card(f, "NameInput", {0, -20}, {520, 80}, style::kBackdrop);
     auto* input = field.AddComponent<engine::InputField>();
     input->characterLimit = 0;
-    auto& shown =
-        ui::label(field, "Text", "", {0, 0}, {480, 70}, style::kLabelSize, style::kText, true);
-    shown.alignment = engine::TextAnchor::MiddleLeft;
-    shown.wrap = false;
+    auto& shown = ui::label(field, "Text", "", {0, 0}, {480, 70},
+                            {.fontSize = style::kLabelSize,
+                             .bold = true,
+                             .color = style::kText,
+                             .alignment = engine::TextAnchor::MiddleLeft,
+                             .wrap = false});
     auto& hint = ui::label(field, "Placeholder", "Type your name", {0, 0}, {480, 70},
-                           style::kLabelSize, style::kTextDim);
-    hint.alignment = engine::TextAnchor::MiddleLeft;
+                           {.fontSize = style::kLabelSize,
+                            .color = style::kTextDim,
+                            .alignment = engine::TextAnchor::MiddleLeft});
     input->textComponent = &shown;
     input->placeholder = &hint;
 
@@ -388,12 +387,13 @@ void tutorialPanel(Menu& m) {
         GameObject& page = ui::element(screens, "Page" + std::to_string(i + 1), {0, 0}, {700, 380});
         ui::icon(page, "Icon", p.icon, {0, -130}, 90, style::kAccent);
         heading(page, p.title, -50);
-        auto& body =
-            ui::label(page, "Body", p.body, {0, 70}, {640, 160}, style::kBodySize, style::kText);
-        body.alignment = engine::TextAnchor::UpperCenter;
+        ui::label(page, "Body", p.body, {0, 70}, {640, 160},
+                  {.fontSize = style::kBodySize,
+                   .color = style::kText,
+                   .alignment = engine::TextAnchor::UpperCenter});
         ui::label(page, "Step",
                   std::to_string(i + 1) + " / " + std::to_string(kTutorialPages.size()), {0, 170},
-                  {200, 36}, style::kBodySize - 4, style::kTextDim);
+                  {200, 36}, {.fontSize = style::kBodySize - 4, .color = style::kTextDim});
         page.SetActive(i == 0);
     }
     auto* handler = m.canvas.AddComponent<TutorialPannelHandler>();
@@ -418,9 +418,11 @@ void leaderboard(Menu& m) {
         GameObject& row =
             ui::card(board, "Row" + std::to_string(i + 1), {0, -150.0f + i * 62}, {640, 54},
                      i == 0 ? style::kAccentDeep : style::kCardRaised, false);
-        auto& text =
-            ui::label(row, "Text", "", {0, 0}, {600, 50}, style::kBodySize, style::kText, true);
-        text.alignment = engine::TextAnchor::MiddleLeft;
+        auto& text = ui::label(row, "Text", "", {0, 0}, {600, 50},
+                               {.fontSize = style::kBodySize,
+                                .bold = true,
+                                .color = style::kText,
+                                .alignment = engine::TextAnchor::MiddleLeft});
         table->rows.emplace_back(&text);
     }
     ui::button(board, "Close", "CLOSE", {0, 230}, {220, 68}, style::kAccent)
@@ -452,7 +454,7 @@ void buildMainMenuScene(engine::World& world) {
     handler->Gdata = progressRecord();
     handler->RateUsAndriod = "https://play.google.com/store/apps/details?id=com.zedfall.game";
     handler->MoreAppAndriod = "https://play.google.com/store/apps/dev?id=5700313618786177705";
-    Menu m{world, canvas, *handler};
+    Menu m{canvas, *handler};
     backdrop(canvas);
     logo(m);
     mainButtons(m);

@@ -1,6 +1,7 @@
 #include "scenes/SceneUi.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/menus/MenuStyle.h"
 #include "scenes/content/Palette.h"
 
 #include <array>
@@ -8,14 +9,17 @@
 namespace scenes::ui {
 
 namespace {
-constexpr int kCaptionSize = 30;
-constexpr float kButtonRadius = 18;
+constexpr float kCardBorderWidth = 3;
+constexpr float kIconInset = 0.55f; // icon size as a share of its button's height
+constexpr float kIconGap = 14;      // between a button's icon and its caption
+constexpr float kCaptionPad = 18;   // inner margin of a caption
+constexpr int kButtonFontSize = 30;
 } // namespace
 
 engine::GameObject& canvas(engine::World& world, std::string name, int sortingOrder) {
     engine::GameObject& root = world.create(std::move(name));
     root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
-    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::RectTransform>()->stretch();
     return root;
 }
 
@@ -32,6 +36,12 @@ engine::GameObject& fill(engine::GameObject& parent, std::string name, float mar
     return object;
 }
 
+engine::GameObject& fill(engine::GameObject& parent, std::string name, engine::Color color) {
+    engine::GameObject& object = fill(parent, std::move(name));
+    shape(object, color);
+    return object;
+}
+
 engine::Image& shape(engine::GameObject& object, engine::Color color, engine::Image::Shape kind,
                      float cornerRadius) {
     engine::Image& image = *object.AddComponent<engine::Image>();
@@ -39,6 +49,17 @@ engine::Image& shape(engine::GameObject& object, engine::Color color, engine::Im
     image.shape = kind;
     image.cornerRadius = cornerRadius;
     return image;
+}
+
+engine::GameObject& card(engine::GameObject& parent, std::string name, engine::Vec2 offset,
+                         engine::Vec2 size, engine::Color color, bool border) {
+    engine::GameObject& object = element(parent, std::move(name), offset, size);
+    engine::Image& image = shape(object, color, engine::Image::Shape::Rounded, menu_style::kRadius);
+    if (border) {
+        image.borderColor = menu_style::kCardBorder;
+        image.borderWidth = kCardBorderWidth;
+    }
+    return object;
 }
 
 engine::Text& label(engine::GameObject& object, std::string text, const LabelStyle& style) {
@@ -49,19 +70,54 @@ engine::Text& label(engine::GameObject& object, std::string text, const LabelSty
     t.color = style.color;
     t.alignment = style.alignment;
     t.outline = style.outline;
+    t.wrap = style.wrap;
     return t;
 }
 
-engine::Button& button(engine::GameObject& parent, std::string name, std::string caption,
+engine::Text& label(engine::GameObject& parent, std::string name, std::string text,
+                    engine::Vec2 offset, engine::Vec2 size, const LabelStyle& style) {
+    return label(element(parent, std::move(name), offset, size), std::move(text), style);
+}
+
+engine::GameObject& icon(engine::GameObject& parent, std::string name, std::string iconName,
+                         engine::Vec2 offset, float size, engine::Color color) {
+    engine::GameObject& object = element(parent, std::move(name), offset, {size, size});
+    engine::Image& image = shape(object, color, engine::Image::Shape::Icon);
+    image.icon = std::move(iconName);
+    image.raycastTarget = false;
+    return object;
+}
+
+engine::Button& button(engine::GameObject& parent, std::string name, const std::string& caption,
                        engine::Vec2 offset, engine::Vec2 size, engine::Color color,
-                       engine::Component& target, std::string operation, engine::Value argument) {
-    engine::GameObject& object = element(parent, std::move(name), offset, size);
-    shape(object, color, engine::Image::Shape::Rounded, kButtonRadius);
-    engine::Button& b = *object.AddComponent<engine::Button>();
-    b.addListener(target, std::move(operation), std::move(argument));
-    engine::GameObject& text = fill(object, "Caption");
-    label(text, std::move(caption), {.fontSize = kCaptionSize, .bold = true});
-    return b;
+                       const std::string& iconName) {
+    engine::GameObject& object = card(parent, std::move(name), offset, size, color, false);
+    float iconSize = size.y * kIconInset;
+    float captionShift = 0;
+    if (!iconName.empty()) {
+        float captionWidth = caption.empty() ? 0 : size.x - iconSize - 2 * kCaptionPad - kIconGap;
+        float iconX = caption.empty() ? 0 : -(captionWidth + kIconGap) / 2;
+        icon(object, "Icon", iconName, {iconX, 0}, iconSize, menu_style::kText);
+        captionShift = (iconSize + kIconGap) / 2;
+    }
+    if (!caption.empty())
+        label(
+            object, "Caption", caption, {captionShift, 0},
+            {size.x - 2 * kCaptionPad - 2 * captionShift, size.y},
+            {.fontSize = kButtonFontSize, .bold = true, .color = menu_style::kText, .wrap = false});
+    return *object.AddComponent<engine::Button>();
+}
+
+engine::Button& roundButton(engine::GameObject& parent, std::string name, std::string iconName,
+                            engine::Vec2 offset, float size, engine::Color color) {
+    engine::GameObject& object = element(parent, std::move(name), offset, {size, size});
+    shape(object, color, engine::Image::Shape::Circle);
+    icon(object, "Icon", std::move(iconName), {0, 0}, size * kIconInset, menu_style::kText);
+    return *object.AddComponent<engine::Button>();
+}
+
+void collapsed(engine::GameObject& object) {
+    object.transform().localScale = {0, 0, 0};
 }
 
 namespace {

@@ -6,11 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "game/menus/MenuStyle.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/menus/WeaponSelectionHandler.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
 #include "scenes/content/WeaponMeshes.h"
 
 #include <array>
@@ -19,7 +18,7 @@
 namespace {
 
 namespace style = menu_style;
-namespace ui = menu_widgets;
+namespace ui = scenes::ui;
 using engine::Button;
 using engine::GameObject;
 using engine::Vec3;
@@ -74,14 +73,14 @@ GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& hand
     GameObject& card = ui::canvas(root.world(), "Card", kCardCanvasOrder);
     card.transform().SetParent(&root);
     GameObject& plate = ui::card(card, "Plate", {0, 200}, {560, 150}, style::kCard);
-    ui::label(plate, "Name", entry.title, {0, -38}, {520, 56}, style::kHeadingSize, style::kText,
-              true);
-    ui::label(plate, "Blurb", entry.blurb, {0, 10}, {520, 36}, style::kBodySize - 4,
-              style::kTextDim);
+    ui::label(plate, "Name", entry.title, {0, -38}, {520, 56},
+              {.fontSize = style::kHeadingSize, .bold = true, .color = style::kText});
+    ui::label(plate, "Blurb", entry.blurb, {0, 10}, {520, 36},
+              {.fontSize = style::kBodySize - 4, .color = style::kTextDim});
     GameObject& price = ui::element(plate, "Price", {0, 50}, {300, 40});
     ui::icon(price, "Coin", "coin", {-70, 0}, 32, style::kGlow);
     ui::label(price, "Amount", entry.price == 0 ? "FREE" : std::to_string(entry.price), {20, 0},
-              {160, 40}, style::kLabelSize, style::kGlow, true);
+              {160, 40}, {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
 
     GameObject& lock = ui::card(card, "Lock", {230, -170}, {96, 96}, style::kBackdrop, false);
     ui::icon(lock, "Icon", "lock", {0, 0}, 60, style::kAccent);
@@ -94,10 +93,10 @@ void popup(engine::World& world, WeaponSelectionHandler& handler) {
     GameObject& shade = ui::fill(canvas, "noCoins", style::kShade);
     GameObject& card = ui::card(shade, "Card", {0, 0}, {560, 320}, style::kCard);
     ui::icon(card, "Coin", "coin", {0, -100}, 70, style::kGlow);
-    ui::label(card, "Title", "NOT ENOUGH COINS", {0, -30}, {520, 56}, style::kHeadingSize,
-              style::kAccent, true);
+    ui::label(card, "Title", "NOT ENOUGH COINS", {0, -30}, {520, 56},
+              {.fontSize = style::kHeadingSize, .bold = true, .color = style::kAccent});
     ui::label(card, "Body", "Every kill pays 50 coins. Win a few more nights and come back.",
-              {0, 30}, {480, 60}, style::kBodySize - 2, style::kText);
+              {0, 30}, {480, 60}, {.fontSize = style::kBodySize - 2, .color = style::kText});
     ui::button(card, "Ok", "OK", {0, 110}, {200, 68}, style::kAccent).addListener(handler, "Ok");
     shade.SetActive(false);
     handler.noCoins = shade;
@@ -105,14 +104,14 @@ void popup(engine::World& world, WeaponSelectionHandler& handler) {
 
 void controls(engine::World& world, WeaponSelectionHandler& handler) {
     GameObject& canvas = ui::canvas(world, "ArmouryCanvas", kControlsCanvasOrder);
-    ui::label(canvas, "Title", "ARMOURY", {0, -300}, {600, 80}, style::kTitleSize, style::kAccent,
-              true)
-        .outline = true;
+    ui::label(
+        canvas, "Title", "ARMOURY", {0, -300}, {600, 80},
+        {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
 
     GameObject& purse = ui::card(canvas, "Coins", {500, -300}, {220, 72}, style::kCard);
     ui::icon(purse, "Coin", "coin", {-70, 0}, 40, style::kGlow);
-    auto& coins = ui::label(purse, "CoinText", "0", {25, 0}, {140, 60}, style::kLabelSize,
-                            style::kGlow, true);
+    auto& coins = ui::label(purse, "CoinText", "0", {25, 0}, {140, 60},
+                            {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
     handler.CoinText = &coins;
 
     ui::button(canvas, "Back", "BACK", {-520, -300}, {180, 70}, style::kCardRaised)

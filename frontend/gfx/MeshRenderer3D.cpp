@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace frontend {
 
@@ -17,7 +18,8 @@ enum Attribute : GLuint {
     kColor = 2,
     kModel = 3,
     kTint = 7,
-    kEmissive = 8
+    kEmissive = 8,
+    kNormalMatrix = 9
 };
 
 constexpr const char* kVertex = R"(#version 300 es
@@ -30,6 +32,9 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aTint;
 layout(location = 8) in float aEmissive;
+layout(location = 9) in vec3 aNormal0; // the instance's normal matrix, by columns
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 uniform vec3 uSunDirection; // towards the sun
 uniform vec3 uSunColor;
@@ -39,12 +44,7 @@ out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    // The cofactor matrix is the inverse transpose up to scale, so normals survive
-    // non-uniform scale; the determinant's sign fixes mirrored instances.
-    mat3 m = mat3(model);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    float mirrored = sign(dot(m[0], cross(m[1], m[2])));
-    vec3 n = normalize(cofactor * aNormal * mirrored);
+    vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
     light = mix(light, vec3(1.0), aEmissive);
@@ -72,11 +72,32 @@ float maxScale(const engine::Mat4& m) {
     return std::max({column(0), column(1), column(2)});
 }
 
+engine::Vec3 column(const engine::Mat4& m, int c) {
+    return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
 bool mirrors(const engine::Mat4& m) {
-    engine::Vec3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)};
-    engine::Vec3 y{m.at(0, 1), m.at(1, 1), m.at(2, 1)};
-    engine::Vec3 z{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
-    return engine::dot(x, engine::cross(y, z)) < 0;
+    return engine::dot(column(m, 0), engine::cross(column(m, 1), column(m, 2))) < 0;
+}
+
+/// The cofactor matrix is the inverse transpose up to scale, so normals survive non-uniform
+/// scale; the determinant's sign turns them back out on mirrored instances. Worked out once
+/// per instance here: the software rasteriser shades vertices on the calling thread.
+void normalMatrix(const engine::Mat4& m, bool mirrored, float out[9]) {
+    engine::Vec3 x = column(m, 0), y = column(m, 1), z = column(m, 2);
+    float sign = mirrored ? -1.0f : 1.0f;
+    engine::Vec3 columns[3] = {engine::cross(y, z), engine::cross(z, x), engine::cross(x, y)};
+    for (int c = 0; c < 3; ++c) {
+        out[3 * c] = columns[c].x * sign;
+        out[3 * c + 1] = columns[c].y * sign;
+        out[3 * c + 2] = columns[c].z * sign;
+    }
+}
+
+/// Clip w, the view depth the fog goes by, of a point seen through `viewProjection`.
+float viewDepth(const engine::Mat4& viewProjection, engine::Vec3 p) {
+    const engine::Mat4& m = viewProjection;
+    return m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
 }
 
 /// A triangle faces the viewer when cross(b - a, c - a) points along its normal. A view that
@@ -142,7 +163,9 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
                                std::unique_ptr<EffectRenderer> effects,
                                std::unique_ptr<DebugLineRenderer> lines)
     : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
-      vao_(gl::genVertexArray()), instanceBuffer_(gl::genBuffer()) {
+      vao_(gl::genVertexArray()) {
+    for (int i = 0; i < kInstanceBuffers; ++i)
+        instanceBuffers_.emplace_back(gl::genBuffer());
     for (size_t v = 0; v < shaders_.size(); ++v) {
         Shader& s = shaders_[v];
         s.program = std::move(programs[v]);
@@ -156,7 +179,7 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
-    for (GLuint a = kModel; a <= kEmissive; ++a) {
+    for (GLuint a = kModel; a <= kNormalMatrix + 2; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -183,7 +206,9 @@ void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& m
     instance.tint[0] = tint.r, instance.tint[1] = tint.g, instance.tint[2] = tint.b;
     instance.tint[3] = tint.a;
     instance.emissive = engine::clamp01(emissive);
-    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, mirrors(model), instance);
+    bool mirrored = mirrors(model);
+    normalMatrix(model, mirrored, instance.normal);
+    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, mirrored, instance);
 }
 
 void MeshRenderer3D::drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness) {
@@ -209,7 +234,7 @@ void MeshRenderer3D::end() {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawBatches(opaque_);
+    drawBatches(opaque_, true);
     if (lighting_.drawSky) {
         sky_->draw(camera_, lighting_);
         ++stats_.drawCalls;
@@ -223,7 +248,7 @@ void MeshRenderer3D::end() {
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawBatches(transparent_);
+        drawBatches(transparent_, false);
     }
     if (effects_->hasParticles()) {
         effects_->drawParticles(camera_, lighting_);
@@ -241,13 +266,27 @@ void MeshRenderer3D::end() {
     transparent_.clear();
 }
 
+float MeshRenderer3D::fullFogDepth() const {
+    // Linear fog is complete at its end: anything wholly beyond shows the fog colour alone,
+    // the sky's colour at the horizon. Exponential fog never quite is.
+    return lighting_.fogMode == FogMode::Linear ? lighting_.fogEnd
+                                                : std::numeric_limits<float>::infinity();
+}
+
 void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum) {
     size_t before = batch.instances.size();
-    std::erase_if(batch.instances, [&](const Instance& inst) {
+    engine::Mat4 viewProjection = camera_.viewProjection();
+    float depthScale =
+        engine::Vec3{viewProjection.at(3, 0), viewProjection.at(3, 1), viewProjection.at(3, 2)}
+            .length();
+    float fogged = fullFogDepth();
+    std::erase_if(batch.instances, [&](Instance& inst) {
         engine::Mat4 model;
         std::copy(std::begin(inst.model), std::end(inst.model), model.m);
-        return !frustum.intersectsSphere(model.transformPoint(gpu.boundsCentre),
-                                         gpu.boundsRadius * maxScale(model));
+        engine::Vec3 centre = model.transformPoint(gpu.boundsCentre);
+        float radius = gpu.boundsRadius * maxScale(model);
+        inst.depth = viewDepth(viewProjection, centre) - radius * depthScale;
+        return inst.depth >= fogged || !frustum.intersectsSphere(centre, radius);
     });
     stats_.culled += int(before - batch.instances.size());
 }
@@ -265,12 +304,11 @@ void MeshRenderer3D::bindLighting() {
     s.fog.apply(lighting_);
 }
 
-void MeshRenderer3D::drawBatches(BatchList& list) {
+void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     glBindVertexArray(vao_.get());
-    // Every batch's instances go up in one buffer; each draw starts at its own offset.
-    upload_.clear();
-    draws_.clear();
+    order_.clear();
     Frustum frustum(camera_.viewProjection());
+    auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
     for (size_t i = 0; i < list.used; ++i) {
         Batch& batch = list.batches[i];
         const MeshCache::GpuMesh& gpu = cache_.get(batch.mesh);
@@ -279,13 +317,31 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
         cull(batch, gpu, frustum);
         if (batch.instances.empty())
             continue;
-        draws_.push_back({&gpu, upload_.size(), batch.mirrored});
-        upload_.insert(upload_.end(), batch.instances.begin(), batch.instances.end());
+        if (frontToBack)
+            std::sort(batch.instances.begin(), batch.instances.end(), nearer);
+        order_.push_back({&gpu, &batch});
+    }
+    // Opaque batches go nearest first, so the rasteriser's depth test skips shading what
+    // nearer surfaces already hide.
+    if (frontToBack)
+        std::stable_sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
+            return a.batch->instances.front().depth < b.batch->instances.front().depth;
+        });
+    // Every batch's instances go up in one buffer; each draw starts at its own offset.
+    upload_.clear();
+    draws_.clear();
+    for (const auto& [gpu, batch] : order_) {
+        draws_.push_back({gpu, upload_.size(), batch->mirrored});
+        upload_.insert(upload_.end(), batch->instances.begin(), batch->instances.end());
     }
     if (draws_.empty())
         return;
     bindLighting();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    // Filling a buffer that draws still waiting in the software rasteriser read makes it
+    // finish them first, so every upload takes the next buffer of a ring.
+    GLuint instances = instanceBuffers_[nextInstanceBuffer_].get();
+    nextInstanceBuffer_ = (nextInstanceBuffer_ + 1) % instanceBuffers_.size();
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
                  GL_STREAM_DRAW);
     for (size_t d = 0; d < draws_.size(); ++d) {
@@ -293,15 +349,20 @@ void MeshRenderer3D::drawBatches(BatchList& list) {
         size_t count = (d + 1 < draws_.size() ? draws_[d + 1].first : upload_.size()) - first;
         glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
         constexpr size_t kColumn = 4 * sizeof(float); // the model matrix goes in by columns
+        constexpr size_t kNormalColumn = 3 * sizeof(float);
         pointAttributes(
             {{kModel, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model)},
              {kModel + 1, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + kColumn},
              {kModel + 2, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 2 * kColumn},
              {kModel + 3, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 3 * kColumn},
              {kTint, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, tint)},
-             {kEmissive, 1, GL_FLOAT, GL_FALSE, offsetof(Instance, emissive)}},
+             {kEmissive, 1, GL_FLOAT, GL_FALSE, offsetof(Instance, emissive)},
+             {kNormalMatrix, 3, GL_FLOAT, GL_FALSE, offsetof(Instance, normal)},
+             {kNormalMatrix + 1, 3, GL_FLOAT, GL_FALSE, offsetof(Instance, normal) + kNormalColumn},
+             {kNormalMatrix + 2, 3, GL_FLOAT, GL_FALSE,
+              offsetof(Instance, normal) + 2 * kNormalColumn}},
             sizeof(Instance), first * sizeof(Instance));
         if (gpu->indexType)
             glDrawElementsInstanced(GL_TRIANGLES, gpu->count, gpu->indexType, nullptr,

@@ -54,6 +54,8 @@ private:
         float model[16];
         float tint[4];
         float emissive;
+        float normal[9]; // normal matrix by columns
+        float depth = 0; // view depth of the nearest bounds point; not read by the shader
     };
     struct Batch {
         engine::MeshPtr mesh;
@@ -75,6 +77,11 @@ private:
         bool mirrored;
     };
 
+    struct Ordered {
+        const MeshCache::GpuMesh* gpu;
+        Batch* batch;
+    };
+
     struct Shader {
         std::unique_ptr<GlProgram> program;
         FogUniforms fog;
@@ -84,20 +91,24 @@ private:
     MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
                    std::unique_ptr<EffectRenderer> effects,
                    std::unique_ptr<DebugLineRenderer> lines);
-    void drawBatches(BatchList& list);
+    void drawBatches(BatchList& list, bool frontToBack);
     void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
     void bindLighting();
+    float fullFogDepth() const;
 
     std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
     std::unique_ptr<SkyRenderer> sky_;
     std::unique_ptr<EffectRenderer> effects_;
     std::unique_ptr<DebugLineRenderer> lines_;
     GlVertexArray vao_;
-    GlBuffer instanceBuffer_;
+    static constexpr int kInstanceBuffers = 8; // a few frames of passes
+    std::vector<GlBuffer> instanceBuffers_;
+    size_t nextInstanceBuffer_ = 0;
     MeshCache cache_;
     BatchList opaque_, transparent_;
     std::vector<Instance> upload_;
     std::vector<Draw> draws_;
+    std::vector<Ordered> order_;
     Camera3D camera_;
     SceneLighting lighting_;
     bool cullBackFaces_ = true;

@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kSegments = 32;
 // Elevations of the dome's rings in degrees, closer together near the horizon where the
-// colour changes fastest.
-constexpr float kRings[] = {-90, -10, 0, 4, 9, 16, 26, 40, 60, 90};
+// colour changes fastest. The ground hides all below a little under the horizon, and a dome
+// reaching lower would only cost depth tests there.
+constexpr float kRings[] = {-10, 0, 4, 9, 16, 26, 40, 60, 90};
 
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aDirection;

@@ -14,7 +14,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kOutlineDirections = 8;
+// Copies offset to the four diagonals outline a glyph all round, each copy's strokes reaching
+// over the axes between them; every copy costs a glyph's worth of blended fill.
+constexpr Vec2 kOutlineDirections[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 constexpr float kFillMargin = 4.0f; // pixels beyond a shape that a fill's cut never reaches
 constexpr float kMissingStrokeEm = 1.0f / 14; // outline of the missing-glyph box
 
@@ -198,11 +200,8 @@ void UiRenderer::drawText(std::string_view utf8, const UiRect& rect, const TextS
     int face = int(style.face);
     if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
         float w = style.outlineWidth * scaler_.scale();
-        for (int i = 0; i < kOutlineDirections; ++i) {
-            float a = 2 * engine::kPi * float(i) / kOutlineDirections;
-            emitText(*font, face, text, lines, px, r, style, {w * std::cos(a), w * std::sin(a)},
-                     style.outlineColor);
-        }
+        for (Vec2 direction : kOutlineDirections)
+            emitText(*font, face, text, lines, px, r, style, direction * w, style.outlineColor);
     }
     emitText(*font, face, text, lines, px, r, style, {}, style.color);
 }

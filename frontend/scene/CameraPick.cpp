@@ -11,8 +11,12 @@ bool fullScreen(const engine::Camera& camera) {
 } // namespace
 
 engine::Camera* drawnCamera(const engine::World& world) {
+    return drawnCamera(world.FindObjectsOfType<engine::Camera>());
+}
+
+engine::Camera* drawnCamera(const std::vector<engine::Camera*>& cameras) {
     engine::Camera* best = nullptr;
-    for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>())
+    for (engine::Camera* camera : cameras)
         if (fullScreen(*camera) && (!best || camera->depth > best->depth))
             best = camera;
     return best;

@@ -79,10 +79,11 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
     // read back before it is drawn on.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
-    engine::Color c = SceneView::background(engine.world());
+    const engine::Camera* camera = drawnCamera(engine.world());
+    engine::Color c = camera ? camera->background : SceneView::kNoCamera;
     glClearColor(c.r, c.g, c.b, 1);
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
-    if (drawnCamera(engine.world())) {
+    if (camera) {
         glDepthMask(GL_TRUE);
         buffers |= GL_DEPTH_BUFFER_BIT;
     }

@@ -23,11 +23,6 @@ const engine::Light* sceneLight(const engine::World& world) {
 
 } // namespace
 
-Color SceneView::background(const engine::World& world) {
-    const engine::Camera* camera = drawnCamera(world);
-    return camera ? camera->background : kNoCamera;
-}
-
 SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& camera) {
     const engine::RenderSettings& settings = engine.renderSettings();
     SceneLighting l;
@@ -68,7 +63,8 @@ void SceneView::collect(const engine::World& world) {
 
 void SceneView::draw(engine::Engine& engine, int width, int height) {
     stats_ = {};
-    const engine::Camera* camera = drawnCamera(engine.world());
+    cameras_ = engine.world().FindObjectsOfType<engine::Camera>(); // one walk of the world
+    const engine::Camera* camera = drawnCamera(cameras_);
     if (!camera || width <= 0 || height <= 0)
         return;
     collect(engine.world());
@@ -105,7 +101,7 @@ void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
 }
 
 void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
-    for (const engine::Camera* inset : engine.world().FindObjectsOfType<engine::Camera>()) {
+    for (const engine::Camera* inset : cameras_) {
         if (inset->viewportSize.x >= 1 && inset->viewportSize.y >= 1)
             continue;
         // Viewport fractions count from the bottom left, as GL's do.

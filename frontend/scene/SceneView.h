@@ -26,8 +26,6 @@ public:
 
     explicit SceneView(MeshRenderer3D& renderer) : renderer_(renderer) {}
 
-    /// The colour the frame starts from: the drawn camera's background.
-    static engine::Color background(const engine::World& world);
     /// The 3D pass's light, ambient, fog and sky for this camera.
     static SceneLighting lighting(engine::Engine& engine, const engine::Camera& camera);
     static Camera3D view(const engine::Camera& camera, float aspect, float nearClip);
@@ -57,6 +55,7 @@ private:
 
     MeshRenderer3D& renderer_;
     Pass pass_;
+    std::vector<engine::Camera*> cameras_;
     bool debugView_ = false;
     MeshRenderer3D::Stats stats_;
 };

@@ -35,7 +35,6 @@ public:
     void recoil(float degrees, float yawDegrees);
     /// Looks along a world direction at once (script aiming, spawn facing).
     void lookAlong(engine::Vec3 direction);
-    engine::Quat kickRotation() const { return kick_; }
 
     void Start() override;
     void LateUpdate() override;

@@ -42,7 +42,6 @@ public:
     bool cancelSprint = false;
     bool sprintActive = false;
     bool crouched = false;
-    bool prone = false;
     bool grounded = true;
     bool hideWeapon = false;
     bool holdingBreath = false;

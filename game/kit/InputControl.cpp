@@ -110,24 +110,22 @@ void InputControl::readMovement() {
 }
 
 void InputControl::readPadAxis(float value, PadDirection positive, PadDirection negative) {
-    auto press = [](PadDirection on, PadDirection off) {
-        off.hold = false;
-        off.press = false;
-        off.state = false;
-        on.hold = true;
-        on.press = !on.state;
-        on.state = true;
+    auto release = [](PadDirection d) { d.hold = d.press = d.state = false; };
+    // Pressed on the first frame the direction is held.
+    auto press = [](PadDirection d) {
+        d.hold = true;
+        d.press = !d.state;
+        d.state = true;
     };
     if (value > 0) {
-        press(positive, negative);
+        release(negative);
+        press(positive);
     } else if (value < 0) {
-        press(negative, positive);
+        release(positive);
+        press(negative);
     } else {
-        for (PadDirection d : {positive, negative}) {
-            d.hold = false;
-            d.press = false;
-            d.state = false;
-        }
+        release(positive);
+        release(negative);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "scenes/level/LevelPanels.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/DisableIntro.h"
 #include "game/level/FinishPannelHandler.h"
@@ -17,8 +16,8 @@
 #include "game/level/UIManager.h"
 #include "game/level/WatchVideoHandler.h"
 #include "game/menus/MenuStyle.h"
-#include "game/menus/MenuWidgets.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
 #include "scenes/level/LevelObjectives.h"
 #include "scenes/levels/LevelTable.h"
 
@@ -29,7 +28,6 @@ namespace scenes::level {
 namespace {
 
 namespace style = menu_style;
-namespace ui = menu_widgets;
 using engine::Button;
 using engine::Color;
 using engine::GameObject;
@@ -81,12 +79,13 @@ GameObject& frame(GameObject& panel, Vec2 size, float x = 0) {
 }
 
 void heading(GameObject& parent, const std::string& text, float y, Color color) {
-    ui::label(parent, "Title", text, {0, y}, {540, 60}, style::kHeadingSize, color, true).outline =
-        true;
+    ui::label(parent, "Title", text, {0, y}, {540, 60},
+              {.fontSize = style::kHeadingSize, .bold = true, .color = color, .outline = true});
 }
 
 void subtitle(GameObject& parent, const std::string& text, float y) {
-    ui::label(parent, "Subtitle", text, {0, y}, {520, 60}, kSubtitleSize, style::kTextDim);
+    ui::label(parent, "Subtitle", text, {0, y}, {520, 60},
+              {.fontSize = kSubtitleSize, .color = style::kTextDim});
 }
 
 /// A button wired to the controller, at scale 0 so that its panel's pop-in grows it.
@@ -103,10 +102,12 @@ GameObject& panelButton(Scene& s, GameObject& parent, const std::string& name,
 GameObject& coinBadge(GameObject& parent, float y, engine::Ref<engine::Text>& coinText) {
     GameObject& badge = ui::card(parent, "CoinImage", {0, y}, {300, 96}, style::kCardRaised, false);
     ui::icon(badge, "Coin", "coin", {-90, 0}, kCoinIconSize, style::kGlow);
-    engine::Text& text =
-        ui::label(badge, "CoinText", "0", {40, 0}, {170, 80}, kCoinTextSize, style::kGlow, true);
-    text.alignment = engine::TextAnchor::MiddleLeft;
-    text.wrap = false;
+    engine::Text& text = ui::label(badge, "CoinText", "0", {40, 0}, {170, 80},
+                                   {.fontSize = kCoinTextSize,
+                                    .bold = true,
+                                    .color = style::kGlow,
+                                    .alignment = engine::TextAnchor::MiddleLeft,
+                                    .wrap = false});
     coinText = text;
     ui::collapsed(badge);
     return badge;
@@ -145,8 +146,8 @@ GameObject& controlLayer(Scene& s) {
 GameObject& levelTimer(Scene& s) {
     GameObject& timer = ui::card(s.canvas, "LevelTimer", kTimerAt, {190, 64}, style::kCard);
     engine::Text& label =
-        ui::label(timer, "Time", "", {0, 0}, {170, 56}, kTimerTextSize, style::kText, true);
-    label.wrap = false;
+        ui::label(timer, "Time", "", {0, 0}, {170, 56},
+                  {.fontSize = kTimerTextSize, .bold = true, .color = style::kText, .wrap = false});
     TimerScript& script = *timer.AddComponent<TimerScript>();
     script.text = label;
     script.timeLeft = static_cast<float>(kFallbackSeconds);
@@ -154,20 +155,50 @@ GameObject& levelTimer(Scene& s) {
     return timer;
 }
 
-void pausePanel(Scene& s) {
-    GameObject& root = panelRoot(s.canvas, "PausePannel");
-    GameObject& body = frame(root, {520, 460}, kBesideBigBanner);
-    heading(body, "PAUSED", -170, style::kGlow);
-    subtitle(body, "The dead can wait.", -118);
-    auto& handler = *root.AddComponent<PausePannelHandler>();
+/// The words over a panel's card.
+struct Heading {
+    const char* title;
+    float titleY;
+    Color color;
+    const char* subtitle;
+    float subtitleY;
+};
+
+/// A panel whose card opens beside the big banner under its heading. Its handler sits on the
+/// panel, with the card as the handler's `panel`; the controller's `slot` gets the panel.
+template <class Handler>
+Handler& bannerPanel(Scene& s, const std::string& name, Vec2 size, const Heading& words,
+                     engine::Ref<GameObject>& slot) {
+    GameObject& root = panelRoot(s.canvas, name);
+    GameObject& body = frame(root, size, kBesideBigBanner);
+    heading(body, words.title, words.titleY, words.color);
+    subtitle(body, words.subtitle, words.subtitleY);
+    auto& handler = *root.AddComponent<Handler>();
     handler.panel = body;
+    slot = root;
+    return handler;
+}
+
+/// A result panel: a banner panel with the level's coins under its heading.
+template <class Handler>
+Handler& resultPanel(Scene& s, const std::string& name, Vec2 size, const Heading& words,
+                     float coinY, engine::Ref<GameObject>& slot) {
+    Handler& handler = bannerPanel<Handler>(s, name, size, words, slot);
+    handler.CoinImage = coinBadge(*handler.panel, coinY, handler.CoinText);
+    return handler;
+}
+
+void pausePanel(Scene& s) {
+    auto& handler = bannerPanel<PausePannelHandler>(
+        s, "PausePannel", {520, 460}, {"PAUSED", -170, style::kGlow, "The dead can wait.", -118},
+        s.controller.PausePannel);
+    GameObject& body = *handler.panel;
     handler.Resume = panelButton(s, body, "Resume", "RESUME", {0, -25}, kWideButton, style::kAccent,
                                  "play", "OnGameResume");
     handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 75}, kButton,
                                    style::kCardRaised, "home", "OnMainMenuButtonClick");
     handler.Restart = panelButton(s, body, "Restart", "RESTART", {0, 165}, kButton,
                                   style::kCardRaised, "restart", "OnRestartLevel");
-    s.controller.PausePannel = root;
 }
 
 void watchVideoPanel(Scene& s) {
@@ -186,7 +217,7 @@ void watchVideoPanel(Scene& s) {
     ui::collapsed(decline.gameObject());
     heading(body, "TIME'S UP!", -150, style::kGlow);
     ui::label(body, "Message", "Watch a short video and get 60 more seconds to finish the level.",
-              {0, -65}, {500, 90}, style::kBodySize, style::kText);
+              {0, -65}, {500, 90}, {.fontSize = style::kBodySize, .color = style::kText});
     handler.WatchVideoBtn = watch.gameObject();
     handler.NoThanksBtn = decline.gameObject();
     handler.WatchVideoPannel = root;
@@ -195,35 +226,30 @@ void watchVideoPanel(Scene& s) {
 }
 
 void levelFailedPanel(Scene& s) {
-    GameObject& root = panelRoot(s.canvas, "LevelFailedPannel");
-    GameObject& body = frame(root, {600, 480}, kBesideBigBanner);
-    heading(body, "LEVEL FAILED", -185, style::kDanger);
-    subtitle(body, "The dead won this round. You keep your coins.", -130);
-    auto& handler = *root.AddComponent<GameOverHandler>();
-    handler.panel = body;
-    handler.CoinImage = coinBadge(body, -35, handler.CoinText);
+    auto& handler =
+        resultPanel<GameOverHandler>(s, "LevelFailedPannel", {600, 480},
+                                     {"LEVEL FAILED", -185, style::kDanger,
+                                      "The dead won this round. You keep your coins.", -130},
+                                     -35, s.controller.LevelFailedPannel);
+    GameObject& body = *handler.panel;
     handler.Restart = panelButton(s, body, "Restart", "TRY AGAIN", {0, 80}, kWideButton,
                                   style::kAccent, "restart", "OnRestartLevel");
     handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 175}, kButton,
                                    style::kCardRaised, "home", "OnMainMenuButtonClick");
-    s.controller.LevelFailedPannel = root;
 }
 
 void levelCompletePanel(Scene& s) {
-    GameObject& root = panelRoot(s.canvas, "LevelCompletePannel");
-    GameObject& body = frame(root, {620, 500}, kBesideBigBanner);
-    heading(body, "LEVEL COMPLETE", -195, style::kGlow);
-    subtitle(body, "Every zombie is down. Well fought!", -140);
-    auto& handler = *root.AddComponent<FinishPannelHandler>();
-    handler.panel = body;
-    handler.CoinImage = coinBadge(body, -45, handler.CoinText);
+    auto& handler = resultPanel<FinishPannelHandler>(
+        s, "LevelCompletePannel", {620, 500},
+        {"LEVEL COMPLETE", -195, style::kGlow, "Every zombie is down. Well fought!", -140}, -45,
+        s.controller.LevelCompletePannel);
+    GameObject& body = *handler.panel;
     handler.next = panelButton(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
                                "next", "OnNextLevel");
     handler.MainMenu = panelButton(s, body, "MainMenu", "MENU", {-115, 175}, kHalfButton,
                                    style::kCardRaised, "home", "OnMainMenuButtonClick");
     handler.Restart = panelButton(s, body, "Restart", "RESTART", {115, 175}, kHalfButton,
                                   style::kCardRaised, "restart", "OnRestartLevel");
-    s.controller.LevelCompletePannel = root;
 }
 
 /// The objective card, open when the level starts; the level waits behind it.
@@ -231,11 +257,12 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
     GameObject& root = layer(parent, "ObjectivePannel");
     GameObject& body = ui::card(root, "Frame", {0, -10}, {600, 400}, style::kCard);
     auto& handler = *root.AddComponent<ObjectiveHandler>();
-    engine::Text& title = ui::label(body, "Title", "OBJECTIVE", {0, -150}, {540, 60},
-                                    style::kHeadingSize, style::kGlow, true);
+    engine::Text& title =
+        ui::label(body, "Title", "OBJECTIVE", {0, -150}, {540, 60},
+                  {.fontSize = style::kHeadingSize, .bold = true, .color = style::kGlow});
     handler.ObjDesText = title;
-    handler._text =
-        ui::label(body, "Objective", "", {0, -40}, {530, 170}, style::kBodySize, style::kText);
+    handler._text = ui::label(body, "Objective", "", {0, -40}, {530, 170},
+                              {.fontSize = style::kBodySize, .color = style::kText});
     subtitle(body, "The level waits until you are ready.", 60);
     Button& ok =
         ui::button(body, "OkButton", "I'M READY", {0, 135}, {320, 80}, style::kAccent, "play");
@@ -259,8 +286,10 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
 GameObject& hint(GameObject& parent, const std::string& name, const std::string& title,
                  const std::string& how, Vec2 offset) {
     GameObject& card = ui::card(parent, name, offset, kHintSize, style::kCard.withAlpha(0.9f));
-    ui::label(card, "Title", title, {0, -20}, {240, 34}, kHintTitleSize, style::kGlow, true);
-    ui::label(card, "How", how, {0, 18}, {240, 30}, kHintTextSize, style::kTextDim);
+    ui::label(card, "Title", title, {0, -20}, {240, 34},
+              {.fontSize = kHintTitleSize, .bold = true, .color = style::kGlow});
+    ui::label(card, "How", how, {0, 18}, {240, 30},
+              {.fontSize = kHintTextSize, .color = style::kTextDim});
     return card;
 }
 
@@ -273,9 +302,10 @@ GameObject& intro(Scene& s) {
     // The objective lives under the shade, so the skip button's hiding of the intro closes it.
     objectivePanel(s, shade);
     c.intro1 = shade;
-    c.intro2 = ui::label(root, "IntroLine", "Read your orders, then press I'M READY.", {0, 290},
-                         {720, 60}, style::kLabelSize, style::kAccent, true)
-                   .gameObject();
+    c.intro2 =
+        ui::label(root, "IntroLine", "Read your orders, then press I'M READY.", {0, 290}, {720, 60},
+                  {.fontSize = style::kLabelSize, .bold = true, .color = style::kAccent})
+            .gameObject();
     c.intro3 = hint(root, "MoveHint", "MOVE", "Left stick · W A S D", {-505, 250});
     c.intro4 = hint(root, "LookHint", "LOOK", "Drag right side · Mouse", {-505, 140});
     c.intro5 = hint(root, "FireHint", "FIRE", "Fire button · Left click", {505, 250});

@@ -22,9 +22,7 @@ const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
 engine::GameObject& corner(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 offset,
                            Vec2 size) {
     engine::GameObject& object = parent.world().create(name, &parent);
-    auto* rect = object.AddComponent<engine::RectTransform>();
-    rect->anchor(anchor, offset, size);
-    rect->pivot = anchor;
+    object.AddComponent<engine::RectTransform>()->anchor(anchor, offset, size);
     return object;
 }
 

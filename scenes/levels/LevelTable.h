@@ -80,7 +80,6 @@ struct LevelPlan {
     Horde horde;
 };
 
-
 /// The levels in order: entry n - 1 is level n.
 const std::vector<LevelPlan>& levelTable();
 /// The number of zombies to kill in each level, in level order.

@@ -151,6 +151,28 @@ TEST_F(InputTest, MoveButtonsCancelAndRestartingStopsFire) {
     EXPECT_EQ(in.moveXButton, 0); // frozen
 }
 
+TEST_F(InputTest, EachDirectSlotControlSetsItsOwnFlag) {
+    InputControl& in = make();
+    frames(1);
+    const bool InputControl::*flags[InputControl::kWeaponSlots] = {
+        &InputControl::selectWeap0Press, &InputControl::selectWeap1Press,
+        &InputControl::selectWeap2Press, &InputControl::selectWeap3Press,
+        &InputControl::selectWeap4Press, &InputControl::selectWeap5Press,
+        &InputControl::selectWeap6Press, &InputControl::selectWeap7Press,
+        &InputControl::selectWeap8Press, &InputControl::selectWeap9Press};
+    for (int slot = 0; slot < InputControl::kWeaponSlots; ++slot) {
+        const std::string control = "Select Weapon " + std::to_string(slot);
+        engine().input().setButton(control, true);
+        frames(1);
+        for (int other = 0; other < InputControl::kWeaponSlots; ++other) {
+            EXPECT_EQ(in.*flags[other], other == slot) << control << ", slot " << other;
+            EXPECT_EQ(in.selectWeapPress(other), other == slot) << control << ", slot " << other;
+        }
+        engine().input().setButton(control, false);
+        frames(1);
+    }
+}
+
 class LoadoutTest : public CombatTest {
 protected:
     PlayerWeapons& make(bool ownSlot2) {
@@ -178,6 +200,24 @@ TEST_F(LoadoutTest, ChosenWeaponIsDrawnWhenOwnedElseSlotZero) {
     EXPECT_FALSE(owned.weaponOrder[0]->activeSelf());
     EXPECT_EQ(unowned.currentWeapon, 0);
     EXPECT_TRUE(unowned.weaponOrder[0]->activeSelf());
+}
+
+TEST_F(LoadoutTest, ADirectSlotDrawsItsWeaponOnlyWhenOwned) {
+    PlayerWeapons& loadout = make(true);
+    loadout.InputComponent = makePlayer().gameObject().AddComponent<InputControl>();
+    frames(1);
+    ASSERT_EQ(loadout.currentWeapon, 0);
+    struct Case {
+        const char* control;
+        int drawn;
+    } cases[] = {{"Select Weapon 3", 0}, {"Select Weapon 7", 0}, {"Select Weapon 2", 2}};
+    for (const Case& c : cases) {
+        engine().input().setButton(c.control, true);
+        frames(2);
+        engine().input().setButton(c.control, false);
+        frames(1);
+        EXPECT_EQ(loadout.currentWeapon, c.drawn) << c.control;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "combat/CombatFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
@@ -9,6 +10,11 @@
 #include "game/combat/MiniMap.h"
 #include "game/combat/RingLift.h"
 #include "game/combat/WeaponRotation.h"
+#include "game/kit/AppleFall.h"
+#include "game/kit/BreakableObject.h"
+#include "game/kit/ExplosiveObject.h"
+#include "game/kit/MineExplosion.h"
+#include "game/kit/PlayAudioAtPos.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +31,88 @@ TEST(CurveKey, StraightBetweenKeysAndFlatBeyondThem) {
     for (auto c : cases)
         EXPECT_FLOAT_EQ(CurveKey::evaluate(keys, c.t), c.value) << c.t;
     EXPECT_FLOAT_EQ(CurveKey::evaluate({}, 0.5f), 0);
+}
+
+TEST_F(CombatTest, AShotObjectGivesWayOnceWhenItsHitPointsAreSpent) {
+    struct Case {
+        const char* kind;
+        DamageableObject* (*add)(GameObject&);
+        float playerLoss; // standing 2 units away
+        bool removed;
+    } cases[] = {
+        {"apple", [](GameObject& o) -> DamageableObject* { return o.AddComponent<AppleFall>(); }, 0,
+         false},
+        {"crate",
+         [](GameObject& o) -> DamageableObject* { return o.AddComponent<BreakableObject>(); }, 0,
+         true},
+        {"barrel",
+         [](GameObject& o) -> DamageableObject* { return o.AddComponent<ExplosiveObject>(); },
+         120 * (1 - 2.0f / 5), true},
+        {"mine", [](GameObject& o) -> DamageableObject* { return o.AddComponent<MineExplosion>(); },
+         150 * (1 - 2.0f / 4), true},
+    };
+    FPSPlayer& player = makePlayer({4, 0, 2});
+    frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        player.hitPoints = 100;
+        GameObject& object = world().create(c.kind);
+        object.transform().localPosition = {4, 0, 0};
+        DamageableObject& target = *c.add(object);
+        target.hitPoints = 10;
+        target.ApplyDamage(9);
+        EXPECT_FALSE(target.broken);
+        target.ApplyDamage(1);
+        EXPECT_TRUE(target.broken);
+        EXPECT_NEAR(player.hitPoints, 100 - c.playerLoss, 1e-3);
+        target.ApplyDamage(50); // spent objects take no more
+        EXPECT_NEAR(player.hitPoints, 100 - c.playerLoss, 1e-3);
+        frames(1);
+        EXPECT_EQ(countNamed(c.kind), c.removed ? 0 : 1);
+        if (!c.removed)
+            world().Destroy(object);
+    }
+}
+
+TEST_F(CombatTest, AShotAppleDropsToTheGround) {
+    GameObject& tree = world().create("apple");
+    tree.transform().localPosition = {0, 3, 0};
+    auto* apple = tree.AddComponent<AppleFall>();
+    apple->groundHeight = 0.5f;
+    advance(1);
+    EXPECT_FLOAT_EQ(tree.transform().position().y, 3); // it hangs until shot
+    apple->ApplyDamage(1);
+    advance(2);
+    EXPECT_FLOAT_EQ(tree.transform().position().y, 0.5f);
+}
+
+TEST_F(CombatTest, OneShotSoundsShareAPoolOfEightVoicesThatFreeThemselves) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.resize(AudioClip::kSampleRate); // one second
+    auto voices = [&] {
+        GameObject* pool = world().Find("One-shot sounds");
+        return pool ? pool->GetComponentsInChildren<AudioSource>(true)
+                    : std::vector<AudioSource*>{};
+    };
+    auto playing = [&] {
+        int n = 0;
+        for (AudioSource* v : voices())
+            n += v->gameObject().activeSelf() && v->isPlaying();
+        return n;
+    };
+    for (int i = 0; i < 10; ++i)
+        PlayAudioAtPos::PlayClipAt(clip, {float(i), 0, 0}, 1, 1, 1, 1, 50);
+    frames(1);
+    EXPECT_EQ(voices().size(), 8u); // the oldest gave way twice
+    EXPECT_EQ(playing(), 8);
+    advance(1.5);
+    EXPECT_EQ(playing(), 0);
+    for (AudioSource* v : voices())
+        EXPECT_FALSE(v->gameObject().activeSelf());
+    PlayAudioAtPos::PlayClipAt(clip, {}, 1, 1, 1, 1, 50);
+    frames(1);
+    EXPECT_EQ(voices().size(), 8u); // a silent voice is reused
+    EXPECT_EQ(playing(), 1);
 }
 
 TEST_F(CombatTest, ALiftFromHeightThreeTopsOutAt12Point5After4Point75Seconds) {

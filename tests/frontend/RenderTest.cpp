@@ -279,6 +279,29 @@ TEST_F(RenderTest, InstancesOfAMeshShareOneDrawCall) {
     EXPECT_EQ(s.triangles, 15 * 12);
 }
 
+TEST_F(RenderTest, MeshesWhollyInLinearFogAreLeftOut) {
+    // The camera stands at z = -6 and linear fog is complete 40 m ahead: a box whose nearest
+    // point lies past that shows the fog colour alone, one reaching into it does not.
+    auto box = fixtures::box({0.5f, 0.5f, 0.5f}, Color{1, 0, 0, 1});
+    struct Case {
+        FogMode fog;
+        float z;
+        int drawn;
+    };
+    for (Case c : {Case{FogMode::Linear, 36, 0}, Case{FogMode::Linear, 34, 1},
+                   Case{FogMode::Exponential, 36, 1}, Case{FogMode::Off, 36, 1}}) {
+        SceneLighting l = dusk();
+        l.fogMode = c.fog;
+        frame(
+            [&](MeshRenderer3D& r) {
+                r.drawMesh(box, Mat4::trs({0, 2, c.z}, Quat::identity(), Vec3::one()));
+            },
+            nullptr, l);
+        EXPECT_EQ(scene_->stats().instances, c.drawn) << "fog " << int(c.fog) << " at z " << c.z;
+        EXPECT_EQ(scene_->stats().culled, 1 - c.drawn);
+    }
+}
+
 TEST_F(RenderTest, MeshBuffersGoWhenTheMeshDies) {
     auto keep = fixtures::box({1, 1, 1}, Color{});
     auto temporary = fixtures::box({1, 1, 1}, Color{});

@@ -9,8 +9,8 @@
 #include "game/level/GamePlayHandler.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
-#include "game/menus/MenuWidgets.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
 #include "scenes/level/LevelPanels.h"
 #include "scenes/levels/LevelTable.h"
 
@@ -25,10 +25,10 @@ inline void buildSlimLevel(engine::World& world) {
     player.AddComponent<InputControl>()->setEnabled(false);
     engine::GameObject& weapon = world.create("Weapons", &player);
     engine::GameObject& body = world.create("Body", &player);
-    engine::GameObject& canvas = menu_widgets::canvas(world, "LevelCanvas");
+    engine::GameObject& canvas = scenes::ui::canvas(world, "LevelCanvas");
     auto& counter = *world.create("EnemyHandler").AddComponent<EnemyHandler>();
     counter.enemies = scenes::levels::killTotals();
-    counter.total = menu_widgets::label(canvas, "Total", "", {0, 0}, {10, 10}, 10, {}, false);
+    counter.total = scenes::ui::label(canvas, "Total", "", {0, 0}, {10, 10}, {.fontSize = 10});
     scenes::level::buildLevelPanels(world, canvas,
                                     {.fpsMain = player, .fpsweapon = weapon, .visiblBody = body});
 }
