@@ -33,7 +33,8 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int leve
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
               style::kRadius);
-    ui::icon(lock, "Icon", "lock", {0, 0}, 70, style::kTextDim);
+    // In the corner, so the dimmed number still reads through.
+    ui::icon(lock, "Icon", "lock", {kCardSize / 2 - 32, -kCardSize / 2 + 32}, 40, style::kTextDim);
     ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36},
               {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow});
     button.interactable = false;
@@ -55,7 +56,7 @@ void buildLevelSelectionScene(engine::World& world) {
     handler->Gdata = progressRecord();
 
     ui::label(
-        canvas, "Title", "CHOOSE YOUR NIGHT", {0, -290}, {900, 80},
+        canvas, "Title", "CHOOSE YOUR NIGHT", {-60, -290}, {720, 80},
         {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232}, {900, 40},
               {.fontSize = style::kBodySize, .color = style::kTextDim});

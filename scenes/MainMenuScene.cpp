@@ -150,18 +150,18 @@ void mainButtons(Menu& m) {
         ui::button(panel, "RateUs", "RATE US", {150, 270}, {260, 64}, style::kCard, "star");
     rate.addListener(m.handler, "RateUsButtonClick");
 
-    Button& rename = ui::button(m.canvas, "ChangeNameButton", "RENAME", {-250, -310}, {150, 64},
+    Button& rename = ui::button(m.canvas, "ChangeNameButton", "RENAME", {-510, -230}, {150, 60},
                                 style::kAccentDeep);
     nameCard(m, rename);
 
     Button& settings =
-        ui::roundButton(m.canvas, "SettingButton", "gear", {570, -290}, 84, style::kCardRaised);
+        ui::roundButton(m.canvas, "SettingButton", "gear", {570, -210}, 84, style::kCardRaised);
     settings.addListener(m.handler, "SettingBtn");
     m.handler.SettingButton = settings.gameObject();
     Button& share =
-        ui::roundButton(panel, "ShareButton", "share", {570, -190}, 84, style::kCardRaised);
+        ui::roundButton(panel, "ShareButton", "share", {570, -110}, 84, style::kCardRaised);
     share.addListener(m.handler, "ShareButtonClick");
-    Button& exit = ui::roundButton(panel, "ExitButton", "exit", {570, -90}, 84, style::kDanger);
+    Button& exit = ui::roundButton(panel, "ExitButton", "exit", {570, -10}, 84, style::kDanger);
     exit.addListener(m.handler, "ExitButtonClick");
 }
 

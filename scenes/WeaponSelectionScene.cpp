@@ -72,7 +72,7 @@ GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& hand
 
     GameObject& card = ui::canvas(root.world(), "Card", kCardCanvasOrder);
     card.transform().SetParent(&root);
-    GameObject& plate = ui::card(card, "Plate", {0, 200}, {560, 150}, style::kCard);
+    GameObject& plate = ui::card(card, "Plate", {0, 178}, {560, 150}, style::kCard);
     ui::label(plate, "Name", entry.title, {0, -38}, {520, 56},
               {.fontSize = style::kHeadingSize, .bold = true, .color = style::kText});
     ui::label(plate, "Blurb", entry.blurb, {0, 10}, {520, 36},
@@ -127,11 +127,11 @@ void controls(engine::World& world, WeaponSelectionHandler& handler) {
     }
 
     Button& select =
-        ui::button(canvas, "Select", "SELECT", {0, 300}, {300, 84}, style::kAccent, "play");
+        ui::button(canvas, "Select", "SELECT", {0, 312}, {300, 72}, style::kAccent, "play");
     select.addListener(handler, "Confirm");
     handler.select = &select;
     Button& unlock =
-        ui::button(canvas, "Unlock", "UNLOCK", {0, 300}, {300, 84}, style::kGood, "coin");
+        ui::button(canvas, "Unlock", "UNLOCK", {0, 312}, {300, 72}, style::kGood, "coin");
     unlock.addListener(handler, "Unlock");
     handler.unlock = &unlock;
 }
