@@ -55,6 +55,8 @@ void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {
         .field("ammo", &WeaponBehavior::ammo)
         .field("reloading", &WeaponBehavior::reloading)
         .field("shotsFired", &WeaponBehavior::shotsFired)
+        .field("offhandMeleeDamage", &WeaponBehavior::offhandMeleeDamage)
+        .field("meleeStartTime", &WeaponBehavior::meleeStartTime)
         .op("Reload", &WeaponBehavior::Reload);
 }
 
@@ -201,6 +203,21 @@ bool WeaponBehavior::CastShot(Vec3 origin, Vec3 direction) {
     return struck;
 }
 
+bool WeaponBehavior::Melee() {
+    if (!mainCamTransform || engine::Time::time() - meleeStartTime < meleeCooldown)
+        return false;
+    meleeStartTime = engine::Time::time();
+    const engine::Transform& eye = mainCamTransform->transform();
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(eye.position(), eye.forward(), hit, meleeRange, kShotMask)) {
+        meleeActive = true;
+        hitCount = 0;
+        HitObject(hit, eye.forward(), false);
+        meleeActive = false;
+    }
+    return true;
+}
+
 void WeaponBehavior::showMuzzleFlash() {
     if (!muzzleFlash)
         return;
@@ -238,7 +255,9 @@ void WeaponBehavior::Update() {
     const InputControl& in = *InputComponent;
     if (in.reloadPress && !reloading)
         reloadRoutine_ = StartCoroutine(Reload());
-    if (automatic ? in.fireHold : in.firePress)
+    if (in.meleePress && !reloading)
+        Melee();
+    else if (automatic ? in.fireHold : in.firePress)
         Fire();
 }
 

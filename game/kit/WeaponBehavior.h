@@ -74,6 +74,9 @@ public:
     std::string weaponId;
     int damage = 20;
     float offhandMeleeDamage = 50;
+    float meleeRange = 2;       // metres from the eye an off-hand blow reaches
+    float meleeCooldown = 0.8f; // seconds between blows
+    float meleeStartTime = -10;
     bool meleeActive = false;
     float meleeSwingDelay = 0;
     int force = 2;
@@ -109,6 +112,9 @@ public:
     /// Casts one pellet from `origin` along `direction`: a ray, and when that misses, a thin
     /// sweep. Resolves the struck object; true when something was struck.
     bool CastShot(engine::Vec3 origin, engine::Vec3 direction);
+    /// Swings an off-hand blow when the last one has cooled down: a short ray from the eye,
+    /// resolved as a melee hit. True when it swung; a swing at nothing still spends the wait.
+    bool Melee();
     engine::Routine Reload();
     void StopReload();
 

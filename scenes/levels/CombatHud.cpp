@@ -18,6 +18,16 @@ const engine::Color kHealth = engine::Color::rgb(0xc8322a);
 const engine::Color kHealthBack = engine::Color::rgb(0x3a1614);
 const engine::Color kCrosshair{1, 1, 1, 0.85f};
 const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
+const engine::Color kScopeDark{0, 0, 0, 1};
+const engine::Color kClear{0, 0, 0, 0};
+// The canvas is 1280 x 720: the lens square takes the full height in the middle.
+constexpr float kCanvasWidth = 1280;
+constexpr float kCanvasHeight = 720;
+constexpr float kLensRadius = 330;
+// A ring reaching past the square's corners darkens all of it outside the lens.
+constexpr float kRingRadius = 520;
+constexpr float kReticleWidth = 2;
+constexpr float kReticleDot = 8;
 
 engine::GameObject& corner(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 offset,
                            Vec2 size) {
@@ -69,6 +79,35 @@ void crosshair(engine::GameObject& root, CombatHud& hud) {
     hud.hitMarker = &ring;
 }
 
+engine::Image& scopeShape(engine::GameObject& parent, const char* name, Vec2 offset, Vec2 size,
+                          engine::Color color,
+                          engine::Image::Shape kind = engine::Image::Shape::Rect) {
+    engine::Image& image = ui::shape(ui::element(parent, name, offset, size), color, kind);
+    image.raycastTarget = false;
+    return image;
+}
+
+/// The view through the scope: dark sides, a dark ring around the round lens, and thin
+/// reticle lines meeting at a dot.
+void scopeView(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& scope = ui::fill(root, "SniperScope");
+    const float side = (kCanvasWidth - kCanvasHeight) / 2;
+    const float sideAt = (kCanvasHeight + side) / 2;
+    scopeShape(scope, "ScopeLeft", {-sideAt, 0}, {side, kCanvasHeight}, kScopeDark);
+    scopeShape(scope, "ScopeRight", {sideAt, 0}, {side, kCanvasHeight}, kScopeDark);
+    engine::Image& ring = scopeShape(scope, "ScopeRing", {0, 0}, {2 * kRingRadius, 2 * kRingRadius},
+                                     kClear, engine::Image::Shape::Circle);
+    ring.borderColor = kScopeDark;
+    ring.borderWidth = kRingRadius - kLensRadius;
+    const float reticle = 2 * kLensRadius;
+    scopeShape(scope, "ScopeLineH", {0, 0}, {reticle, kReticleWidth}, kScopeDark);
+    scopeShape(scope, "ScopeLineV", {0, 0}, {kReticleWidth, reticle}, kScopeDark);
+    scopeShape(scope, "ScopeDot", {0, 0}, {kReticleDot, kReticleDot}, pal::kRed,
+               engine::Image::Shape::Circle);
+    scope.SetActive(false);
+    hud.scope = &scope;
+}
+
 void killCounter(engine::GameObject& root, CombatHud& hud) {
     engine::GameObject& panel = corner(root, "Kills", {0.5f, 0}, {0, 24}, {220, 64});
     ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
@@ -96,6 +135,7 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     hud.painFlash = &ui::shape(flash, kPain);
     hud.painFlash->raycastTarget = false;
     crosshair(root, hud);
+    scopeView(root, hud);
     healthPanel(root, hud);
     ammoPanel(root, hud);
     killCounter(root, hud);

@@ -13,6 +13,7 @@
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
 #include "game/kit/PlayerWeapons.h"
+#include "game/kit/SniperScope.h"
 #include "game/kit/WeaponBehavior.h"
 #include "game/kit/WeaponEffects.h"
 #include "scenes/content/Sounds.h"
@@ -149,6 +150,13 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
         loadout->weaponOrder.push_back(&buildWeapon(world, holder, i, rig, *effects));
     rig.weapons = &holder;
     rig.loadout = loadout;
+    auto* scope = rig.camera->AddComponent<SniperScope>();
+    scope->loadout = loadout;
+    scope->InputComponent = rig.input;
+    scope->CameraControlComponent = rig.view;
+    scope->CameraComponent = rig.camera->GetComponent<engine::Camera>();
+    scope->FPSPlayerComponent = rig.fps;
+    rig.scope = scope;
 }
 
 void buildCamera(engine::World& world, PlayerRig& rig) {
@@ -214,6 +222,7 @@ void connectHud(const PlayerRig& rig, const CombatHud& hud) {
     rig.fps->hitMarker = hud.hitMarker;
     rig.fps->painFadeObj = hud.painFlash;
     rig.loadout->ammoText = hud.ammoText;
+    rig.scope->overlay = hud.scope;
 }
 
 } // namespace scenes::levels

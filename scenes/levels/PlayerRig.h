@@ -8,6 +8,7 @@ class CameraControl;
 class FPSPlayer;
 class InputControl;
 class PlayerWeapons;
+class SniperScope;
 
 namespace scenes::levels {
 
@@ -20,13 +21,15 @@ struct PlayerRig {
     InputControl* input = nullptr; // disabled until play starts
     CameraControl* view = nullptr;
     PlayerWeapons* loadout = nullptr;
+    SniperScope* scope = nullptr; // shows the HUD's scope view
 };
 
 /// The player: capsule and walker, input, health, a visible body, the camera with its control, and
 /// the weapon holder with the five weapons (models, arms, muzzle flashes, sounds) in the order the
 /// weapon screen numbers them. Level placement (spawn points and contents) is left to the caller.
 PlayerRig buildPlayer(engine::World& world);
-/// Points the player's health, hit marker, pain flash and ammunition at the HUD's readings.
+/// Points the player's health, hit marker, pain flash, ammunition and scope at the HUD's
+/// readings.
 void connectHud(const PlayerRig& rig, const CombatHud& hud);
 
 } // namespace scenes::levels

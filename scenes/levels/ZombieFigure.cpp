@@ -1,6 +1,7 @@
 #include "scenes/levels/ZombieFigure.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/ZombieVoice.h"
 #include "game/kit/EffectLifetime.h"
+#include "scenes/content/Sounds.h"
 #include "scenes/content/ZombieClips.h"
 #include "scenes/content/ZombieMeshes.h"
 
@@ -26,6 +29,10 @@ constexpr float kFigureHeight = 1.8f;
 constexpr float kFigureRadius = 0.35f;
 constexpr float kStateFade = 0.2f;
 constexpr float kHaltShare = 0.6f;
+// Groans carry across a yard and die out past a street's length.
+constexpr float kGroanNear = 2;
+constexpr float kGroanFar = 25;
+constexpr unsigned kVoiceSeed = 7919;
 const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
 
@@ -81,6 +88,27 @@ void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     }
     if (auto it = parts.find("hips"); it != parts.end())
         it->second->GetComponent<engine::MeshRenderer>()->shadowRadius = 0.45f;
+}
+
+/// The figure's voice seed from its name and look: the same zombie always groans alike.
+unsigned voiceSeed(const std::string& name, int look) {
+    unsigned h = kVoiceSeed * static_cast<unsigned>(look + 1);
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+void addVoice(engine::GameObject& root, unsigned seed) {
+    auto* source = root.AddComponent<engine::AudioSource>();
+    source->spatialBlend = 1;
+    source->minDistance = kGroanNear;
+    source->maxDistance = kGroanFar;
+    auto* voice = root.AddComponent<ZombieVoice>();
+    voice->voice = source;
+    for (int i = 0; i < content::kZombieGroanVariants; ++i)
+        voice->groans.push_back(content::zombieGroan(i));
+    // Each figure its own stream, so a horde does not groan in chorus.
+    voice->seed = seed;
 }
 
 engine::GameObject& buildDeathBurst(engine::World& world, engine::GameObject& root) {
@@ -182,6 +210,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     mind->agentWalkSpeed = setup.tuning.walkSpeed;
     mind->agentRunSpeed = setup.tuning.runSpeed;
     mind->DestroyPartical = &buildDeathBurst(world, root);
+    addVoice(root, voiceSeed(setup.name, setup.look));
     return root;
 }
 
