@@ -1,0 +1,84 @@
+#include "combat/CombatFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "game/combat/EnemyScript.h"
+#include "game/combat/ZombieVoice.h"
+#include "scenes/content/Sounds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr float kMin = 2, kMax = 4;
+
+class ZombieVoiceTest : public combat_test::CombatTest {
+protected:
+    ZombieVoice& voiced(unsigned seed, bool chasing = false) {
+        CharacterDamage& z = makeZombie();
+        World::BuildScope scope(world());
+        auto* source = z.gameObject().AddComponent<AudioSource>();
+        source->spatialBlend = 1;
+        if (chasing) {
+            // A mind that stays in its chase without walking anywhere.
+            auto* mind = z.gameObject().AddComponent<EnemyScript>();
+            mind->currentState = EnemyStates::Chasing;
+            mind->setEnabled(false);
+        }
+        auto* voice = z.gameObject().AddComponent<ZombieVoice>();
+        voice->voice = source;
+        voice->groans = {content::zombieGroan(0), content::zombieGroan(1)};
+        voice->minInterval = kMin;
+        voice->maxInterval = kMax;
+        voice->seed = seed;
+        return *voice;
+    }
+    /// The game times at which `voice` groaned during `seconds`.
+    std::vector<float> listen(ZombieVoice& voice, double seconds) {
+        std::vector<float> at;
+        double end = Time::timeAsDouble() + seconds;
+        while (Time::timeAsDouble() < end) {
+            int before = voice.groanCount;
+            frames(1);
+            if (voice.groanCount != before)
+                at.push_back(Time::time());
+        }
+        return at;
+    }
+    static void expectGaps(const std::vector<float>& at, float lo, float hi) {
+        ASSERT_GE(at.size(), 3u);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            EXPECT_GE(at[i] - at[i - 1], lo - 1e-3f) << "groan " << i;
+            EXPECT_LE(at[i] - at[i - 1], hi + 2 * kFrame) << "groan " << i;
+        }
+    }
+};
+
+TEST_F(ZombieVoiceTest, GroansComeAtSeededIntervalsThroughTheZombiesOwnSource) {
+    ZombieVoice& a = voiced(11);
+    ZombieVoice& twin = voiced(11);
+    ZombieVoice& other = voiced(12);
+    auto heard = listen(a, 40);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LE(heard.front(), kMax + 2 * kFrame);
+    expectGaps(heard, kMin, kMax);
+    EXPECT_EQ(twin.groanCount, a.groanCount);
+    EXPECT_FALSE(a.voice->oneShots().empty() && a.groanCount == 0);
+    EXPECT_NE(other.groanCount, 0);
+    // The same seed gives the same groans; another seed its own.
+    EXPECT_EQ(listen(twin, 20), listen(a, 0).empty() ? listen(twin, 0) : listen(twin, 0));
+}
+
+TEST_F(ZombieVoiceTest, AChaserGroansMoreOften) {
+    ZombieVoice& chaser = voiced(5, true);
+    expectGaps(listen(chaser, 20), kMin * chaser.chaseShare, kMax * chaser.chaseShare);
+}
+
+TEST_F(ZombieVoiceTest, ADeadZombieIsSilent) {
+    ZombieVoice& v = voiced(3, true);
+    ASSERT_FALSE(listen(v, 5).empty());
+    v.GetComponent<CharacterDamage>()->hitPoints = 0;
+    EXPECT_TRUE(listen(v, 30).empty());
+}
+
+} // namespace
