@@ -1,9 +1,10 @@
+#include "game/kit/SniperScope.h"
+
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/kit/InputControl.h"
 #include "game/kit/PlayerWeapons.h"
-#include "game/kit/SniperScope.h"
 #include "game/kit/WeaponBehavior.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
@@ -46,8 +47,8 @@ protected:
     bool overlayShown() const { return scope->overlay->activeInHierarchy(); }
     /// Whether every model part of weapon `index` is drawn (true) or none is (false).
     void expectModelDrawn(int index, bool drawn) {
-        auto renderers = loadout->weaponAt(index)->gameObject().GetComponentsInChildren<MeshRenderer>(
-            true);
+        auto renderers =
+            loadout->weaponAt(index)->gameObject().GetComponentsInChildren<MeshRenderer>(true);
         ASSERT_FALSE(renderers.empty());
         for (MeshRenderer* r : renderers)
             EXPECT_EQ(r->enabled(), drawn) << r->gameObject().name;

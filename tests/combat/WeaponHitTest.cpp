@@ -7,6 +7,7 @@
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
 #include "game/kit/ExplosiveObject.h"
+#include "game/kit/InputControl.h"
 #include "game/kit/LocationDamage.h"
 #include "game/kit/WeaponBehavior.h"
 #include "game/kit/WeaponEffects.h"
@@ -24,16 +25,21 @@ protected:
         CombatTest::SetUp();
         player = &makePlayer({0, 0, -20});
         World::BuildScope scope(world());
-        GameObject& eye = world().create("eye");
-        eye.transform().localPosition = {0, 1, 0};
-        GameObject& gun = world().create("gun", &eye);
-        weapon = gun.AddComponent<WeaponBehavior>();
-        weapon->configure(WeaponBehavior::catalogue()[0]);
-        weapon->spread = 0;
-        weapon->myTransform = &gun;
-        weapon->mainCamTransform = &eye;
-        weapon->FPSPlayerComponent = player;
-        weapon->WeaponEffectsComponent = effects = gun.AddComponent<WeaponEffects>();
+        eye = &world().create("eye");
+        eye->transform().localPosition = {0, 1, 0};
+        weapon = &makeWeapon();
+    }
+    WeaponBehavior& makeWeapon() {
+        World::BuildScope scope(world());
+        GameObject& gun = world().create("gun", eye);
+        auto* w = gun.AddComponent<WeaponBehavior>();
+        w->configure(WeaponBehavior::catalogue()[0]);
+        w->spread = 0;
+        w->myTransform = &gun;
+        w->mainCamTransform = eye;
+        w->FPSPlayerComponent = player;
+        w->WeaponEffectsComponent = effects = gun.AddComponent<WeaponEffects>();
+        return *w;
     }
     /// A box 1 m across whose near face is `distanceAhead` away.
     GameObject& box(int layer, float distanceAhead = 5, float offsetX = 0) {
@@ -59,6 +65,7 @@ protected:
         return weapon->CastShot({0, 1, 0}, {0, 0, 1});
     }
     FPSPlayer* player = nullptr;
+    GameObject* eye = nullptr;
     WeaponBehavior* weapon = nullptr;
     WeaponEffects* effects = nullptr;
 };
@@ -177,6 +184,53 @@ TEST_F(WeaponHitTest, AnOffhandBlowDealsItsOwnDamage) {
     weapon->offhandMeleeDamage = 15;
     ASSERT_TRUE(shoot());
     EXPECT_FLOAT_EQ(z.hitPoints, 100 - 2 * 15);
+}
+
+TEST_F(WeaponHitTest, AMeleeBlowReachesOnlyCloseAndWaitsForItsCooldown) {
+    GameObject& near = zombieBody();
+    near.transform().localPosition = {0, 0, 1.2f};
+    GameObject& far = zombieBody(3);
+    far.transform().localPosition = {3, 0, 4};
+    CharacterDamage& z = *near.GetComponent<CharacterDamage>();
+    weapon->offhandMeleeDamage = 15;
+    frames(1);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(weapon->Melee());
+    EXPECT_FLOAT_EQ(z.hitPoints, 100 - 2 * 15);
+    EXPECT_FALSE(weapon->meleeActive);
+    EXPECT_EQ(weapon->bulletsLeft, 30) << "a blow spends no round";
+    EXPECT_FALSE(weapon->Melee()) << "still cooling down";
+    EXPECT_FLOAT_EQ(z.hitPoints, 70);
+    advance(weapon->meleeCooldown);
+    // Out of reach: the swing happens but strikes nothing.
+    near.transform().localPosition = {0, 0, 2.5f};
+    frames(1);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(weapon->Melee());
+    EXPECT_FLOAT_EQ(z.hitPoints, 70);
+    EXPECT_FLOAT_EQ(far.GetComponent<CharacterDamage>()->hitPoints, 100);
+}
+
+TEST_F(WeaponHitTest, TheMeleeControlSwingsTheWeaponInHand) {
+    CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
+    z.transform().localPosition = {0, 0, 1.2f};
+    {
+        // The input is read before the weapon in hand, as on the player; the other weapon is
+        // put away.
+        weapon->gameObject().SetActive(false);
+        World::BuildScope scope(world());
+        auto* input = player->gameObject().AddComponent<InputControl>();
+        weapon = &makeWeapon();
+        weapon->InputComponent = input;
+    }
+    weapon->offhandMeleeDamage = 10;
+    frames(2);
+    engine().input().setButton("Melee Attack", true);
+    frames(1);
+    EXPECT_FLOAT_EQ(z.hitPoints, 100 - 2 * 10);
+    frames(5); // held, not pressed again
+    engine().input().setButton("Melee Attack", false);
+    EXPECT_FLOAT_EQ(z.hitPoints, 80);
 }
 
 TEST_F(WeaponHitTest, ABodyPartWithAWakefulMindRelaysAThirdHit) {

@@ -1,7 +1,8 @@
+#include "game/combat/ZombieVoice.h"
+
 #include "combat/CombatFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "game/combat/EnemyScript.h"
-#include "game/combat/ZombieVoice.h"
 #include "scenes/content/Sounds.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,23 @@ protected:
         voice->seed = seed;
         return *voice;
     }
-    /// The game times at which `voice` groaned during `seconds`.
-    std::vector<float> listen(ZombieVoice& voice, double seconds) {
-        std::vector<float> at;
+    /// The game times at which each voice groaned during `seconds`.
+    std::vector<std::vector<float>> listen(std::vector<ZombieVoice*> voices, double seconds) {
+        std::vector<std::vector<float>> at(voices.size());
         double end = Time::timeAsDouble() + seconds;
         while (Time::timeAsDouble() < end) {
-            int before = voice.groanCount;
+            std::vector<int> before;
+            for (ZombieVoice* v : voices)
+                before.push_back(v->groanCount);
             frames(1);
-            if (voice.groanCount != before)
-                at.push_back(Time::time());
+            for (std::size_t i = 0; i < voices.size(); ++i)
+                if (voices[i]->groanCount != before[i])
+                    at[i].push_back(Time::time());
         }
         return at;
+    }
+    std::vector<float> listen(ZombieVoice& voice, double seconds) {
+        return listen({&voice}, seconds).front();
     }
     static void expectGaps(const std::vector<float>& at, float lo, float hi) {
         ASSERT_GE(at.size(), 3u);
@@ -58,15 +65,14 @@ TEST_F(ZombieVoiceTest, GroansComeAtSeededIntervalsThroughTheZombiesOwnSource) {
     ZombieVoice& a = voiced(11);
     ZombieVoice& twin = voiced(11);
     ZombieVoice& other = voiced(12);
-    auto heard = listen(a, 40);
-    ASSERT_FALSE(heard.empty());
-    EXPECT_LE(heard.front(), kMax + 2 * kFrame);
-    expectGaps(heard, kMin, kMax);
-    EXPECT_EQ(twin.groanCount, a.groanCount);
-    EXPECT_FALSE(a.voice->oneShots().empty() && a.groanCount == 0);
-    EXPECT_NE(other.groanCount, 0);
+    auto heard = listen({&a, &twin, &other}, 40);
+    ASSERT_FALSE(heard[0].empty());
+    EXPECT_LE(heard[0].front(), kMax + 2 * kFrame);
+    EXPECT_GE(heard[0].size(), static_cast<std::size_t>(40 / kMax) - 1);
+    expectGaps(heard[0], kMin, kMax);
     // The same seed gives the same groans; another seed its own.
-    EXPECT_EQ(listen(twin, 20), listen(a, 0).empty() ? listen(twin, 0) : listen(twin, 0));
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_NE(heard[2], heard[0]);
 }
 
 TEST_F(ZombieVoiceTest, AChaserGroansMoreOften) {
@@ -77,7 +83,7 @@ TEST_F(ZombieVoiceTest, AChaserGroansMoreOften) {
 TEST_F(ZombieVoiceTest, ADeadZombieIsSilent) {
     ZombieVoice& v = voiced(3, true);
     ASSERT_FALSE(listen(v, 5).empty());
-    v.GetComponent<CharacterDamage>()->hitPoints = 0;
+    v.gameObject().GetComponent<CharacterDamage>()->hitPoints = 0;
     EXPECT_TRUE(listen(v, 30).empty());
 }
 
