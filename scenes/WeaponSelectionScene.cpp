@@ -50,8 +50,12 @@ void stage(engine::World& world) {
     cam->background = style::kBackdrop;
     GameObject& light = world.create("KeyLight");
     light.transform().localRotation = engine::Quat::euler(35, -30, 0);
-    light.AddComponent<engine::Light>()->intensity = 1.2f;
-    engine::Engine::current().renderSettings().fog = false;
+    light.AddComponent<engine::Light>()->intensity = 1.8f;
+    // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
+    engine::RenderSettings& look = engine::Engine::current().renderSettings();
+    look.fog = false;
+    look.ambientSky = engine::Color::rgb(0xa99cc4);
+    look.ambientGround = engine::Color::rgb(0x6a5a50);
 }
 
 GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& handler) {
