@@ -54,8 +54,7 @@ void buildPlayScene(engine::World& world) {
     rig.fps->screenFade = &addScreenFade(canvas);
     world.create("NPC Manager").AddComponent<NPCRegistry>();
 
-    const levels::LevelContext context{rig.player, hud.killCount, &sun,
-                                       rig.camera->GetComponent<engine::Camera>()};
+    const levels::LevelContext context{rig.player, hud.killCount, &sun, rig.lens};
     int number = 0;
     for (const levels::LevelPlan& plan : levels::levelTable()) {
         levels::BuiltLevel level = levels::buildLevel(world, plan, ++number, context);

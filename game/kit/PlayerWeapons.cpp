@@ -16,6 +16,7 @@ using engine::Time;
 
 namespace {
 constexpr float kQuietSwitchWindow = 1; // no switch sound right after the level loads
+constexpr float kCameraSwitchFade = 0.1f;
 constexpr float kSwitchAnimWindow = 2;
 constexpr float kPutAwayTime = 0.2f;
 constexpr float kDrawnLow = 0.3f;
@@ -75,9 +76,15 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     if (WeaponBehavior* old = current())
         old->StopReload();
     switchTime = Time::time();
-    if (Time::timeSinceLevelLoad() > kQuietSwitchWindow && changesnd && FPSPlayerComponent &&
-        FPSPlayerComponent->otherfx)
-        FPSPlayerComponent->otherfx->PlayOneShot(changesnd, 1);
+    if (Time::timeSinceLevelLoad() > kQuietSwitchWindow) {
+        if (changesnd && FPSPlayerComponent && FPSPlayerComponent->otherfx)
+            FPSPlayerComponent->otherfx->PlayOneShot(changesnd, 1);
+        if (engine::Animation* dip = cameraAnimation.get()) {
+            dip->state(kCameraSwitchClip).speed = 1;
+            dip->Rewind(kCameraSwitchClip);
+            dip->CrossFade(kCameraSwitchClip, kCameraSwitchFade);
+        }
+    }
     if (Time::timeSinceLevelLoad() > kSwitchAnimWindow)
         co_await engine::WaitForSeconds{kPutAwayTime};
     for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i) {

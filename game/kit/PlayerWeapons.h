@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -31,6 +32,9 @@ public:
     bool deadDropped = false;
     bool grenadePulling = false;
     engine::ClipPtr changesnd;
+    /// The camera's clip that dips the view on every switch.
+    static constexpr const char* kCameraSwitchClip = "CameraSwitch";
+    engine::Ref<engine::Animation> cameraAnimation;
     /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand.
     engine::Ref<engine::Text> ammoText;
     engine::Ref<FPSPlayer> FPSPlayerComponent;

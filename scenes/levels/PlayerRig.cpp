@@ -1,5 +1,6 @@
 #include "scenes/levels/PlayerRig.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,9 @@
 #include "game/kit/WeaponBehavior.h"
 #include "game/kit/WeaponEffects.h"
 #include "scenes/content/Sounds.h"
+#include "scenes/content/WeaponClips.h"
 #include "scenes/content/WeaponMeshes.h"
+#include "scenes/levels/ZombieFigure.h"
 
 namespace scenes::levels {
 
@@ -146,6 +149,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     auto* loadout = holder.AddComponent<PlayerWeapons>();
     loadout->playerObj = rig.player;
     loadout->changesnd = content::click();
+    loadout->cameraAnimation = rig.camera->GetComponent<engine::Animation>();
     for (int i = 0; i < content::kWeaponCount; ++i)
         loadout->weaponOrder.push_back(&buildWeapon(world, holder, i, rig, *effects));
     rig.weapons = &holder;
@@ -154,7 +158,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     scope->loadout = loadout;
     scope->InputComponent = rig.input;
     scope->CameraControlComponent = rig.view;
-    scope->CameraComponent = rig.camera->GetComponent<engine::Camera>();
+    scope->CameraComponent = rig.lens;
     scope->FPSPlayerComponent = rig.fps;
     rig.scope = scope;
 }
@@ -162,13 +166,20 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
 void buildCamera(engine::World& world, PlayerRig& rig) {
     engine::GameObject& camera = world.create("Main Camera", rig.player);
     camera.transform().localPosition = {0, kEyeHeight, 0};
-    auto* lens = camera.AddComponent<engine::Camera>();
+    // The lens sits on a child so the weapon-switch dip can move it off its rest and back.
+    engine::GameObject& mount = world.create(std::string(content::kCameraPart), &camera);
+    auto* lens = mount.AddComponent<engine::Camera>();
+    auto* dip = camera.AddComponent<engine::Animation>();
+    dip->playAutomatically = false;
+    dip->AddClip(toAnimationClip(*content::weaponClip(PlayerWeapons::kCameraSwitchClip)),
+                 PlayerWeapons::kCameraSwitchClip);
     lens->farClip = kFarClip;
     auto* view = camera.AddComponent<CameraControl>();
     view->playerObj = rig.player;
     view->InputComponent = rig.input;
     view->CameraComponent = lens;
     rig.camera = &camera;
+    rig.lens = lens;
     rig.view = view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "scenes/levels/CombatHud.h"
 
 class CameraControl;
@@ -15,6 +16,7 @@ namespace scenes::levels {
 struct PlayerRig {
     engine::GameObject* player = nullptr;  // layer 8, tagged "Player"
     engine::GameObject* camera = nullptr;  // at eye height, turned by the view
+    engine::Camera* lens = nullptr;        // on the camera's child, which the switch dip moves
     engine::GameObject* weapons = nullptr; // the first-person weapon view
     engine::GameObject* body = nullptr;    // the player's own visible body
     FPSPlayer* fps = nullptr;
