@@ -40,12 +40,7 @@ public:
 class Shot {
 public:
     bool open() {
-        frontend::WindowOptions w;
-        w.width = kWidth;
-        w.height = kHeight;
-        w.offscreen = true;
-        w.vsync = false;
-        w.resizable = false;
+        frontend::WindowOptions w = frontend::WindowOptions::offscreenOf(kWidth, kHeight);
         std::string error;
         window_ = frontend::Window::create(w, error);
         if (window_)

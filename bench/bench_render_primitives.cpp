@@ -176,11 +176,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::setLevel(engine::LogLevel::Warning);
     Scene s;
-    frontend::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    options.vsync = false;
+    frontend::WindowOptions options = frontend::WindowOptions::offscreenOf(kWidth, kHeight);
     std::string error;
     s.window = frontend::Window::create(options, error);
     if (s.window)

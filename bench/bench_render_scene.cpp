@@ -257,11 +257,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::setLevel(engine::LogLevel::Warning);
     Screen s;
-    frontend::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    options.vsync = false;
+    frontend::WindowOptions options = frontend::WindowOptions::offscreenOf(kWidth, kHeight);
     std::string error;
     s.window = frontend::Window::create(options, error);
     if (s.window)

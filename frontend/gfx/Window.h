@@ -18,6 +18,17 @@ struct WindowOptions {
     bool vsync = true;
     bool resizable = true;
     int msaaSamples = 0;
+
+    /// A fixed-size window without a display or vsync: screenshots, tests and benchmarks.
+    static WindowOptions offscreenOf(int width, int height) {
+        WindowOptions o;
+        o.width = width;
+        o.height = height;
+        o.offscreen = true;
+        o.vsync = false;
+        o.resizable = false;
+        return o;
+    }
 };
 
 /// An SDL window with an OpenGL ES 3.0 context current on the creating thread.

@@ -82,11 +82,7 @@ class RenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        options.vsync = false;
+        WindowOptions options = WindowOptions::offscreenOf(kWidth, kHeight);
         std::string error;
         window_ = Window::create(options, error).release();
         if (window_)
