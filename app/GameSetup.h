@@ -3,7 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/JournalFile.h"
 #include "app/LogFile.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <filesystem>
 #include <memory>

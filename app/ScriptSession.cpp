@@ -1,7 +1,7 @@
 #include "app/ScriptSession.h"
 
+#include "app/CombatScriptCommands.h"
 #include "engine/ads/AdScriptCommands.h"
-#include "scenes/levels/CombatScriptCommands.h"
 
 #include <cerrno>
 #include <cstring>

@@ -8,12 +8,12 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/time/Clock.h"
+#include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
-#include "frontend/gfx/Screenshot.h"
-#include "frontend/gfx/Window.h"
+#include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
-#include "frontend/scene/FrameRenderer.h"
-#include "frontend/sound/SoundSync.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
 
 #include <algorithm>

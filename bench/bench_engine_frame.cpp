@@ -1,6 +1,6 @@
 // One engine frame with 10,000 updating components, 1,000 running timed sequences and 1,000
 // running tweens.
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Routine.h"
 #include "support/TestEngine.h"
 

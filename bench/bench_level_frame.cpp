@@ -3,15 +3,15 @@
 // its horde topped up to 200 and every zombie set to chase from anywhere. The player runs round
 // a circle faster than the zombies can run, so they keep chasing; the player is invulnerable so
 // the level never ends. Also: loading the level scene with its first frame.
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/runtime/Engine.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/levels/ZombieFigure.h"
+#include "scenes/play/ZombieFigure.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>

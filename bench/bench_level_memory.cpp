@@ -2,8 +2,8 @@
 // seconds of play, read from /proc/self/status; and the whole program drawing that level
 // offscreen on software OpenGL, `zedfall --screenshot` after a script that opens it, its peak
 // read from the kernel when it exits. Each figure is taken once, in a process of its own.
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"

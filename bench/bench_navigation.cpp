@@ -1,7 +1,6 @@
 // Navigation and physics under a level's load: a level-sized baked mesh, 200 zombies (agent,
 // capsule, frozen body) chasing a moving target, and 10 shooters casting rays every frame.
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -3,10 +3,10 @@
 // blob shadows over a ground, and an interface of 30 rounded panels and 20 text labels.
 // Wall time per frame (llvmpipe renders on its own threads), finished with glFinish.
 #include "engine/log/Log.h"
-#include "frontend/gfx/MeshRenderer3D.h"
-#include "frontend/gfx/Screenshot.h"
-#include "frontend/gfx/UiRenderer.h"
-#include "frontend/gfx/Window.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
+#include "frontend/ui/UiRenderer.h"
+#include "frontend/world/MeshRenderer3D.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -5,19 +5,19 @@
 // finished with glFinish and presented; the level is also measured drawing only. And the time from
 // starting the program to its first drawn frame, as `zedfall --screenshot FILE --at 0` renders it:
 // the program's whole run, which also writes the PNG (measured on its own) and exits.
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
-#include "frontend/gfx/Screenshot.h"
-#include "frontend/gfx/Window.h"
+#include "engine/runtime/Engine.h"
+#include "frontend/FrameRenderer.h"
 #include "frontend/input/InputFeed.h"
-#include "frontend/scene/FrameRenderer.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
-#include "scenes/levels/ZombieFigure.h"
+#include "scenes/play/ZombieFigure.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>

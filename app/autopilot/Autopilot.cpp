@@ -1,6 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/GameData.h"
 
 #include <cstdio>

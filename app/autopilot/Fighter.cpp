@@ -1,9 +1,9 @@
 #include "app/autopilot/Fighter.h"
 
 #include "app/autopilot/Hands.h"
-#include "engine/app/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/runtime/Engine.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"

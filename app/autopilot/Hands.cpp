@@ -1,6 +1,6 @@
 #include "app/autopilot/Hands.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>

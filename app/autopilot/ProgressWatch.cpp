@@ -1,7 +1,7 @@
 #include "app/autopilot/ProgressWatch.h"
 
 #include "app/autopilot/EventLog.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/core/GameData.h"
 

@@ -1,7 +1,7 @@
 #include "app/autopilot/ScreenReader.h"
 
 #include "engine/ads/AdSystem.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/core/GameData.h"

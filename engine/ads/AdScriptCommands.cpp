@@ -1,7 +1,7 @@
 #include "engine/ads/AdScriptCommands.h"
 
 #include "engine/ads/AdSystem.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptError.h"
 

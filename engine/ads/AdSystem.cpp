@@ -1,7 +1,7 @@
 #include "engine/ads/AdSystem.h"
 
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <exception>

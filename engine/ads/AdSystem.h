@@ -3,7 +3,7 @@
 #include "engine/ads/AdEventThread.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/MainThreadExecutor.h"
-#include "engine/app/EngineSystem.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <cstdint>
 #include <functional>

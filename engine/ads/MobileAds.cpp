@@ -1,9 +1,9 @@
 #include "engine/ads/MobileAds.h"
 
 #include "engine/ads/AdSystem.h"
-#include "engine/app/Engine.h"
-#include "engine/app/EngineSystem.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <atomic>
 #include <memory>

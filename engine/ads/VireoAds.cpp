@@ -1,8 +1,8 @@
 #include "engine/ads/VireoAds.h"
 
 #include "engine/ads/AdSystem.h"
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine::ads {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cmath>

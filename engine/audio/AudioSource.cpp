@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cmath>

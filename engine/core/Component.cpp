@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Routine.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/core/Prefab.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cmath>

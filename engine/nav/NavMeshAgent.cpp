@@ -1,7 +1,7 @@
 #include "engine/nav/NavMeshAgent.h"
 
-#include "engine/app/Engine.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
 #include "engine/math/Vec.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/DebugLine.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <memory>
 #include <optional>

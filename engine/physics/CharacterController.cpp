@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/app/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

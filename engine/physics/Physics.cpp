@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/app/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/CollisionRules.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/TriggerContacts.h"
+#include "engine/runtime/Engine.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/DebugLine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "engine/platform/PlatformBridge.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/EngineSystem.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/runtime/EngineSystem.h"
 
 #include <cstdint>
 #include <functional>

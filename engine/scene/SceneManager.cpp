@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine {

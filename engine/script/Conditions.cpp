@@ -1,7 +1,7 @@
 #include "engine/script/Conditions.h"
 
-#include "engine/app/Engine.h"
 #include "engine/log/Journal.h"
+#include "engine/runtime/Engine.h"
 #include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/store/Store.h"

@@ -1,8 +1,8 @@
 #include "engine/script/ScriptDriver.h"
 
-#include "engine/app/Engine.h"
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/script/StateDump.h"

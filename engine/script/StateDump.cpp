@@ -1,6 +1,6 @@
 #include "engine/script/StateDump.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/script/FieldPath.h"
 
 #include <charconv>

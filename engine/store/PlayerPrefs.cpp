@@ -1,6 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/time/Scheduler.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "frontend/input/GamepadInput.h"
 #include "frontend/input/InputFeed.h"
 #include "frontend/input/PointerSpace.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdSystem.h"
-#include "frontend/gfx/UiRenderer.h"
+#include "frontend/ui/UiRenderer.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "frontend/gfx/UiRenderer.h"
 #include "frontend/ui/TouchControls.h"
+#include "frontend/ui/UiRenderer.h"
 
 #include <optional>
 #include <set>

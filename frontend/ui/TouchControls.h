@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "frontend/gfx/UiRenderer.h"
 #include "frontend/input/InputFeed.h"
+#include "frontend/ui/UiRenderer.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/Engine.h"
-#include "engine/app/EngineSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineSystem.h"
 
 /// Class-wide state that lives exactly as long as the running engine. A shipped build runs one
 /// engine, so this is plain static state there; every test's engine starts from fresh state.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/app/Engine.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/PerRun.h"
 
 #include <mutex>

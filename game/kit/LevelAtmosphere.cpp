@@ -1,9 +1,9 @@
 #include "game/kit/LevelAtmosphere.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/runtime/Engine.h"
 
 void LevelAtmosphere::reflect(engine::TypeBuilder<LevelAtmosphere>& t) {
     t.extends<engine::Component>()

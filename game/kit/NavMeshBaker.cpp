@@ -1,8 +1,8 @@
 #include "game/kit/NavMeshBaker.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/runtime/Engine.h"
 
 void NavMeshBaker::reflect(engine::TypeBuilder<NavMeshBaker>& t) {
     t.extends<engine::Component>()

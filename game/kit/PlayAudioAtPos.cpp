@@ -1,10 +1,10 @@
 #include "game/kit/PlayAudioAtPos.h"
 
-#include "engine/app/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 void PlayAudioAtPos::reflect(engine::TypeBuilder<PlayAudioAtPos>& t) {
     t.extends<engine::Component>();

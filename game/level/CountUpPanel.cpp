@@ -1,7 +1,7 @@
 #include "game/level/CountUpPanel.h"
 
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/Required.h"

@@ -1,8 +1,8 @@
 #include "game/level/ObjectiveHandler.h"
 
-#include "engine/app/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/menus/ScreenPicture.h"
 
-#include "engine/app/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "game/monetization/GameAnalyticsManager.h"
 
-#include "engine/app/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/core/GameManager.h"
 #include "game/core/KeepFirstInstance.h"
 

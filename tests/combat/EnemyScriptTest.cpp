@@ -7,7 +7,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "scenes/levels/ZombieFigure.h"
+#include "scenes/play/ZombieFigure.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/content/WeaponMeshes.h"
-#include "scenes/levels/LevelTable.h"
+#include "scenes/play/LevelTable.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frontend/scene/FrameRenderer.h"
+#include "frontend/FrameRenderer.h"
 
 #include "engine/ads/AdSystem.h"
 #include "engine/core/GameObject.h"
@@ -7,9 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "frontend/gfx/Screenshot.h"
-#include "frontend/gfx/Window.h"
 #include "frontend/input/InputFeed.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
 #include "support/TestEngine.h"
 #include "tests/frontend/FrontendTestUi.h"

@@ -1,7 +1,7 @@
 #include "frontend/audio/Mixer.h"
 
 #include "engine/log/Log.h"
-#include "frontend/gfx/Camera3D.h"
+#include "frontend/world/Camera3D.h"
 
 #include <chrono>
 #include <cstdlib>

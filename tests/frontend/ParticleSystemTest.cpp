@@ -1,4 +1,4 @@
-#include "frontend/gfx/ParticleSystem.h"
+#include "frontend/world/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/log/Log.h"
-#include "frontend/gfx/MeshRenderer3D.h"
-#include "frontend/gfx/Screenshot.h"
-#include "frontend/gfx/UiRenderer.h"
-#include "frontend/gfx/Window.h"
+#include "frontend/platform/Screenshot.h"
+#include "frontend/platform/Window.h"
+#include "frontend/ui/UiRenderer.h"
+#include "frontend/world/MeshRenderer3D.h"
 #include "tests/frontend/TestMeshes.h"
 
 #include <cstdlib>

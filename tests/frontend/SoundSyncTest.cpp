@@ -1,4 +1,4 @@
-#include "frontend/sound/SoundSync.h"
+#include "frontend/audio/SoundSync.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
-#include "frontend/gfx/TextLayout.h"
+#include "frontend/text/TextLayout.h"
 
 #include "engine/log/Log.h"
-#include "frontend/gfx/GlyphAtlas.h"
-#include "frontend/gfx/Utf8.h"
+#include "frontend/text/GlyphAtlas.h"
+#include "frontend/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

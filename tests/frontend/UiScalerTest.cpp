@@ -1,4 +1,4 @@
-#include "frontend/gfx/UiScaler.h"
+#include "frontend/ui/UiScaler.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
-#include "scenes/level/LevelPanels.h"
-#include "scenes/levels/LevelTable.h"
+#include "scenes/play/LevelPanels.h"
+#include "scenes/play/LevelTable.h"
 
 namespace level_tests {
 

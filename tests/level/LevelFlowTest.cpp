@@ -8,7 +8,7 @@
 #include "game/level/GameOverHandler.h"
 #include "game/level/ObjectiveHandler.h"
 #include "level/LevelFixture.h"
-#include "scenes/level/LevelObjectives.h"
+#include "scenes/play/LevelObjectives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // down tries again. The test sets up the trouble; the autopilot sees it only on screen.
 
 #include "app/autopilot/Autopilot.h"
-#include "engine/app/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/kit/PlayerWeapons.h"

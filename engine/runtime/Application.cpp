@@ -1,0 +1,52 @@
+#include "engine/runtime/Application.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Journal.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+void ApplicationState::setFocus(bool focused) {
+    if (focused == focused_)
+        return;
+    focused_ = focused;
+    world_.forEachComponent([&](Component& c) {
+        if (c.isActiveAndEnabled())
+            world_.guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
+}
+
+void ApplicationState::quit() {
+    if (quitRequested_)
+        return;
+    quitRequested_ = true;
+    world_.forEachComponent([&](Component& c) {
+        if (c.isActiveAndEnabled())
+            world_.guard(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    });
+    Journal::add("quit");
+}
+
+void ApplicationState::openUrl(const std::string& url) {
+    Journal::add("open-link " + Journal::quote(url));
+    if (urlOpener)
+        urlOpener(url);
+}
+
+void Application::Quit() {
+    Engine::current().application().quit();
+}
+
+void Application::OpenURL(const std::string& url) {
+    Engine::current().application().openUrl(url);
+}
+
+std::string Application::persistentDataPath() {
+    return Engine::current().application().dataDir().string();
+}
+
+bool Application::isFocused() {
+    return Engine::current().application().focused();
+}
+
+} // namespace engine

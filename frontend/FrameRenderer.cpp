@@ -1,0 +1,102 @@
+#include "frontend/FrameRenderer.h"
+
+#include "engine/ads/AdSystem.h"
+#include "frontend/ui/AdOverlayView.h"
+#include "frontend/world/CameraPick.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace frontend {
+
+namespace {
+
+constexpr const char* kRegularFile = "DejaVuSans.ttf";
+constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+constexpr float kStatusSize = 18;
+constexpr engine::Color kStatusColour{1, 1, 0.6f, 1};
+
+/// Matches the reference's width on screens taller than it and its height on wider ones, so
+/// the whole reference always fits and the canvas grows along the longer side.
+float expandMatch(Window::Size drawable) {
+    engine::Vec2 ref = UiScaler::kDefaultReference;
+    return float(drawable.width) * ref.y >= float(drawable.height) * ref.x ? 1.0f : 0.0f;
+}
+
+} // namespace
+
+UiOptions uiOptionsFromEnvironment() {
+    UiOptions options;
+    if (const char* dir = std::getenv(FrameRenderer::kFontDirVariable); dir && *dir) {
+        options.regularFont = (std::filesystem::path(dir) / kRegularFile).string();
+        options.boldFont = (std::filesystem::path(dir) / kBoldFile).string();
+    }
+    return options;
+}
+
+std::unique_ptr<FrameRenderer> FrameRenderer::create(const UiOptions& options, std::string& error) {
+    auto meshes = MeshRenderer3D::create(error);
+    if (!meshes)
+        return nullptr;
+    auto ui = UiRenderer::create(options, error);
+    if (!ui)
+        return nullptr;
+    return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(meshes), std::move(ui)));
+}
+
+FrameRenderer::FrameRenderer(std::unique_ptr<MeshRenderer3D> meshes, std::unique_ptr<UiRenderer> ui)
+    : meshes_(std::move(meshes)), ui_(std::move(ui)), scene_(*meshes_), canvas_(*ui_) {}
+
+PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size drawable) {
+    UiScaler scaler(UiScaler::kDefaultReference, expandMatch(drawable));
+    scaler.setDrawable(drawable.width, drawable.height);
+    return {{float(windowSize.width), float(windowSize.height)},
+            {float(drawable.width), float(drawable.height)},
+            scaler.scale()};
+}
+
+void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space) {
+    CanvasPainter::fitCanvases(engine.world(), space.canvasSize());
+}
+
+void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
+    Window::Size size = window.drawableSize();
+    begin(engine, size);
+    scene_.draw(engine, size.width, size.height);
+    ui_->setMatch(expandMatch(size));
+    ui_->begin(size.width, size.height);
+    canvas_.draw(engine.ui(), engine.time().realtime, touch);
+    AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(),
+                        ui_->scaler().canvasSize());
+    if (!status_.empty())
+        drawStatus();
+    ui_->end();
+}
+
+void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
+    // A frame without a camera has no depth to clear; the software rasteriser then never
+    // touches the depth buffer at all. Colour is always cleared: a cleared tile need not be
+    // read back before it is drawn on.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.width, size.height);
+    const engine::Camera* camera = drawnCamera(engine.world());
+    engine::Color c = camera ? camera->background : SceneView::kNoCamera;
+    glClearColor(c.r, c.g, c.b, 1);
+    GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+    if (camera) {
+        glDepthMask(GL_TRUE);
+        buffers |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(buffers);
+}
+
+void FrameRenderer::drawStatus() {
+    TextStyle style;
+    style.size = kStatusSize;
+    style.color = kStatusColour;
+    style.outlineWidth = 1.5f;
+    engine::Vec2 canvas = ui_->scaler().canvasSize();
+    ui_->drawText(status_, {8, 4, canvas.x - 16, kStatusSize * 2}, style);
+}
+
+} // namespace frontend

@@ -1,0 +1,131 @@
+#include "frontend/platform/Window.h"
+
+#include "engine/log/Log.h"
+
+#include <epoxy/gl.h>
+
+namespace frontend {
+
+namespace {
+
+constexpr int kGlMajor = 3;
+constexpr int kGlMinor = 0;
+constexpr int kDepthBits = 24;
+
+std::string sdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
+
+void requestGlesContext(int msaaSamples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaaSamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaaSamples > 0 ? msaaSamples : 0);
+}
+
+const char* glString(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "?";
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string& error) {
+    std::unique_ptr<Window> window(new Window());
+    if (!window->open(options, error))
+        return nullptr;
+    return window;
+}
+
+bool Window::open(const WindowOptions& options, std::string& error) {
+    offscreen_ = options.offscreen;
+    // A hint, so SDL_VIDEODRIVER in the environment still wins; it only matters before the
+    // video subsystem first starts.
+    if (offscreen_ && !SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = sdlError("SDL video could not start");
+        return false;
+    }
+    videoInitialised_ = true;
+    if (offscreen_)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+
+    requestGlesContext(options.msaaSamples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window_) {
+        error = sdlError("The window could not be created");
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = sdlError("No OpenGL ES 3.0 context on the \"" +
+                         std::string(SDL_GetCurrentVideoDriver()) + "\" video driver");
+        return false;
+    }
+    if (epoxy_is_desktop_gl() || epoxy_gl_version() < kGlMajor * 10 + kGlMinor) {
+        error = std::string("The context is not OpenGL ES 3.0 or later: ") + glString(GL_VERSION);
+        return false;
+    }
+    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync)
+        SDL_GL_SetSwapInterval(0);
+    description_ = std::string(glString(GL_VERSION)) + " on " + glString(GL_RENDERER) + " (" +
+                   SDL_GetCurrentVideoDriver() + " video)";
+    engine::Log::info("Graphics: ", description_);
+    return true;
+}
+
+Window::~Window() {
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (videoInitialised_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Size Window::drawableSize() const {
+    Size s;
+    SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    return s;
+}
+
+Window::Size Window::windowSize() const {
+    Size s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+engine::Vec2 Window::windowToDrawable(engine::Vec2 point) const {
+    Size w = windowSize(), d = drawableSize();
+    if (w.width <= 0 || w.height <= 0)
+        return point;
+    return {point.x * float(d.width) / float(w.width), point.y * float(d.height) / float(w.height)};
+}
+
+void Window::beginFrame(engine::Color clear) const {
+    Size d = drawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, d.width, d.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Window::present() const {
+    SDL_GL_SwapWindow(window_);
+}
+
+} // namespace frontend

@@ -1,0 +1,94 @@
+#include "frontend/text/Font.h"
+
+#include "engine/log/Log.h"
+
+#include <fstream>
+#include <iterator>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace frontend {
+
+std::unique_ptr<Font> Font::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::error("Font file missing: ", path, "; text in this face is not drawn");
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->path_ = path;
+    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    if (font->data_.empty() || offset < 0 ||
+        !stbtt_InitFont(&font->info_, font->data_.data(), offset)) {
+        engine::Log::error("Font file unreadable: ", path, "; text in this face is not drawn");
+        return nullptr;
+    }
+    return font;
+}
+
+float Font::scale(float pixelSize) const {
+    return stbtt_ScaleForMappingEmToPixels(&info_, pixelSize);
+}
+
+Font::LineMetrics Font::lineMetrics(float pixelSize) const {
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
+    float s = scale(pixelSize);
+    return {float(ascent) * s, float(descent) * s, float(gap) * s};
+}
+
+int Font::glyphIndex(char32_t codepoint) const {
+    auto it = glyphs_.find(codepoint);
+    if (it == glyphs_.end())
+        it = glyphs_.emplace(codepoint, stbtt_FindGlyphIndex(&info_, int(codepoint))).first;
+    return it->second;
+}
+
+float Font::advance(int glyph, float pixelSize) const {
+    if (glyph == 0)
+        return kMissingAdvance * pixelSize;
+    auto it = advances_.find(glyph);
+    if (it == advances_.end()) {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info_, glyph, &advance, &bearing);
+        it = advances_.emplace(glyph, advance).first;
+    }
+    return float(it->second) * scale(pixelSize);
+}
+
+float Font::kerning(int left, int right, float pixelSize) const {
+    if (left == 0 || right == 0)
+        return 0;
+    uint64_t key = (uint64_t(uint32_t(left)) << 32) | uint32_t(right);
+    auto it = kerning_.find(key);
+    if (it == kerning_.end())
+        it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(&info_, left, right)).first;
+    return float(it->second) * scale(pixelSize);
+}
+
+Font::Bitmap Font::rasterize(int glyph, float pixelSize) const {
+    Bitmap b;
+    float s = scale(pixelSize);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info_, glyph, s, s, &x0, &y0, &x1, &y1);
+    b.width = x1 - x0;
+    b.height = y1 - y0;
+    b.left = x0;
+    b.top = y0;
+    if (b.width <= 0 || b.height <= 0)
+        return b;
+    b.pixels.resize(size_t(b.width) * size_t(b.height));
+    stbtt_MakeGlyphBitmap(&info_, b.pixels.data(), b.width, b.height, b.width, s, s, glyph);
+    return b;
+}
+
+} // namespace frontend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "frontend/ui/UiBatch.h"
+
+namespace frontend {
+
+enum class Icon {
+    Circle,
+    Ring,
+    Play,
+    Pause,
+    Lock,
+    Coin,
+    Gear,
+    SpeakerOn,
+    SpeakerOff,
+    Star,
+    Heart,
+    Crosshair,
+    Info,
+    Share,
+    Exit,
+    Home,
+    Restart,
+    Next,
+    Video,
+};
+
+/// Single-colour icons built from the batch's shapes, polygons and strokes; parts that read as
+/// holes (keyhole, coin rim) are a darker shade of the colour.
+class IconPainter {
+public:
+    /// Draws `icon` filling a square of `size` pixels around `centre`.
+    static void paint(UiBatch& batch, Icon icon, engine::Vec2 centre, float size,
+                      engine::Color color);
+};
+
+} // namespace frontend

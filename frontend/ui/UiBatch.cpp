@@ -1,0 +1,203 @@
+#include "frontend/ui/UiBatch.h"
+
+#include "frontend/gl/ColorBytes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kFringe = 1.0f;   // pixels over which an edge fades out
+constexpr float kMaxMiter = 4.0f; // longest corner extension, in fringe widths
+constexpr float kShapePad = 1.0f; // quads reach past the shape so its soft edge is not cut
+constexpr float kNeutral = 1e6f;  // a half-size or offset so large its term is always 1
+constexpr float kNoRadial[4] = {0, 0, kNeutral, 1};
+
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float crossZ(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Unit normal of the segment a→b, on the side `outward` (+1 or -1) picks.
+Vec2 segmentNormal(Vec2 a, Vec2 b, float outward) {
+    Vec2 d = (b - a).normalized();
+    return Vec2{d.y, -d.x} * outward;
+}
+
+/// The corner's offset direction, long enough that both edges move by one unit.
+Vec2 miter(Vec2 n0, Vec2 n1) {
+    Vec2 m = (n0 + n1) * 0.5f;
+    float d2 = dot(m, m);
+    if (d2 < 1e-6f)
+        return n0;
+    m = m * (1.0f / d2);
+    float len = m.length();
+    return len > kMaxMiter ? m * (kMaxMiter / len) : m;
+}
+
+UiRect intersect(const UiRect& a, const UiRect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+void UiBatch::clear() {
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+}
+
+uint32_t UiBatch::add(const Vertex& v) {
+    vertices_.push_back(v);
+    return uint32_t(vertices_.size() - 1);
+}
+
+void UiBatch::usePage(int page) {
+    if (runs_.empty() || (page >= 0 && runs_.back().page >= 0 && runs_.back().page != page))
+        runs_.push_back({page, uint32_t(indices_.size()), 0});
+    else if (page >= 0)
+        runs_.back().page = page;
+}
+
+void UiBatch::triangle(uint32_t a, uint32_t b, uint32_t c) {
+    indices_.insert(indices_.end(), {a, b, c});
+    runs_.back().count += 3;
+}
+
+void UiBatch::quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    triangle(a, b, c);
+    triangle(a, c, d);
+}
+
+UiBatch::Vertex UiBatch::solid(Vec2 p, const uint8_t rgba[4], float alpha) {
+    Vertex v{};
+    v.x = p.x, v.y = p.y;
+    v.atlasU = v.atlasV = GlyphAtlas::kWhiteUv;
+    std::copy(rgba, rgba + 3, v.fill);
+    v.fill[3] = uint8_t(float(rgba[3]) * alpha + 0.5f);
+    std::copy(v.fill, v.fill + 4, v.border);
+    v.halfWidth = v.halfHeight = kNeutral;
+    std::copy(kNoRadial, kNoRadial + 4, v.radial);
+    return v;
+}
+
+void UiBatch::shape(const UiRect& full, const UiRect& visible, engine::Color fill, float radius,
+                    engine::Color border, float borderWidth, float sweep) {
+    UiRect padded{full.x - kShapePad, full.y - kShapePad, full.width + 2 * kShapePad,
+                  full.height + 2 * kShapePad};
+    UiRect r = intersect(padded, visible);
+    if (r.width <= 0 || r.height <= 0 || (fill.a <= 0 && (border.a <= 0 || borderWidth <= 0)))
+        return;
+    usePage(-1);
+    Vec2 c = full.centre();
+    float hw = full.width * 0.5f, hh = full.height * 0.5f;
+    auto f = colorBytes(fill);
+    auto b = borderWidth > 0 ? colorBytes(border) : f; // no border: the edge fades the fill
+    float radial[4] = {kNoRadial[0], kNoRadial[1], kNoRadial[2], kNoRadial[3]};
+    if (sweep < 1) {
+        float end = 2 * engine::kPi * std::max(sweep, 0.0f);
+        radial[0] = -std::cos(end), radial[1] = -std::sin(end), radial[2] = 0;
+        radial[3] = sweep > 0.5f ? 1.0f : 0.0f;
+    }
+    auto corner = [&](float x, float y) {
+        Vertex v = solid({x, y}, f.data(), 1);
+        v.localX = x - c.x, v.localY = y - c.y;
+        std::copy(b.begin(), b.end(), v.border);
+        v.halfWidth = hw, v.halfHeight = hh;
+        v.radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+        v.borderWidth = std::max(borderWidth, 0.0f);
+        std::copy(radial, radial + 4, v.radial);
+        return add(v);
+    };
+    uint32_t i0 = corner(r.x, r.y), i1 = corner(r.x + r.width, r.y);
+    uint32_t i2 = corner(r.x + r.width, r.y + r.height), i3 = corner(r.x, r.y + r.height);
+    quad(i0, i1, i2, i3);
+}
+
+void UiBatch::shape(const UiRect& rect, engine::Color fill, float radius, engine::Color border,
+                    float borderWidth) {
+    UiRect everything{rect.x - kShapePad, rect.y - kShapePad, rect.width + 2 * kShapePad,
+                      rect.height + 2 * kShapePad};
+    shape(rect, everything, fill, radius, border, borderWidth, 1);
+}
+
+void UiBatch::polygon(Vec2 centre, std::span<const Vec2> outline, engine::Color color) {
+    size_t n = outline.size();
+    if (n < 3 || color.a <= 0)
+        return;
+    usePage(-1);
+    float area = 0;
+    for (size_t i = 0; i < n; ++i)
+        area += crossZ(outline[i], outline[(i + 1) % n]);
+    float outward = area > 0 ? 1.0f : -1.0f;
+    auto rgba = colorBytes(color);
+    uint32_t mid = add(solid(centre, rgba.data(), 1));
+    uint32_t first = uint32_t(vertices_.size());
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = outline[(i + n - 1) % n], p = outline[i], next = outline[(i + 1) % n];
+        Vec2 m = miter(segmentNormal(prev, p, outward), segmentNormal(p, next, outward));
+        add(solid(p - m * (kFringe * 0.5f), rgba.data(), 1));
+        add(solid(p + m * (kFringe * 0.5f), rgba.data(), 0));
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t j = (i + 1) % uint32_t(n);
+        uint32_t in0 = first + 2 * i, out0 = in0 + 1, in1 = first + 2 * j, out1 = in1 + 1;
+        triangle(mid, in0, in1);
+        quad(in0, out0, out1, in1);
+    }
+}
+
+void UiBatch::stroke(std::span<const Vec2> points, float width, engine::Color color, bool closed) {
+    size_t n = points.size();
+    if (n < 2 || width <= 0 || color.a <= 0)
+        return;
+    usePage(-1);
+    // Thinner than the fringe: keep the fringe and fade the colour instead.
+    float core = std::max(width - kFringe, 0.0f) * 0.5f;
+    float alpha = std::min(width / kFringe, 1.0f);
+    auto rgba = colorBytes(color);
+    uint32_t first = uint32_t(vertices_.size());
+    for (size_t i = 0; i < n; ++i) {
+        bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+        Vec2 p = points[i];
+        Vec2 n0 = hasPrev ? segmentNormal(points[(i + n - 1) % n], p, 1) : Vec2{};
+        Vec2 n1 = hasNext ? segmentNormal(p, points[(i + 1) % n], 1) : Vec2{};
+        Vec2 m = !hasPrev ? n1 : !hasNext ? n0 : miter(n0, n1);
+        add(solid(p + m * (core + kFringe), rgba.data(), 0));
+        add(solid(p + m * core, rgba.data(), alpha));
+        add(solid(p - m * core, rgba.data(), alpha));
+        add(solid(p - m * (core + kFringe), rgba.data(), 0));
+    }
+    size_t segments = closed ? n : n - 1;
+    for (uint32_t i = 0; i < segments; ++i) {
+        uint32_t a = first + 4 * i, b = first + 4 * ((i + 1) % uint32_t(n));
+        for (uint32_t k = 0; k < 3; ++k)
+            quad(a + k, b + k, b + k + 1, a + k + 1);
+    }
+}
+
+void UiBatch::glyph(const UiRect& r, Vec2 uv0, Vec2 uv1, engine::Color color, int page) {
+    usePage(page);
+    auto rgba = colorBytes(color);
+    auto corner = [&](float x, float y, float u, float v) {
+        Vertex vert = solid({x, y}, rgba.data(), 1);
+        vert.atlasU = u, vert.atlasV = v;
+        return add(vert);
+    };
+    uint32_t i0 = corner(r.x, r.y, uv0.x, uv0.y);
+    uint32_t i1 = corner(r.x + r.width, r.y, uv1.x, uv0.y);
+    uint32_t i2 = corner(r.x + r.width, r.y + r.height, uv1.x, uv1.y);
+    uint32_t i3 = corner(r.x, r.y + r.height, uv0.x, uv1.y);
+    quad(i0, i1, i2, i3);
+}
+
+} // namespace frontend

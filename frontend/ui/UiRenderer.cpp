@@ -1,0 +1,331 @@
+#include "frontend/ui/UiRenderer.h"
+
+#include "engine/log/Log.h"
+#include "frontend/gl/VertexStream.h"
+#include "frontend/text/Utf8.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace frontend {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+// Copies offset to the four diagonals outline a glyph all round, each copy's strokes reaching
+// over the axes between them; every copy costs a glyph's worth of blended fill.
+constexpr Vec2 kOutlineDirections[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+constexpr float kFillMargin = 4.0f; // pixels beyond a shape that a fill's cut never reaches
+constexpr float kMissingStrokeEm = 1.0f / 14; // outline of the missing-glyph box
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aAtlas;
+layout(location = 3) in vec4 aFill;
+layout(location = 4) in vec4 aBorder;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec4 aRadial;
+uniform vec2 uViewport;
+out vec2 vLocal;
+out vec2 vAtlas;
+out vec4 vFill;
+flat out vec4 vBorder;
+flat out vec4 vShape;
+flat out vec4 vRadial;
+void main() {
+    vLocal = aLocal;
+    vAtlas = aAtlas;
+    vFill = aFill;
+    vBorder = aBorder;
+    vShape = aShape;
+    vRadial = aRadial;
+    gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0,
+                       1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// One formula for every primitive; see UiBatch for the neutral values.
+constexpr const char* kFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vAtlas;
+in vec4 vFill;
+flat in vec4 vBorder;
+flat in vec4 vShape;  // half width, half height, corner radius, border width
+flat in vec4 vRadial; // end edge normal, offset, union
+uniform sampler2D uAtlas;
+layout(location = 0) out vec4 outColor;
+void main() {
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    vec4 fill = vec4(vFill.rgb * vFill.a, vFill.a);
+    vec4 border = vec4(vBorder.rgb * vBorder.a, vBorder.a);
+    vec4 c = mix(border, fill, clamp(0.5 - d - vShape.w, 0.0, 1.0));
+    float start = clamp(vLocal.x + 0.5, 0.0, 1.0); // the radial fill starts at the top
+    float end = clamp(dot(vLocal, vRadial.xy) + vRadial.z + 0.5, 0.0, 1.0);
+    float radial = mix(min(start, end), max(start, end), vRadial.w);
+    outColor = c * (clamp(0.5 - d, 0.0, 1.0) * radial * texture(uAtlas, vAtlas).r);
+}
+)";
+
+/// Layout drops carriage returns and control characters, and treats tabs as spaces.
+std::u32string cleanText(std::string_view utf8) {
+    std::u32string text = decodeUtf8(utf8);
+    std::erase_if(text, [](char32_t c) { return c < U' ' && c != U'\n' && c != U'\t'; });
+    for (char32_t& c : text)
+        if (c == U'\t')
+            c = U' ';
+    return text;
+}
+
+/// Glyphs sit on whole pixels at their baked size, so the nearest texel is the exact one.
+void setTextureParameters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::string& error) {
+    auto program = GlProgram::create("ui", kVertex, kFragment, error);
+    if (!program)
+        return nullptr;
+    return std::unique_ptr<UiRenderer>(new UiRenderer(options, std::move(program)));
+}
+
+UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program)
+    : scaler_(options.reference, options.match), program_(std::move(program)),
+      viewport_(program_->uniform("uViewport")), vao_(gl::genVertexArray()),
+      vertexBuffer_(gl::genBuffer()), indexBuffer_(gl::genBuffer()),
+      whiteTexture_(gl::genTexture()) {
+    fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
+    fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
+    using V = UiBatch::Vertex;
+    enableAttributes({{0, 2, GL_FLOAT, GL_FALSE, offsetof(V, x)},
+                      {1, 2, GL_FLOAT, GL_FALSE, offsetof(V, localX)},
+                      {2, 2, GL_FLOAT, GL_FALSE, offsetof(V, atlasU)},
+                      {3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, fill)},
+                      {4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, border)},
+                      {5, 4, GL_FLOAT, GL_FALSE, offsetof(V, halfWidth)},
+                      {6, 4, GL_FLOAT, GL_FALSE, offsetof(V, radial)}},
+                     sizeof(V));
+    glBindVertexArray(0);
+    program_->use();
+    GlProgram::set(program_->uniform("uAtlas"), 0);
+    const unsigned char white = 255;
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_.get());
+    setTextureParameters();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+}
+
+void UiRenderer::begin(int drawableWidth, int drawableHeight) {
+    scaler_.setDrawable(drawableWidth, drawableHeight);
+    batch_.clear();
+    stats_ = {};
+    if (atlas_.full()) {
+        engine::Log::info("Glyph atlas full: baking glyphs afresh");
+        atlas_.reset();
+    }
+}
+
+UiRect UiRenderer::toPixels(const UiRect& r) const {
+    float s = scaler_.scale();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void UiRenderer::drawBox(const UiRect& rect, const BoxStyle& style) {
+    float s = scaler_.scale();
+    batch_.shape(toPixels(rect), style.fill, style.radius * s, style.border, style.borderWidth * s);
+}
+
+void UiRenderer::drawImage(const UiRect& rect, Color color, const ImageFill& fill, float radius) {
+    float amount = engine::clamp01(fill.amount);
+    if (amount <= 0)
+        return;
+    UiRect full = toPixels(rect);
+    UiRect visible{full.x - kFillMargin, full.y - kFillMargin, full.width + 2 * kFillMargin,
+                   full.height + 2 * kFillMargin};
+    float sweep = 1;
+    if (amount < 1) {
+        bool start = fill.origin == FillOrigin::Start;
+        switch (fill.method) {
+        case FillMethod::Horizontal: { // start: left edge
+            float cut = full.x + full.width * (start ? amount : 1 - amount);
+            float right = visible.x + visible.width;
+            visible.x = start ? visible.x : cut;
+            visible.width = (start ? cut : right) - visible.x;
+            break;
+        }
+        case FillMethod::Vertical: { // start: bottom edge
+            float cut = full.y + full.height * (start ? 1 - amount : amount);
+            float bottom = visible.y + visible.height;
+            visible.y = start ? cut : visible.y;
+            visible.height = (start ? bottom : cut) - visible.y;
+            break;
+        }
+        case FillMethod::Radial360:
+            sweep = amount;
+            break;
+        }
+    }
+    batch_.shape(full, visible, color, radius * scaler_.scale(), {0, 0, 0, 0}, 0, sweep);
+}
+
+void UiRenderer::drawIcon(Icon icon, const UiRect& rect, Color color) {
+    UiRect r = toPixels(rect);
+    IconPainter::paint(batch_, icon, r.centre(), std::min(r.width, r.height), color);
+}
+
+int UiRenderer::pixelSize(const TextStyle& style) const {
+    return std::max(1, int(std::lround(style.size * scaler_.scale())));
+}
+
+void UiRenderer::drawText(std::string_view utf8, const UiRect& rect, const TextStyle& style) {
+    const Font* font = fonts_[size_t(style.face)].get();
+    if (!font || utf8.empty() || style.color.a <= 0)
+        return;
+    std::u32string text = cleanText(utf8);
+    int px = pixelSize(style);
+    UiRect r = toPixels(rect);
+    auto lines = TextLayout::lines(*font, text, float(px), style.wrap ? r.width : 0);
+    int face = int(style.face);
+    if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
+        float w = style.outlineWidth * scaler_.scale();
+        for (Vec2 direction : kOutlineDirections)
+            emitText(*font, face, text, lines, px, r, style, direction * w, style.outlineColor);
+    }
+    emitText(*font, face, text, lines, px, r, style, {}, style.color);
+}
+
+void UiRenderer::emitText(const Font& font, int face, std::u32string_view text,
+                          const std::vector<TextLayout::Line>& lines, int px, const UiRect& r,
+                          const TextStyle& style, Vec2 offset, Color color) {
+    float size = float(px);
+    Font::LineMetrics m = font.lineMetrics(size);
+    float step = m.advance() * style.lineSpacing;
+    float blockHeight = m.height() + step * float(lines.size() - 1);
+    float top = style.vAlign == VAlign::Top      ? r.y
+                : style.vAlign == VAlign::Middle ? r.y + (r.height - blockHeight) * 0.5f
+                                                 : r.y + r.height - blockHeight;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const auto& line = lines[li];
+        float pen = style.hAlign == HAlign::Left     ? r.x
+                    : style.hAlign == HAlign::Centre ? r.x + (r.width - line.width) * 0.5f
+                                                     : r.x + r.width - line.width;
+        pen += offset.x;
+        float baseline = std::round(top + m.ascent + step * float(li) + offset.y);
+        int previous = 0;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            int glyph = font.glyphIndex(text[i]);
+            pen += font.kerning(previous, glyph, size);
+            previous = glyph;
+            float x = std::round(pen);
+            pen += font.advance(glyph, size);
+            if (glyph == 0) {
+                float w = Font::kMissingWidth * size, h = Font::kMissingHeight * m.ascent;
+                float stroke = std::max(1.0f, size * kMissingStrokeEm);
+                batch_.shape({x + (Font::kMissingAdvance - Font::kMissingWidth) * 0.5f * size,
+                              baseline - h, w, h},
+                             {0, 0, 0, 0}, 0, color, stroke);
+                continue;
+            }
+            const GlyphAtlas::Glyph& g = atlas_.get(font, face, px, glyph);
+            if (g.page < 0)
+                continue;
+            batch_.glyph(
+                {x + float(g.left), baseline + float(g.top), float(g.width), float(g.height)},
+                g.uv0, g.uv1, color, g.page);
+        }
+    }
+}
+
+float UiRenderer::measureText(std::string_view utf8, const TextStyle& style) const {
+    const Font* font = fonts_[size_t(style.face)].get();
+    if (!font)
+        return 0;
+    return TextLayout::measure(*font, cleanText(utf8), float(pixelSize(style))) / scaler_.scale();
+}
+
+std::vector<std::string> UiRenderer::wrapText(std::string_view utf8, float width,
+                                              const TextStyle& style) const {
+    std::vector<std::string> out;
+    const Font* font = fonts_[size_t(style.face)].get();
+    if (!font)
+        return out;
+    std::u32string text = cleanText(utf8);
+    for (const auto& line :
+         TextLayout::lines(*font, text, float(pixelSize(style)), width * scaler_.scale()))
+        out.push_back(
+            encodeUtf8(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
+    return out;
+}
+
+void UiRenderer::uploadPages() {
+    auto& pages = atlas_.pages();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        GlyphAtlas::Page& page = pages[i];
+        if (i == pageTextures_.size()) {
+            pageTextures_.emplace_back(gl::genTexture());
+            glBindTexture(GL_TEXTURE_2D, pageTextures_.back().get());
+            setTextureParameters();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0,
+                         GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+            page.markClean();
+            continue;
+        }
+        if (!page.dirty())
+            continue;
+        glBindTexture(GL_TEXTURE_2D, pageTextures_[i].get());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, GlyphAtlas::kPageSize,
+                        page.dirtyBottom - page.dirtyTop, GL_RED, GL_UNSIGNED_BYTE,
+                        &page.pixels[size_t(page.dirtyTop) * GlyphAtlas::kPageSize]);
+        page.markClean();
+    }
+}
+
+void UiRenderer::end() {
+    if (batch_.indices().empty())
+        return;
+    uploadPages();
+    Vec2 d = scaler_.drawableSize();
+    glViewport(0, 0, GLsizei(d.x), GLsizei(d.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_->use();
+    GlProgram::set(viewport_, d);
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.vertices().size() * sizeof(UiBatch::Vertex)),
+                 batch_.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch_.indices().size() * sizeof(uint32_t)),
+                 batch_.indices().data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiBatch::Run& run : batch_.runs()) {
+        if (run.count == 0)
+            continue;
+        glBindTexture(GL_TEXTURE_2D,
+                      run.page >= 0 ? pageTextures_[size_t(run.page)].get() : whiteTexture_.get());
+        glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+    }
+    stats_.vertices = int(batch_.vertices().size());
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace frontend

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frontend/gl/GlProgram.h"
+#include "frontend/text/GlyphAtlas.h"
+#include "frontend/text/TextLayout.h"
+#include "frontend/ui/IconPainter.h"
+#include "frontend/ui/UiBatch.h"
+#include "frontend/ui/UiScaler.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frontend {
+
+struct UiOptions {
+    engine::Vec2 reference = UiScaler::kDefaultReference;
+    float match = 0.5f; // 0 matches the reference width, 1 its height
+    std::string regularFont = Font::kDejaVuSans;
+    std::string boldFont = Font::kDejaVuSansBold;
+};
+
+/// The 2D pass over the 3D scene. Calls between `begin` and `end` take reference-space
+/// rectangles (see UiScaler) and are drawn in call order, in one draw call per glyph page used.
+/// A face whose font file is missing logs one error at creation and draws no text.
+class UiRenderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int vertices = 0;
+    };
+
+    static std::unique_ptr<UiRenderer> create(const UiOptions& options, std::string& error);
+
+    /// How the reference space fits the drawable from the next `begin` on (see UiScaler).
+    void setMatch(float match) { scaler_.setMatch(match); }
+    void begin(int drawableWidth, int drawableHeight);
+    void drawBox(const UiRect& rect, const BoxStyle& style);
+    void drawImage(const UiRect& rect, engine::Color color, const ImageFill& fill,
+                   float radius = 0);
+    /// The icon fills the largest square centred in `rect`.
+    void drawIcon(Icon icon, const UiRect& rect, engine::Color color);
+    void drawText(std::string_view utf8, const UiRect& rect, const TextStyle& style);
+    void end();
+
+    /// Width of the widest line in reference units, as `drawText` would lay it out unwrapped.
+    float measureText(std::string_view utf8, const TextStyle& style) const;
+    /// The lines `drawText` would draw for this width with wrapping on.
+    std::vector<std::string> wrapText(std::string_view utf8, float width,
+                                      const TextStyle& style) const;
+
+    const UiScaler& scaler() const { return scaler_; }
+    bool hasFont(FontFace face) const { return fonts_[size_t(face)] != nullptr; }
+    const Stats& stats() const { return stats_; }
+    const GlyphAtlas& atlas() const { return atlas_; }
+
+private:
+    UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program);
+    UiRect toPixels(const UiRect& r) const;
+    int pixelSize(const TextStyle& style) const;
+    void emitText(const Font& font, int face, std::u32string_view text,
+                  const std::vector<TextLayout::Line>& lines, int px, const UiRect& rect,
+                  const TextStyle& style, engine::Vec2 offset, engine::Color color);
+    void uploadPages();
+
+    UiScaler scaler_;
+    std::array<std::unique_ptr<Font>, 2> fonts_;
+    GlyphAtlas atlas_;
+    UiBatch batch_;
+    std::unique_ptr<GlProgram> program_;
+    GLint viewport_;
+    GlVertexArray vao_;
+    GlBuffer vertexBuffer_, indexBuffer_;
+    GlTexture whiteTexture_; // bound for stretches that use no glyph page
+    std::vector<GlTexture> pageTextures_;
+    Stats stats_;
+};
+
+} // namespace frontend

@@ -1,0 +1,378 @@
+#include "frontend/world/MeshRenderer3D.h"
+
+#include "frontend/gl/VertexStream.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+namespace frontend {
+
+namespace {
+
+constexpr float kOpaqueAlpha = 0.999f;
+
+enum Attribute : GLuint {
+    kPosition = 0,
+    kNormal = 1,
+    kColor = 2,
+    kModel = 3,
+    kTint = 7,
+    kEmissive = 8,
+    kNormalMatrix = 9
+};
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in float aEmissive;
+layout(location = 9) in vec3 aNormal0; // the instance's normal matrix, by columns
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
+uniform mat4 uViewProjection;
+uniform vec3 uSunDirection; // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
+    light = mix(light, vec3(1.0), aEmissive);
+    vec4 albedo = aColor * aTint;
+    vColor = vec4(albedo.rgb * light, albedo.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentHead = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+layout(location = 0) out vec4 outColor;
+)";
+
+constexpr const char* kFragmentMain = R"(
+void main() {
+    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount());
+    outColor = vec4(rgb * vColor.a, vColor.a);
+}
+)";
+
+float maxScale(const engine::Mat4& m) {
+    auto column = [&](int c) { return engine::Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
+    return std::max({column(0), column(1), column(2)});
+}
+
+engine::Vec3 column(const engine::Mat4& m, int c) {
+    return {m.at(0, c), m.at(1, c), m.at(2, c)};
+}
+
+bool mirrors(const engine::Mat4& m) {
+    return engine::dot(column(m, 0), engine::cross(column(m, 1), column(m, 2))) < 0;
+}
+
+/// The cofactor matrix is the inverse transpose up to scale, so normals survive non-uniform
+/// scale; the determinant's sign turns them back out on mirrored instances. Worked out once
+/// per instance here: the software rasteriser shades vertices on the calling thread.
+void normalMatrix(const engine::Mat4& m, bool mirrored, float out[9]) {
+    engine::Vec3 x = column(m, 0), y = column(m, 1), z = column(m, 2);
+    float sign = mirrored ? -1.0f : 1.0f;
+    engine::Vec3 columns[3] = {engine::cross(y, z), engine::cross(z, x), engine::cross(x, y)};
+    for (int c = 0; c < 3; ++c) {
+        out[3 * c] = columns[c].x * sign;
+        out[3 * c + 1] = columns[c].y * sign;
+        out[3 * c + 2] = columns[c].z * sign;
+    }
+}
+
+/// Clip w, the view depth the fog goes by, of a point seen through `viewProjection`.
+float viewDepth(const engine::Mat4& viewProjection, engine::Vec3 p) {
+    const engine::Mat4& m = viewProjection;
+    return m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+}
+
+/// A triangle faces the viewer when cross(b - a, c - a) points along its normal. A view that
+/// mirrors (a left-handed world into GL's right-handed eye space) turns such triangles
+/// clockwise on screen, and so does a mirrored instance; two mirrors cancel.
+GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
+    return mirrors(view) != mirroredInstance ? GL_CW : GL_CCW;
+}
+
+void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
+    using V = MeshCache::GpuVertex;
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    pointAttributes({{kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(V, position)},
+                     {kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(V, normal)},
+                     {kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, color)}},
+                    sizeof(V));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+}
+
+} // namespace
+
+void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, bool mirrored,
+                                    const Instance& instance) {
+    // Meshes are aligned in memory, so the lowest address bit is free for the mirroring.
+    auto key = reinterpret_cast<uintptr_t>(mesh.get()) | uintptr_t(mirrored);
+    auto [it, fresh] = index.try_emplace(key, used);
+    if (fresh) {
+        if (used == batches.size())
+            batches.emplace_back();
+        batches[used].mesh = mesh;
+        batches[used].mirrored = mirrored;
+        batches[used].instances.clear();
+        ++used;
+    }
+    batches[it->second].instances.push_back(instance);
+}
+
+void MeshRenderer3D::BatchList::clear() {
+    for (size_t i = 0; i < used; ++i)
+        batches[i].mesh.reset();
+    index.clear();
+    used = 0;
+}
+
+std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
+    auto programs = FogUniforms::build("meshes", kVertex, kFragmentHead, kFragmentMain, error);
+    if (!programs[0])
+        return nullptr;
+    auto sky = SkyRenderer::create(error);
+    if (!sky)
+        return nullptr;
+    auto effects = EffectRenderer::create(error);
+    if (!effects)
+        return nullptr;
+    auto lines = DebugLineRenderer::create(error);
+    if (!lines)
+        return nullptr;
+    return std::unique_ptr<MeshRenderer3D>(new MeshRenderer3D(
+        std::move(programs), std::move(sky), std::move(effects), std::move(lines)));
+}
+
+MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
+                               std::unique_ptr<EffectRenderer> effects,
+                               std::unique_ptr<DebugLineRenderer> lines)
+    : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
+      vao_(gl::genVertexArray()) {
+    for (int i = 0; i < kInstanceBuffers; ++i)
+        instanceBuffers_.emplace_back(gl::genBuffer());
+    for (size_t v = 0; v < shaders_.size(); ++v) {
+        Shader& s = shaders_[v];
+        s.program = std::move(programs[v]);
+        s.fog.locate(*s.program);
+        s.viewProjection = s.program->uniform("uViewProjection");
+        s.sunDirection = s.program->uniform("uSunDirection");
+        s.sunColor = s.program->uniform("uSunColor");
+        s.skyAmbient = s.program->uniform("uSkyAmbient");
+        s.groundAmbient = s.program->uniform("uGroundAmbient");
+    }
+    glBindVertexArray(vao_.get());
+    for (GLuint a : {kPosition, kNormal, kColor})
+        glEnableVertexAttribArray(a);
+    for (GLuint a = kModel; a <= kNormalMatrix + 2; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void MeshRenderer3D::begin(const Camera3D& camera, const SceneLighting& lighting) {
+    camera_ = camera;
+    lighting_ = lighting;
+    stats_ = {};
+    opaque_.clear();
+    transparent_.clear();
+    effects_->clear();
+    lines_->clear();
+    cache_.collect();
+}
+
+void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model,
+                              engine::Color tint, float emissive) {
+    if (!mesh || tint.a <= 0)
+        return;
+    Instance instance;
+    std::copy(std::begin(model.m), std::end(model.m), instance.model);
+    instance.tint[0] = tint.r, instance.tint[1] = tint.g, instance.tint[2] = tint.b;
+    instance.tint[3] = tint.a;
+    instance.emissive = engine::clamp01(emissive);
+    bool mirrored = mirrors(model);
+    normalMatrix(model, mirrored, instance.normal);
+    (tint.a >= kOpaqueAlpha ? opaque_ : transparent_).add(mesh, mirrored, instance);
+}
+
+void MeshRenderer3D::drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness) {
+    effects_->addShadow(groundPoint, radius, darkness);
+}
+
+void MeshRenderer3D::drawParticles(const ParticleSystem& particles) {
+    effects_->addParticles(particles, camera_);
+}
+
+void MeshRenderer3D::drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color color) {
+    lines_->add(a, b, color);
+}
+
+void MeshRenderer3D::end() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (cullBackFaces_) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawBatches(opaque_, true);
+    if (lighting_.drawSky) {
+        sky_->draw(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+
+    if (effects_->hasShadows()) {
+        effects_->drawShadows(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+    if (transparent_.used) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawBatches(transparent_, false);
+    }
+    if (effects_->hasParticles()) {
+        effects_->drawParticles(camera_, lighting_);
+        ++stats_.drawCalls;
+    }
+    if (!lines_->empty()) {
+        lines_->draw(camera_);
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    opaque_.clear(); // the renderer must not keep meshes alive between frames
+    transparent_.clear();
+}
+
+float MeshRenderer3D::fullFogDepth() const {
+    // Linear fog is complete at its end: anything wholly beyond shows the fog colour alone,
+    // the sky's colour at the horizon. Exponential fog never quite is.
+    return lighting_.fogMode == FogMode::Linear ? lighting_.fogEnd
+                                                : std::numeric_limits<float>::infinity();
+}
+
+void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum) {
+    size_t before = batch.instances.size();
+    engine::Mat4 viewProjection = camera_.viewProjection();
+    float depthScale =
+        engine::Vec3{viewProjection.at(3, 0), viewProjection.at(3, 1), viewProjection.at(3, 2)}
+            .length();
+    float fogged = fullFogDepth();
+    std::erase_if(batch.instances, [&](Instance& inst) {
+        engine::Mat4 model;
+        std::copy(std::begin(inst.model), std::end(inst.model), model.m);
+        engine::Vec3 centre = model.transformPoint(gpu.boundsCentre);
+        float radius = gpu.boundsRadius * maxScale(model);
+        inst.depth = viewDepth(viewProjection, centre) - radius * depthScale;
+        return inst.depth >= fogged || !frustum.intersectsSphere(centre, radius);
+    });
+    stats_.culled += int(before - batch.instances.size());
+}
+
+void MeshRenderer3D::bindLighting() {
+    const Shader& s = shaders_[size_t(FogUniforms::variant(lighting_.fogMode))];
+    s.program->use();
+    GlProgram::set(s.viewProjection, camera_.viewProjection());
+    GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
+    const engine::Color& sun = lighting_.sunColor;
+    float k = lighting_.sunIntensity;
+    GlProgram::set(s.sunColor, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
+    GlProgram::set(s.skyAmbient, lighting_.skyAmbient);
+    GlProgram::set(s.groundAmbient, lighting_.groundAmbient);
+    s.fog.apply(lighting_);
+}
+
+void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
+    glBindVertexArray(vao_.get());
+    order_.clear();
+    Frustum frustum(camera_.viewProjection());
+    auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
+    for (size_t i = 0; i < list.used; ++i) {
+        Batch& batch = list.batches[i];
+        const MeshCache::GpuMesh& gpu = cache_.get(batch.mesh);
+        if (!gpu.drawable)
+            continue;
+        cull(batch, gpu, frustum);
+        if (batch.instances.empty())
+            continue;
+        if (frontToBack)
+            std::sort(batch.instances.begin(), batch.instances.end(), nearer);
+        order_.push_back({&gpu, &batch});
+    }
+    // Opaque batches go nearest first, so the rasteriser's depth test skips shading what
+    // nearer surfaces already hide.
+    if (frontToBack)
+        std::stable_sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
+            return a.batch->instances.front().depth < b.batch->instances.front().depth;
+        });
+    // Every batch's instances go up in one buffer; each draw starts at its own offset.
+    upload_.clear();
+    draws_.clear();
+    for (const auto& [gpu, batch] : order_) {
+        draws_.push_back({gpu, upload_.size(), batch->mirrored});
+        upload_.insert(upload_.end(), batch->instances.begin(), batch->instances.end());
+    }
+    if (draws_.empty())
+        return;
+    bindLighting();
+    // Filling a buffer that draws still waiting in the software rasteriser read makes it
+    // finish them first, so every upload takes the next buffer of a ring.
+    GLuint instances = instanceBuffers_[nextInstanceBuffer_].get();
+    nextInstanceBuffer_ = (nextInstanceBuffer_ + 1) % instanceBuffers_.size();
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
+                 GL_STREAM_DRAW);
+    for (size_t d = 0; d < draws_.size(); ++d) {
+        const auto& [gpu, first, mirrored] = draws_[d];
+        size_t count = (d + 1 < draws_.size() ? draws_[d + 1].first : upload_.size()) - first;
+        glFrontFace(frontFace(camera_.view, mirrored));
+        pointMeshAttributes(*gpu);
+        glBindBuffer(GL_ARRAY_BUFFER, instances);
+        constexpr size_t kColumn = 4 * sizeof(float); // the model matrix goes in by columns
+        constexpr size_t kNormalColumn = 3 * sizeof(float);
+        pointAttributes(
+            {{kModel, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model)},
+             {kModel + 1, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + kColumn},
+             {kModel + 2, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 2 * kColumn},
+             {kModel + 3, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, model) + 3 * kColumn},
+             {kTint, 4, GL_FLOAT, GL_FALSE, offsetof(Instance, tint)},
+             {kEmissive, 1, GL_FLOAT, GL_FALSE, offsetof(Instance, emissive)},
+             {kNormalMatrix, 3, GL_FLOAT, GL_FALSE, offsetof(Instance, normal)},
+             {kNormalMatrix + 1, 3, GL_FLOAT, GL_FALSE, offsetof(Instance, normal) + kNormalColumn},
+             {kNormalMatrix + 2, 3, GL_FLOAT, GL_FALSE,
+              offsetof(Instance, normal) + 2 * kNormalColumn}},
+            sizeof(Instance), first * sizeof(Instance));
+        if (gpu->indexType)
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->count, gpu->indexType, nullptr,
+                                    GLsizei(count));
+        else
+            glDrawArraysInstanced(GL_TRIANGLES, 0, gpu->count, GLsizei(count));
+        ++stats_.drawCalls;
+        stats_.instances += int(count);
+        stats_.triangles += gpu->triangles() * int(count);
+    }
+}
+
+} // namespace frontend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "frontend/world/MeshRenderer3D.h"
+
+#include <vector>
+
+namespace frontend {
+
+/// Draws the engine's world each frame: the drawn camera's view of every active mesh renderer
+/// under the scene's light, ambient and fog, blob shadows under the renderers that cast them,
+/// then the overlay renderers (the first-person weapon) over the world with depth cleared, then
+/// any inset cameras. The debug view adds the colliders' and the navigation mesh's lines.
+class SceneView {
+public:
+    /// Where blob shadows fall: the levels stand on flat ground at this height.
+    static constexpr float kGroundHeight = 0;
+    /// Blob shadows fade out as their caster rises this far above the ground.
+    static constexpr float kShadowFadeHeight = 4;
+    static constexpr float kShadowDarkness = 0.5f;
+    static constexpr float kOverlayNear = 0.01f;
+    /// The clear colour of a frame without any camera: the menus' canvases cover it.
+    static constexpr engine::Color kNoCamera{0.05f, 0.04f, 0.07f, 1};
+
+    explicit SceneView(MeshRenderer3D& renderer) : renderer_(renderer) {}
+
+    /// The 3D pass's light, ambient, fog and sky for this camera.
+    static SceneLighting lighting(engine::Engine& engine, const engine::Camera& camera);
+    static Camera3D view(const engine::Camera& camera, float aspect, float nearClip);
+
+    /// Draws into the current framebuffer (already cleared) of `width` x `height` pixels.
+    void draw(engine::Engine& engine, int width, int height);
+
+    void setDebugView(engine::Engine& engine, bool on);
+    bool debugView() const { return debugView_; }
+
+    /// What the last frame's passes drew together: world, overlay and insets.
+    const MeshRenderer3D::Stats& stats() const { return stats_; }
+
+private:
+    struct Pass {
+        std::vector<const engine::MeshRenderer*> world, overlay;
+    };
+    void collect(const engine::World& world);
+    void drawWorld(engine::Engine& engine, const Camera3D& camera, const SceneLighting& lighting);
+    void drawOverlay(const Camera3D& camera, SceneLighting lighting);
+    void drawInsets(engine::Engine& engine, int width, int height);
+    void drawRenderer(const engine::MeshRenderer& renderer);
+    /// Ends a pass and adds up what it drew.
+    void endPass();
+    void drawShadow(const engine::MeshRenderer& renderer);
+    void drawDebugLines(engine::Engine& engine);
+
+    MeshRenderer3D& renderer_;
+    Pass pass_;
+    std::vector<engine::Camera*> cameras_;
+    bool debugView_ = false;
+    MeshRenderer3D::Stats stats_;
+};
+
+} // namespace frontend

@@ -1,0 +1,161 @@
+// The armoury: one weapon model at a time on a turntable in front of the camera, with its name,
+// price and lock, the coin balance, and the select, unlock and slot controls.
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "game/menus/MenuStyle.h"
+#include "game/menus/WeaponSelectionHandler.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/SceneUi.h"
+#include "scenes/content/WeaponMeshes.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+namespace style = menu_style;
+namespace ui = scenes::ui;
+using engine::Button;
+using engine::GameObject;
+using engine::Vec3;
+
+struct WeaponEntry {
+    const char* title;
+    const char* blurb;
+    int price;
+};
+
+// Kills pay 50 coins: the carbine takes about two won levels, the last gun most of the ten.
+constexpr std::array<WeaponEntry, content::kWeaponCount> kWeapons{{
+    {"AK-47", "Rugged and loud. Never jams.", 0},
+    {"M4 CARBINE", "Fast, steady, easy to aim.", 1000},
+    {"SNIPER RIFLE", "One shot, one less zombie.", 2500},
+    {"SHOTGUN", "Clears a doorway in one pull.", 4000},
+    {"MP5", "A hailstorm at close range.", 6000},
+}};
+
+constexpr Vec3 kTurntable{0, -0.05f, 1.5f};
+constexpr int kCardCanvasOrder = 1;
+constexpr int kControlsCanvasOrder = 2;
+constexpr int kPopupCanvasOrder = 3;
+
+void stage(engine::World& world) {
+    GameObject& camera = world.create("DisplayCamera");
+    auto* cam = camera.AddComponent<engine::Camera>();
+    cam->fieldOfView = 40;
+    cam->background = style::kBackdrop;
+    GameObject& light = world.create("KeyLight");
+    light.transform().localRotation = engine::Quat::euler(35, -30, 0);
+    light.AddComponent<engine::Light>()->intensity = 1.8f;
+    // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
+    engine::RenderSettings& look = engine::Engine::current().renderSettings();
+    look.fog = false;
+    look.ambientSky = engine::Color::rgb(0xa99cc4);
+    look.ambientGround = engine::Color::rgb(0x6a5a50);
+}
+
+GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& handler) {
+    const WeaponEntry& entry = kWeapons[static_cast<std::size_t>(index)];
+    const content::WeaponModel& model = content::weaponModel(index);
+    GameObject& root = weapons.world().create(model.id, &weapons);
+
+    // The model turns about its own middle, side on to the camera.
+    GameObject& turntable = weapons.world().create("Turntable", &root);
+    turntable.transform().localPosition = kTurntable;
+    GameObject& mesh = weapons.world().create("Model", &turntable);
+    auto* renderer = mesh.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = model.mesh;
+    renderer->tint = engine::Color{1, 1, 1, 1};
+    mesh.transform().localRotation = engine::Quat::euler(0, 90, 0);
+    Vec3 centre = (model.mesh->boundsMin() + model.mesh->boundsMax()) * 0.5f;
+    mesh.transform().localPosition = mesh.transform().localRotation * (centre * -1.0f);
+
+    GameObject& card = ui::canvas(root.world(), "Card", kCardCanvasOrder);
+    card.transform().SetParent(&root);
+    GameObject& plate = ui::card(card, "Plate", {0, 178}, {560, 150}, style::kCard);
+    ui::label(plate, "Name", entry.title, {0, -38}, {520, 56},
+              {.fontSize = style::kHeadingSize, .bold = true, .color = style::kText});
+    ui::label(plate, "Blurb", entry.blurb, {0, 10}, {520, 36},
+              {.fontSize = style::kBodySize - 4, .color = style::kTextDim});
+    GameObject& price = ui::element(plate, "Price", {0, 50}, {300, 40});
+    ui::icon(price, "Coin", "coin", {-70, 0}, 32, style::kGlow);
+    ui::label(price, "Amount", entry.price == 0 ? "FREE" : std::to_string(entry.price), {20, 0},
+              {160, 40}, {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+
+    GameObject& lock = ui::card(card, "Lock", {230, -170}, {96, 96}, style::kBackdrop, false);
+    ui::icon(lock, "Icon", "lock", {0, 0}, 60, style::kAccent);
+    handler.LockObjs.emplace_back(&lock);
+    return root;
+}
+
+void popup(engine::World& world, WeaponSelectionHandler& handler) {
+    GameObject& canvas = ui::canvas(world, "PopupCanvas", kPopupCanvasOrder);
+    GameObject& shade = ui::fill(canvas, "noCoins", style::kShade);
+    GameObject& card = ui::card(shade, "Card", {0, 0}, {560, 320}, style::kCard);
+    ui::icon(card, "Coin", "coin", {0, -100}, 70, style::kGlow);
+    ui::label(card, "Title", "NOT ENOUGH COINS", {0, -30}, {520, 56},
+              {.fontSize = style::kHeadingSize, .bold = true, .color = style::kAccent});
+    ui::label(card, "Body", "Every kill pays 50 coins. Win a few more nights and come back.",
+              {0, 30}, {480, 60}, {.fontSize = style::kBodySize - 2, .color = style::kText});
+    ui::button(card, "Ok", "OK", {0, 110}, {200, 68}, style::kAccent).addListener(handler, "Ok");
+    shade.SetActive(false);
+    handler.noCoins = shade;
+}
+
+void controls(engine::World& world, WeaponSelectionHandler& handler) {
+    GameObject& canvas = ui::canvas(world, "ArmouryCanvas", kControlsCanvasOrder);
+    ui::label(
+        canvas, "Title", "ARMOURY", {0, -300}, {600, 80},
+        {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
+
+    GameObject& purse = ui::card(canvas, "Coins", {500, -300}, {220, 72}, style::kCard);
+    ui::icon(purse, "Coin", "coin", {-70, 0}, 40, style::kGlow);
+    auto& coins = ui::label(purse, "CoinText", "0", {25, 0}, {140, 60},
+                            {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+    handler.CoinText = &coins;
+
+    ui::button(canvas, "Back", "BACK", {-520, -300}, {180, 70}, style::kCardRaised)
+        .addListener(handler, "BackButtonClick");
+    ui::roundButton(canvas, "Next", "play", {520, 0}, 96, style::kAccent)
+        .addListener(handler, "ToggleRight");
+
+    for (int i = 0; i < content::kWeaponCount; ++i) {
+        Button& slot = ui::button(canvas, "Slot" + std::to_string(i + 1), std::to_string(i + 1),
+                                  {-560.0f, -150.0f + i * 80}, {80, 64}, style::kCardRaised);
+        slot.addListener(handler, "ToggleLeft", static_cast<double>(i));
+        handler.LevelObjs.emplace_back(slot.gameObject());
+    }
+
+    Button& select =
+        ui::button(canvas, "Select", "SELECT", {0, 312}, {300, 72}, style::kAccent, "play");
+    select.addListener(handler, "Confirm");
+    handler.select = &select;
+    Button& unlock =
+        ui::button(canvas, "Unlock", "UNLOCK", {0, 312}, {300, 72}, style::kGood, "coin");
+    unlock.addListener(handler, "Unlock");
+    handler.unlock = &unlock;
+}
+
+} // namespace
+
+namespace scenes {
+
+void buildWeaponSelectionScene(engine::World& world) {
+    addClipRegistry(world);
+
+    stage(world);
+    GameObject& weapons = world.create("Weapons");
+    auto* handler = weapons.AddComponent<WeaponSelectionHandler>();
+    for (const WeaponEntry& entry : kWeapons)
+        handler->coins.push_back(entry.price);
+    for (int i = 0; i < content::kWeaponCount; ++i)
+        display(weapons, i, *handler);
+    controls(world, *handler);
+    popup(world, *handler);
+}
+
+} // namespace scenes

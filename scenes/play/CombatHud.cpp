@@ -1,0 +1,145 @@
+#include "scenes/play/CombatHud.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneUi.h"
+#include "scenes/content/Palette.h"
+
+namespace scenes::levels {
+
+namespace {
+
+namespace pal = content::palette;
+using engine::Vec2;
+
+const engine::Color kPanel{0, 0, 0, 0.45f};
+const engine::Color kHealth = engine::Color::rgb(0xc8322a);
+const engine::Color kHealthBack = engine::Color::rgb(0x3a1614);
+const engine::Color kCrosshair{1, 1, 1, 0.85f};
+const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
+const engine::Color kScopeDark{0, 0, 0, 1};
+const engine::Color kClear{0, 0, 0, 0};
+// The canvas is 1280 x 720: the lens square takes the full height in the middle.
+constexpr float kCanvasWidth = 1280;
+constexpr float kCanvasHeight = 720;
+constexpr float kLensRadius = 330;
+// A ring reaching past the square's corners darkens all of it outside the lens.
+constexpr float kRingRadius = 520;
+constexpr float kReticleWidth = 2;
+constexpr float kReticleDot = 8;
+
+engine::GameObject& corner(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 offset,
+                           Vec2 size) {
+    engine::GameObject& object = parent.world().create(name, &parent);
+    object.AddComponent<engine::RectTransform>()->anchor(anchor, offset, size);
+    return object;
+}
+
+void healthPanel(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& panel = corner(root, "Health", {0, 1}, {28, -28}, {360, 70});
+    ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
+    engine::GameObject& icon = ui::element(panel, "HealthIcon", {-145, 0}, {40, 40});
+    ui::shape(icon, kHealth, engine::Image::Shape::Icon).icon = "heart";
+    engine::GameObject& back = ui::element(panel, "HealthBarBack", {10, 0}, {190, 22});
+    ui::shape(back, kHealthBack, engine::Image::Shape::Rounded, 11);
+    engine::GameObject& bar = ui::fill(back, "HealthBarImage");
+    engine::Image& fill = ui::shape(bar, kHealth, engine::Image::Shape::Rounded, 11);
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    // A full bar is 200 hit points; the player starts at 100.
+    fill.fillAmount = 0.5f;
+    hud.healthBar = &fill;
+    engine::GameObject& number = ui::element(panel, "HealthText", {138, 0}, {70, 50});
+    hud.healthText = &ui::label(number, "100", {.fontSize = 32, .bold = true, .outline = true});
+}
+
+void ammoPanel(engine::GameObject& root, CombatHud& hud) {
+    // Top right, under the banner: the fire and aim buttons take the bottom right.
+    engine::GameObject& panel = corner(root, "Ammo", {1, 0}, {-28, 84}, {230, 70});
+    ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
+    engine::GameObject& text = ui::fill(panel, "AmmoText", 8);
+    hud.ammoText = &ui::label(text, "", {.fontSize = 34, .bold = true, .outline = true});
+}
+
+void crosshair(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& centre = ui::element(root, "Crosshair", {0, 0}, {60, 60});
+    const struct {
+        Vec2 offset, size;
+    } ticks[] = {{{0, -16}, {3, 14}}, {{0, 16}, {3, 14}}, {{-16, 0}, {14, 3}}, {{16, 0}, {14, 3}}};
+    for (const auto& t : ticks)
+        ui::shape(ui::element(centre, "tick", t.offset, t.size), kCrosshair).raycastTarget = false;
+    engine::GameObject& marker = ui::element(root, "HitMarker", {0, 0}, {46, 46});
+    engine::Image& ring =
+        ui::shape(marker, engine::Color{0, 0, 0, 0}, engine::Image::Shape::Circle);
+    ring.borderColor = pal::kRed;
+    ring.borderWidth = 4;
+    ring.raycastTarget = false;
+    marker.SetActive(false);
+    hud.hitMarker = &ring;
+}
+
+engine::Image& scopeShape(engine::GameObject& parent, const char* name, Vec2 offset, Vec2 size,
+                          engine::Color color,
+                          engine::Image::Shape kind = engine::Image::Shape::Rect) {
+    engine::Image& image = ui::shape(ui::element(parent, name, offset, size), color, kind);
+    image.raycastTarget = false;
+    return image;
+}
+
+/// The view through the scope: dark sides, a dark ring around the round lens, and thin
+/// reticle lines meeting at a dot.
+void scopeView(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& scope = ui::fill(root, "SniperScope");
+    const float side = (kCanvasWidth - kCanvasHeight) / 2;
+    const float sideAt = (kCanvasHeight + side) / 2;
+    scopeShape(scope, "ScopeLeft", {-sideAt, 0}, {side, kCanvasHeight}, kScopeDark);
+    scopeShape(scope, "ScopeRight", {sideAt, 0}, {side, kCanvasHeight}, kScopeDark);
+    engine::Image& ring = scopeShape(scope, "ScopeRing", {0, 0}, {2 * kRingRadius, 2 * kRingRadius},
+                                     kClear, engine::Image::Shape::Circle);
+    ring.borderColor = kScopeDark;
+    ring.borderWidth = kRingRadius - kLensRadius;
+    const float reticle = 2 * kLensRadius;
+    scopeShape(scope, "ScopeLineH", {0, 0}, {reticle, kReticleWidth}, kScopeDark);
+    scopeShape(scope, "ScopeLineV", {0, 0}, {kReticleWidth, reticle}, kScopeDark);
+    scopeShape(scope, "ScopeDot", {0, 0}, {kReticleDot, kReticleDot}, pal::kRed,
+               engine::Image::Shape::Circle);
+    scope.SetActive(false);
+    hud.scope = &scope;
+}
+
+void killCounter(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& panel = corner(root, "Kills", {0.5f, 0}, {0, 24}, {220, 64});
+    ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
+    engine::GameObject& icon = ui::element(panel, "KillIcon", {-80, 0}, {38, 38});
+    ui::shape(icon, pal::kWhitePaint, engine::Image::Shape::Icon).icon = "crosshair";
+    engine::GameObject& count = ui::element(panel, "enemyCount", {-25, 0}, {70, 50});
+    hud.killCount = &ui::label(count, "0",
+                               {.fontSize = 34,
+                                .bold = true,
+                                .alignment = engine::TextAnchor::MiddleRight,
+                                .outline = true});
+    engine::GameObject& total = ui::element(panel, "total", {55, 0}, {90, 50});
+    hud.killTotal = &ui::label(total, "/ 0",
+                               {.fontSize = 34,
+                                .bold = true,
+                                .alignment = engine::TextAnchor::MiddleLeft,
+                                .outline = true});
+}
+
+} // namespace
+
+CombatHud buildCombatHud(engine::GameObject& root) {
+    CombatHud hud;
+    engine::GameObject& flash = ui::fill(root, "PainFlash");
+    hud.painFlash = &ui::shape(flash, kPain);
+    hud.painFlash->raycastTarget = false;
+    crosshair(root, hud);
+    scopeView(root, hud);
+    healthPanel(root, hud);
+    ammoPanel(root, hud);
+    killCounter(root, hud);
+    return hud;
+}
+
+} // namespace scenes::levels

@@ -1,0 +1,150 @@
+#include "scenes/play/LevelBuilder.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/kit/LevelAtmosphere.h"
+#include "game/kit/NavMeshBaker.h"
+#include "scenes/content/LevelMeshes.h"
+#include "scenes/play/PropFactory.h"
+#include "scenes/play/ZombieFigure.h"
+
+#include <cmath>
+#include <string>
+
+namespace scenes::levels {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kTileScale = 2; // ground tiles are laid at twice their modelled size
+constexpr float kSlabDepth = 1;
+// A level's horde wears a few outfits, each drawn as instances of one set of meshes; the
+// outfits change from level to level.
+constexpr int kLooksPerLevel = 8;
+constexpr float kGoldenAngle = 137.5f;
+constexpr float kFirstRing = 1.5f;
+constexpr float kRingStep = 1.2f;
+
+Vec3 ground(Vec2 p, float height = 0) {
+    return {p.x, height, p.y};
+}
+
+void buildGround(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
+    engine::GameObject& groundRoot = world.create("Ground", &content);
+    const float tile = content::kGroundTileSize * kTileScale;
+    const int tiles = static_cast<int>(std::ceil(2 * plan.halfSize / tile));
+    const float start = -tile * static_cast<float>(tiles) / 2 + tile / 2;
+    for (int i = 0; i < tiles; ++i)
+        for (int j = 0; j < tiles; ++j) {
+            engine::GameObject& t = world.create("groundTile", &groundRoot);
+            t.transform().localPosition = {start + tile * static_cast<float>(i), 0,
+                                           start + tile * static_cast<float>(j)};
+            t.transform().localScale = {kTileScale, 1, kTileScale};
+            auto* renderer = t.AddComponent<engine::MeshRenderer>();
+            renderer->mesh = content::groundTile();
+            renderer->tint = plan.mood.ground;
+        }
+    // One slab under the whole level carries the walker and the nav mesh.
+    auto* slab = groundRoot.AddComponent<engine::BoxCollider>();
+    const float side = tile * static_cast<float>(tiles);
+    slab->size = {side, kSlabDepth, side};
+    slab->center = {0, -kSlabDepth / 2, 0};
+}
+
+void buildBoundary(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
+    engine::GameObject& boundary = world.create("Boundary", &content);
+    const bool walls = plan.boundary == Prop::Wall;
+    const float piece = walls ? content::kWallLength : content::kFenceLength;
+    const float h = plan.halfSize;
+    const int count = static_cast<int>(std::round(2 * h / piece));
+    for (int i = 0; i < count; ++i) {
+        float along = -h + piece / 2 + piece * static_cast<float>(i);
+        placeProp(world, boundary, plan.boundary, {along, 0, h}, 180);
+        placeProp(world, boundary, plan.boundary, {along, 0, -h}, 0);
+        placeProp(world, boundary, plan.boundary, {h, 0, along}, -90);
+        placeProp(world, boundary, plan.boundary, {-h, 0, along}, 90);
+    }
+}
+
+void buildProps(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
+    engine::GameObject& props = world.create("Props", &content);
+    for (const PropRow& row : plan.props)
+        for (int i = 0; i < row.count; ++i) {
+            Vec2 at = row.at + row.step * static_cast<float>(i);
+            placeProp(world, props, row.prop, ground(at, row.height), row.yaw);
+        }
+}
+
+void buildWaypoints(engine::World& world, engine::GameObject& content, const LevelPlan& plan) {
+    engine::GameObject& group = world.create("Waypoints", &content);
+    int n = 0;
+    for (Vec2 p : plan.waypoints) {
+        engine::GameObject& w = world.create("waypoint " + std::to_string(++n), &group);
+        w.tag = "Waypoints";
+        w.transform().localPosition = ground(p);
+    }
+}
+
+/// Zombies stand in widening rings around the waypoints, facing every which way.
+void buildHorde(engine::World& world, engine::GameObject& content, const LevelPlan& plan,
+                int number, const LevelContext& context) {
+    engine::GameObject& horde = world.create("Zombies", &content);
+    const ZombieTuning tuning{plan.horde.hitPoints, plan.horde.chaseRadius, plan.horde.catchRadius,
+                              plan.horde.walkSpeed, plan.horde.runSpeed};
+    const int points = static_cast<int>(plan.waypoints.size());
+    for (int i = 0; i < plan.horde.count; ++i) {
+        float angle = kGoldenAngle * static_cast<float>(i) * engine::kDeg2Rad;
+        float radius = kFirstRing + kRingStep * static_cast<float>(i / points);
+        Vec2 centre = plan.waypoints[static_cast<size_t>(i % points)];
+        Vec2 at = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
+        ZombieSetup setup{"zombie " + std::to_string(i + 1),
+                          number * kLooksPerLevel + i % kLooksPerLevel,
+                          ground(at),
+                          kGoldenAngle * static_cast<float>(i),
+                          tuning,
+                          context.player,
+                          context.killCount};
+        buildZombie(world, horde, setup);
+    }
+}
+
+void addMood(engine::GameObject& content, const Mood& mood, const LevelContext& context) {
+    auto* atmosphere = content.AddComponent<LevelAtmosphere>();
+    atmosphere->ambientSky = mood.ambientSky;
+    atmosphere->ambientGround = mood.ambientGround;
+    atmosphere->fogColor = mood.fog;
+    atmosphere->fogStart = mood.fogStart;
+    atmosphere->fogEnd = mood.fogEnd;
+    atmosphere->sunColor = mood.sun;
+    atmosphere->sunIntensity = mood.sunIntensity;
+    atmosphere->sunElevation = mood.sunElevation;
+    atmosphere->sunAzimuth = mood.sunAzimuth;
+    atmosphere->skyColor = mood.sky;
+    atmosphere->sun = context.sun;
+    atmosphere->view = context.view;
+}
+
+} // namespace
+
+BuiltLevel buildLevel(engine::World& world, const LevelPlan& plan, int number,
+                      const LevelContext& context) {
+    engine::GameObject& content = world.create("Level " + std::to_string(number));
+    addMood(content, plan.mood, context);
+    content.AddComponent<NavMeshBaker>();
+    buildGround(world, content, plan);
+    buildBoundary(world, content, plan);
+    buildProps(world, content, plan);
+    buildWaypoints(world, content, plan);
+    buildHorde(world, content, plan, number, context);
+    engine::GameObject& spawn = world.create("PlayerSpawn " + std::to_string(number), &content);
+    spawn.transform().localPosition = ground(plan.spawn);
+    spawn.transform().localRotation = engine::Quat::euler(0, plan.spawnYaw, 0);
+    content.SetActive(false);
+    return {&content, &spawn};
+}
+
+} // namespace scenes::levels

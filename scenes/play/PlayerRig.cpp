@@ -1,0 +1,239 @@
+#include "scenes/play/PlayerRig.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/kit/CameraControl.h"
+#include "game/kit/EffectLifetime.h"
+#include "game/kit/FPSWalker.h"
+#include "game/kit/InputControl.h"
+#include "game/kit/PlayerWeapons.h"
+#include "game/kit/SniperScope.h"
+#include "game/kit/WeaponBehavior.h"
+#include "game/kit/WeaponEffects.h"
+#include "scenes/content/Sounds.h"
+#include "scenes/content/WeaponClips.h"
+#include "scenes/content/WeaponMeshes.h"
+#include "scenes/play/ZombieFigure.h"
+
+namespace scenes::levels {
+
+namespace {
+
+using engine::Vec3;
+
+constexpr int kPlayerLayer = 8;
+constexpr float kEyeHeight = 1.6f;
+constexpr float kFarClip = 150;
+// Where the firing hand holds the weapon, seen from the eye.
+constexpr Vec3 kHandOffset{0.2f, -0.22f, 0.38f};
+const engine::Color kFlash = engine::Color::rgb(0xffd27a);
+const engine::Color kPuff = engine::Color::rgb(0xb8ad9a);
+const engine::Color kMark = engine::Color::rgb(0x1a1816);
+const engine::Color kJacket = engine::Color::rgb(0x4a4030);
+const engine::Color kTrousers = engine::Color::rgb(0x2e3328);
+const engine::Color kBoots = engine::Color::rgb(0x1f1b17);
+
+/// The player's own figure below the eye: seen when looking down, and it casts the shadow.
+engine::MeshPtr bodyMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        for (float x : {-0.11f, 0.11f}) {
+            b.box({x, 0.45f, 0}, {0.15f, 0.8f, 0.17f}, kTrousers);
+            b.box({x, 0.05f, 0.03f}, {0.16f, 0.1f, 0.26f}, kBoots);
+        }
+        b.box({0, 1.12f, 0}, {0.42f, 0.62f, 0.24f}, kJacket);
+        return b.build("player body");
+    }();
+    return mesh;
+}
+
+engine::MeshPtr flashMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({}, 0.04f, 2, 5, kFlash);
+        for (float yaw : {0.0f, 120.0f, 240.0f}) {
+            b.push({}, engine::Quat::euler(0, 0, yaw));
+            b.box({0, 0.05f, 0.05f}, {0.015f, 0.1f, 0.1f}, kFlash);
+            b.pop();
+        }
+        return b.build("muzzle flash");
+    }();
+    return mesh;
+}
+
+engine::MeshPtr puffMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({}, 0.06f, 2, 5, kPuff);
+        b.sphere({0.05f, 0.03f, 0}, 0.04f, 2, 4, kPuff);
+        return b.build("impact puff");
+    }();
+    return mesh;
+}
+
+engine::MeshPtr markMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.cylinder({0, 0, -0.002f}, 0.035f, 0.004f, 6, kMark);
+        return b.build("bullet mark");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Prefab> effect(const char* name, engine::MeshPtr (*mesh)(), float lifetime,
+                                       float growth) {
+    return std::make_shared<engine::Prefab>(
+        engine::Prefab{name, [mesh, lifetime, growth](engine::GameObject& root) {
+                           root.AddComponent<engine::MeshRenderer>()->mesh = mesh();
+                           auto* life = root.AddComponent<EffectLifetime>();
+                           life->lifetime = lifetime;
+                           life->endScale = growth;
+                       }});
+}
+
+engine::AudioSource& flatSource(engine::GameObject& object) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    source->spatialBlend = 0;
+    return *source;
+}
+
+engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder, int index,
+                                const PlayerRig& rig, WeaponEffects& effects) {
+    const content::WeaponModel& model = content::weaponModel(index);
+    engine::GameObject& weapon = world.create(model.id, &holder);
+    auto* body = weapon.AddComponent<engine::MeshRenderer>();
+    body->mesh = model.mesh;
+    body->overlay = true;
+    engine::GameObject& arms = world.create("arms", &weapon);
+    auto* armsRenderer = arms.AddComponent<engine::MeshRenderer>();
+    armsRenderer->mesh = content::firstPersonArms(index);
+    armsRenderer->overlay = true;
+    engine::GameObject& flash = world.create("muzzleFlash", &weapon);
+    flash.transform().localPosition = model.muzzle;
+    auto* flashRenderer = flash.AddComponent<engine::MeshRenderer>();
+    flashRenderer->mesh = flashMesh();
+    flashRenderer->overlay = true;
+    flashRenderer->emissive = 1;
+
+    auto* w = weapon.AddComponent<WeaponBehavior>();
+    w->configure(engine::at(WeaponBehavior::catalogue(), static_cast<std::size_t>(index)));
+    w->haveWeapon = true;
+    w->myTransform = &weapon;
+    w->mainCamTransform = rig.camera;
+    w->FPSPlayerComponent = rig.fps;
+    w->WeaponEffectsComponent = &effects;
+    w->InputComponent = rig.input;
+    w->CameraControlComponent = rig.view;
+    w->muzzleFlash = &flash;
+    w->shotSource = &flatSource(weapon);
+    w->fireSnd = content::gunshot(index);
+    w->reloadSnd = content::reload();
+    w->emptySnd = content::emptyClick();
+    weapon.SetActive(false);
+    return weapon;
+}
+
+void buildLoadout(engine::World& world, PlayerRig& rig) {
+    engine::GameObject& holder = world.create("Weapons", rig.camera);
+    holder.transform().localPosition = kHandOffset;
+    auto* effects = holder.AddComponent<WeaponEffects>();
+    effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
+    effects->markPrefab = effect("bullet mark", markMesh, 8, 1);
+    auto* loadout = holder.AddComponent<PlayerWeapons>();
+    loadout->playerObj = rig.player;
+    loadout->changesnd = content::click();
+    loadout->cameraAnimation = rig.camera->GetComponent<engine::Animation>();
+    for (int i = 0; i < content::kWeaponCount; ++i)
+        loadout->weaponOrder.push_back(&buildWeapon(world, holder, i, rig, *effects));
+    rig.weapons = &holder;
+    rig.loadout = loadout;
+    auto* scope = rig.camera->AddComponent<SniperScope>();
+    scope->loadout = loadout;
+    scope->InputComponent = rig.input;
+    scope->CameraControlComponent = rig.view;
+    scope->CameraComponent = rig.lens;
+    scope->FPSPlayerComponent = rig.fps;
+    rig.scope = scope;
+}
+
+void buildCamera(engine::World& world, PlayerRig& rig) {
+    engine::GameObject& camera = world.create("Main Camera", rig.player);
+    camera.transform().localPosition = {0, kEyeHeight, 0};
+    // The lens sits on a child so the weapon-switch dip can move it off its rest and back.
+    engine::GameObject& mount = world.create(std::string(content::kCameraPart), &camera);
+    auto* lens = mount.AddComponent<engine::Camera>();
+    auto* dip = camera.AddComponent<engine::Animation>();
+    dip->playAutomatically = false;
+    dip->AddClip(toAnimationClip(*content::weaponClip(PlayerWeapons::kCameraSwitchClip)),
+                 PlayerWeapons::kCameraSwitchClip);
+    lens->farClip = kFarClip;
+    auto* view = camera.AddComponent<CameraControl>();
+    view->playerObj = rig.player;
+    view->InputComponent = rig.input;
+    view->CameraComponent = lens;
+    rig.camera = &camera;
+    rig.lens = lens;
+    rig.view = view;
+}
+
+} // namespace
+
+PlayerRig buildPlayer(engine::World& world) {
+    PlayerRig rig;
+    engine::GameObject& player = world.create("Player");
+    player.setLayer(kPlayerLayer);
+    player.tag = "Player";
+    rig.player = &player;
+    player.AddComponent<engine::CharacterController>();
+    // The first two sources are the player's effects and hit-marker voices.
+    flatSource(player);
+    flatSource(player);
+    engine::AudioSource& steps = flatSource(player);
+    steps.clip = content::footstep(0);
+    steps.volume = 0.5f;
+
+    engine::GameObject& body = world.create("visiblBody", &player);
+    auto* figure = body.AddComponent<engine::MeshRenderer>();
+    figure->mesh = bodyMesh();
+    figure->shadowRadius = 0.45f;
+    rig.body = &body;
+
+    rig.input = player.AddComponent<InputControl>();
+    rig.input->setEnabled(false); // the level controller hands over control when play starts
+    buildCamera(world, rig);
+
+    auto* walker = player.AddComponent<FPSWalker>();
+    walker->InputComponent = rig.input;
+    walker->cameraObj = rig.camera;
+    walker->footstepSource = &steps;
+    walker->standingEyeHeight = kEyeHeight;
+
+    rig.fps = player.AddComponent<FPSPlayer>();
+    rig.fps->painLittle = content::playerPain();
+    rig.fps->painBig = content::playerPain();
+    rig.fps->die = content::playerPain();
+    rig.input->FPSPlayerComponent = rig.fps;
+
+    buildLoadout(world, rig);
+    rig.fps->fpsweapon = rig.weapons;
+    rig.fps->visiblBody = rig.body;
+    return rig;
+}
+
+void connectHud(const PlayerRig& rig, const CombatHud& hud) {
+    rig.fps->HealthBarImage = hud.healthBar;
+    rig.fps->HealthText = hud.healthText;
+    rig.fps->hitMarker = hud.hitMarker;
+    rig.fps->painFadeObj = hud.painFlash;
+    rig.loadout->ammoText = hud.ammoText;
+    rig.scope->overlay = hud.scope;
+}
+
+} // namespace scenes::levels

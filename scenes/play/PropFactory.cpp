@@ -1,0 +1,228 @@
+#include "scenes/play/PropFactory.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/combat/WeaponRotation.h"
+#include "game/kit/AppleFall.h"
+#include "game/kit/BreakableObject.h"
+#include "game/kit/ExplosiveObject.h"
+#include "game/kit/WeaponPickup.h"
+#include "scenes/content/LevelMeshes.h"
+#include "scenes/content/Palette.h"
+#include "scenes/content/WeaponMeshes.h"
+
+namespace scenes::levels {
+
+namespace {
+
+namespace pal = content::palette;
+using engine::Vec3;
+
+constexpr int kBreakableLayer = 1;
+// Pickups stand on a layer that shots pass through and the player's capsule still enters.
+constexpr int kPickupLayer = 9;
+constexpr int kCachedWeapon = 3; // the shotgun
+constexpr int kCachedShells = 16;
+constexpr float kCacheReach = 1.2f;
+constexpr float kCacheHeight = 1.0f;
+constexpr float kBarrelMass = 15;
+constexpr float kAppleRadius = 0.1f;
+const engine::Color kBreakableTint = engine::Color::rgb(0xd8c8a8);
+const engine::Color kAppleRed = engine::Color::rgb(0xb0241c);
+const Vec3 kApples[] = {{1.3f, 2.4f, 0.5f}, {-1.0f, 2.2f, -0.9f}, {0.3f, 2.1f, 1.3f}};
+
+engine::MeshPtr meshOf(Prop prop) {
+    switch (prop) {
+    case Prop::Road:
+        return content::roadSegment();
+    case Prop::House0:
+        return content::house(0);
+    case Prop::House1:
+        return content::house(1);
+    case Prop::House2:
+        return content::house(2);
+    case Prop::Wall:
+        return content::wallSegment();
+    case Prop::Fence:
+        return content::fence();
+    case Prop::Crate:
+    case Prop::BreakableCrate:
+        return content::crate();
+    case Prop::Barrel:
+        return content::barrel();
+    case Prop::ExplosiveBarrel:
+        return content::explosiveBarrel();
+    case Prop::PineTree:
+        return content::pineTree();
+    case Prop::LeafyTree:
+    case Prop::AppleTree:
+        return content::leafyTree();
+    case Prop::StreetLamp:
+        return content::streetLamp();
+    case Prop::Gravestone:
+        return content::gravestone();
+    case Prop::CarWreck:
+        return content::carWreck();
+    case Prop::GasPump:
+        return content::gasPump();
+    case Prop::HayBale:
+        return content::hayBale();
+    case Prop::WeaponCache:
+        return content::weaponMesh(kCachedWeapon);
+    }
+    return content::crate();
+}
+
+float shadowOf(Prop prop) {
+    switch (prop) {
+    case Prop::Barrel:
+    case Prop::ExplosiveBarrel:
+        return 0.4f;
+    case Prop::Crate:
+    case Prop::BreakableCrate:
+    case Prop::GasPump:
+        return 0.7f;
+    case Prop::PineTree:
+    case Prop::LeafyTree:
+    case Prop::AppleTree:
+        return 1.3f;
+    case Prop::CarWreck:
+        return 2.3f;
+    case Prop::HayBale:
+        return 0.9f;
+    default:
+        return 0;
+    }
+}
+
+engine::MeshPtr appleMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({}, kAppleRadius, 3, 6, kAppleRed);
+        b.beam({0, kAppleRadius * 0.8f, 0}, {0.02f, kAppleRadius * 1.5f, 0}, 0.015f, pal::kBark);
+        return b.build("apple");
+    }();
+    return mesh;
+}
+
+engine::MeshPtr bulbMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({}, 0.12f, 3, 6, pal::kLampGlow);
+        return b.build("lamp bulb");
+    }();
+    return mesh;
+}
+
+void staticMesh(engine::GameObject& object, const engine::MeshPtr& mesh) {
+    object.AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+}
+
+void trunk(engine::GameObject& object, float radius, float height) {
+    auto* capsule = object.AddComponent<engine::CapsuleCollider>();
+    capsule->radius = radius;
+    capsule->height = height;
+    capsule->center = {0, height / 2, 0};
+}
+
+void looseBarrel(engine::GameObject& object) {
+    auto* body = object.AddComponent<engine::Rigidbody>();
+    body->mass = kBarrelMass;
+    auto* box = object.AddComponent<engine::BoxCollider>();
+    box->size = {2 * content::kBarrelRadius, content::kBarrelHeight, 2 * content::kBarrelRadius};
+    box->center = {0, content::kBarrelHeight / 2, 0};
+}
+
+void apples(engine::World& world, engine::GameObject& tree) {
+    for (Vec3 at : kApples) {
+        engine::GameObject& apple = world.create("apple", &tree);
+        apple.transform().localPosition = at;
+        apple.AddComponent<engine::MeshRenderer>()->mesh = appleMesh();
+        apple.AddComponent<engine::SphereCollider>()->radius = kAppleRadius * 1.2f;
+        apple.AddComponent<AppleFall>()->groundHeight = kAppleRadius; // resting on the ground
+    }
+}
+
+/// The display turns the gun; the trigger around it hands the gun over.
+void cache(engine::World& world, engine::GameObject& root, engine::MeshRenderer& model) {
+    root.setLayer(kPickupLayer);
+    model.setEnabled(false);
+    engine::GameObject& display = world.create("display", &root);
+    display.setLayer(kPickupLayer);
+    display.transform().localPosition = {0, kCacheHeight, 0};
+    display.AddComponent<engine::MeshRenderer>()->mesh = model.mesh;
+    display.AddComponent<WeaponRotation>()->rotationSpeed = -45;
+    auto* reach = root.AddComponent<engine::SphereCollider>();
+    reach->isTrigger = true;
+    reach->radius = kCacheReach;
+    reach->center = {0, kCacheHeight, 0};
+    auto* pickup = root.AddComponent<WeaponPickup>();
+    pickup->weaponNumber = kCachedWeapon;
+    pickup->ammoAmount = kCachedShells;
+}
+
+void bulb(engine::World& world, engine::GameObject& lamp) {
+    engine::GameObject& light = world.create("bulb", &lamp);
+    light.transform().localPosition = content::kStreetLampLight;
+    auto* renderer = light.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = bulbMesh();
+    renderer->emissive = 1;
+}
+
+} // namespace
+
+engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, Prop prop,
+                              Vec3 position, float yaw) {
+    engine::MeshPtr mesh = meshOf(prop);
+    engine::GameObject& object = world.create(mesh->name, &parent);
+    object.transform().localPosition = position;
+    object.transform().localRotation = engine::Quat::euler(0, yaw, 0);
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->shadowRadius = shadowOf(prop);
+    switch (prop) {
+    case Prop::Road:
+        break; // the ground slab under it carries the walker and the agents
+    case Prop::BreakableCrate:
+        object.setLayer(kBreakableLayer);
+        renderer->tint = kBreakableTint;
+        staticMesh(object, mesh);
+        object.AddComponent<BreakableObject>();
+        break;
+    case Prop::Barrel:
+        looseBarrel(object);
+        break;
+    case Prop::ExplosiveBarrel:
+        staticMesh(object, mesh);
+        object.AddComponent<ExplosiveObject>();
+        break;
+    case Prop::PineTree:
+        trunk(object, 0.45f, 3.5f);
+        break;
+    case Prop::LeafyTree:
+        trunk(object, 0.25f, 2.4f);
+        break;
+    case Prop::AppleTree:
+        trunk(object, 0.25f, 2.4f);
+        apples(world, object);
+        break;
+    case Prop::WeaponCache:
+        cache(world, object, *renderer);
+        break;
+    case Prop::StreetLamp:
+        trunk(object, 0.15f, content::kStreetLampLight.y + 0.2f);
+        bulb(world, object);
+        break;
+    default:
+        staticMesh(object, mesh);
+        break;
+    }
+    return object;
+}
+
+} // namespace scenes::levels

@@ -1,0 +1,217 @@
+#include "scenes/play/ZombieFigure.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/EnemyScript.h"
+#include "game/combat/ZombieVoice.h"
+#include "game/kit/EffectLifetime.h"
+#include "scenes/content/Sounds.h"
+#include "scenes/content/ZombieClips.h"
+#include "scenes/content/ZombieMeshes.h"
+
+#include <map>
+
+namespace scenes::levels {
+
+namespace {
+
+constexpr int kCharacterLayer = 13;
+constexpr float kFigureHeight = 1.8f;
+constexpr float kFigureRadius = 0.35f;
+constexpr float kStateFade = 0.2f;
+constexpr float kHaltShare = 0.6f;
+// Groans carry across a yard and die out past a street's length.
+constexpr float kGroanNear = 2;
+constexpr float kGroanFar = 25;
+constexpr unsigned kVoiceSeed = 7919;
+const engine::Color kBlood = engine::Color::rgb(0x8a1010);
+const engine::Color kGore = engine::Color::rgb(0x5a0808);
+
+struct TriggeredState {
+    const char* state;
+    const char* trigger;
+};
+// Looked at in this order when several triggers are set at once.
+constexpr TriggeredState kTriggeredStates[] = {
+    {"attack", "isAttacking"}, {"run", "isRunning"}, {"walk", "isWalking"}, {"idle", "isIdle"}};
+
+engine::MeshPtr bloodMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({0, 0, 0}, 0.09f, 3, 5, kBlood);
+        b.sphere({0.08f, 0.05f, 0.02f}, 0.05f, 2, 4, kGore);
+        b.sphere({-0.06f, 0.07f, -0.03f}, 0.04f, 2, 4, kBlood);
+        b.sphere({0.02f, -0.06f, 0.06f}, 0.045f, 2, 4, kGore);
+        return b.build("blood");
+    }();
+    return mesh;
+}
+
+engine::MeshPtr deathBurstMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.sphere({0, 1.1f, 0}, 0.35f, 3, 6, kBlood);
+        b.sphere({0.3f, 0.8f, 0.1f}, 0.2f, 2, 5, kGore);
+        b.sphere({-0.25f, 1.4f, -0.1f}, 0.18f, 2, 5, kGore);
+        b.sphere({0.05f, 0.4f, 0.25f}, 0.22f, 2, 5, kBlood);
+        return b.build("death burst");
+    }();
+    return mesh;
+}
+
+void buildFigure(engine::World& world, engine::GameObject& root, int look) {
+    std::map<std::string, engine::GameObject*> parts;
+    for (const content::RigPart& part : content::zombieRig(content::ZombieLook::variant(look))) {
+        engine::GameObject* parent = &root;
+        if (!part.parent.empty()) {
+            auto it = parts.find(part.parent);
+            if (it == parts.end()) {
+                engine::Log::error("zombie rig: part ", part.name, " names the unknown parent ",
+                                   part.parent);
+                continue;
+            }
+            parent = it->second;
+        }
+        engine::GameObject& object = world.create(part.name, parent);
+        object.transform().localPosition = part.offset;
+        object.AddComponent<engine::MeshRenderer>()->mesh = part.mesh;
+        parts[part.name] = &object;
+    }
+    if (auto it = parts.find("hips"); it != parts.end())
+        it->second->GetComponent<engine::MeshRenderer>()->shadowRadius = 0.45f;
+}
+
+/// The figure's voice seed from its name and look: the same zombie always groans alike.
+unsigned voiceSeed(const std::string& name, int look) {
+    unsigned h = kVoiceSeed * static_cast<unsigned>(look + 1);
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+void addVoice(engine::GameObject& root, unsigned seed) {
+    auto* source = root.AddComponent<engine::AudioSource>();
+    source->spatialBlend = 1;
+    source->minDistance = kGroanNear;
+    source->maxDistance = kGroanFar;
+    auto* voice = root.AddComponent<ZombieVoice>();
+    voice->voice = source;
+    for (int i = 0; i < content::kZombieGroanVariants; ++i)
+        voice->groans.push_back(content::zombieGroan(i));
+    // Each figure its own stream, so a horde does not groan in chorus.
+    voice->seed = seed;
+}
+
+engine::GameObject& buildDeathBurst(engine::World& world, engine::GameObject& root) {
+    engine::GameObject& burst = world.create("DestroyPartical", &root);
+    auto* renderer = burst.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = deathBurstMesh();
+    renderer->emissive = 0.3f;
+    burst.SetActive(false);
+    return burst;
+}
+
+} // namespace
+
+engine::AnimationClipPtr toAnimationClip(const content::ClipData& data) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = data.name;
+    clip->length = data.length;
+    clip->loop = data.loop;
+    for (const content::Track& track : data.tracks) {
+        engine::AnimationTrack out{track.part, {}};
+        for (const content::Keyframe& k : track.keys)
+            out.keys.push_back({k.time, k.rotation, k.position, k.hasPosition});
+        clip->tracks.push_back(std::move(out));
+    }
+    for (const auto& [time, operation] : data.events)
+        clip->events.push_back({time, operation});
+    return clip;
+}
+
+engine::AnimatorControllerPtr zombieController() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        for (std::string_view name : content::kZombieClipNames) {
+            const content::ClipData* data = content::zombieClip(name);
+            if (!data)
+                continue;
+            c->addState({std::string(name), toAnimationClip(*data), 1, data->loop});
+        }
+        c->defaultState = "idle";
+        for (const TriggeredState& s : kTriggeredStates)
+            c->addTransition(
+                {engine::AnimatorController::kAnyState, s.state, s.trigger, kStateFade, -1, false});
+        return c;
+    }();
+    return controller;
+}
+
+std::shared_ptr<engine::Prefab> bloodSpray() {
+    static const auto prefab = std::make_shared<engine::Prefab>(
+        engine::Prefab{"blood", [](engine::GameObject& root) {
+                           auto* renderer = root.AddComponent<engine::MeshRenderer>();
+                           renderer->mesh = bloodMesh();
+                           renderer->emissive = 0.2f;
+                           auto* life = root.AddComponent<EffectLifetime>();
+                           life->lifetime = 0.35f;
+                           life->endScale = 2.2f;
+                       }});
+    return prefab;
+}
+
+engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent,
+                                const ZombieSetup& setup) {
+    engine::GameObject& root = world.create(setup.name, &parent);
+    root.setLayer(kCharacterLayer);
+    root.tag = "Enemy";
+    root.transform().localPosition = setup.position;
+    root.transform().localRotation = engine::Quat::euler(0, setup.yaw, 0);
+    buildFigure(world, root, setup.look);
+
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = setup.tuning.walkSpeed;
+    agent->radius = kFigureRadius;
+    agent->height = kFigureHeight;
+    agent->angularSpeed = 360;
+    // A chaser halts well inside its attack radius, so the crowd's nudges do not carry it out
+    // of reach again and again mid-blow.
+    agent->stoppingDistance = setup.tuning.catchRadius * kHaltShare;
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->controller = zombieController();
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    // The agent walks the figure; the body only lets shots and blasts find it.
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule->radius = kFigureRadius;
+    capsule->height = kFigureHeight;
+    capsule->center = {0, kFigureHeight / 2, 0};
+
+    auto* damage = root.AddComponent<CharacterDamage>();
+    damage->hitPoints = setup.tuning.hitPoints;
+    damage->bloodPartical = bloodSpray();
+    damage->enemyCount = setup.killCount;
+
+    auto* mind = root.AddComponent<EnemyScript>();
+    mind->AreaToChase = setup.tuning.chaseRadius;
+    mind->AreaToCatch = setup.tuning.catchRadius;
+    mind->enemy = body;
+    mind->objectToChase = setup.player;
+    mind->agentWalkSpeed = setup.tuning.walkSpeed;
+    mind->agentRunSpeed = setup.tuning.runSpeed;
+    mind->DestroyPartical = &buildDeathBurst(world, root);
+    addVoice(root, voiceSeed(setup.name, setup.look));
+    return root;
+}
+
+} // namespace scenes::levels
