@@ -98,7 +98,7 @@ ScriptResult ScriptDriver::run(std::string_view script) {
     stopped_ = false;
     // Every line is read first, so a mistake anywhere shows before the run takes its time.
     std::vector<Step> steps;
-    for (const ScriptLine& line : ScriptParser::lines(script)) {
+    for (const ScriptLine& line : ScriptParser::unroll(ScriptParser::lines(script))) {
         try {
             if (!line.error.empty())
                 throw ScriptError(line.error);

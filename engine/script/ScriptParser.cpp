@@ -23,7 +23,88 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+constexpr double kMaxRepeat = 100000;
+// A bound on the written-out script, so nested repeats cannot exhaust memory.
+constexpr std::size_t kMaxUnrolledLines = 1000000;
+
+bool isWord(const ScriptLine& line, std::string_view word) {
+    return !line.tokens.empty() && !line.tokens[0].quoted && line.tokens[0].text == word;
+}
+
+/// How often a `repeat` line asks for its block; throws ScriptError for a bad count.
+std::size_t repeatCount(const ScriptLine& line) {
+    if (line.tokens.size() != 2)
+        throw ScriptError("repeat takes one count: repeat N");
+    double n = ScriptParser::number(line.tokens[1]);
+    if (n != std::trunc(n) || n < 0 || n > kMaxRepeat)
+        throw ScriptError("repeat takes a whole number from 0 to " +
+                          std::to_string(static_cast<int>(kMaxRepeat)));
+    return static_cast<std::size_t>(n);
+}
+
+class Unroller {
+public:
+    explicit Unroller(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {}
+
+    std::vector<ScriptLine> run() {
+        std::vector<ScriptLine> out;
+        while (next_ < lines_.size()) {
+            block(out);
+            if (next_ < lines_.size()) // an `end` with no open block
+                out.push_back(withError(lines_[next_++], "end without repeat"));
+        }
+        return out;
+    }
+
+private:
+    static ScriptLine withError(ScriptLine line, std::string reason) {
+        if (line.error.empty())
+            line.error = std::move(reason);
+        return line;
+    }
+
+    /// Copies lines into `out` up to (not past) an `end` or the last line.
+    void block(std::vector<ScriptLine>& out) {
+        while (next_ < lines_.size() && !isWord(lines_[next_], "end")) {
+            ScriptLine line = std::move(lines_[next_++]);
+            if (isWord(line, "repeat") && line.error.empty())
+                repeat(std::move(line), out);
+            else
+                out.push_back(std::move(line));
+        }
+    }
+
+    void repeat(ScriptLine head, std::vector<ScriptLine>& out) {
+        std::vector<ScriptLine> body;
+        block(body);
+        bool closed = next_ < lines_.size();
+        if (closed)
+            ++next_;
+        std::size_t count = 1;
+        try {
+            if (!closed)
+                throw ScriptError("repeat without end");
+            count = repeatCount(head);
+            if (count > 0 && body.size() > (kMaxUnrolledLines - out.size()) / count)
+                throw ScriptError("the repeated lines would exceed " +
+                                  std::to_string(kMaxUnrolledLines) + " lines");
+        } catch (const ScriptError& e) {
+            out.push_back(withError(std::move(head), e.what()));
+            count = 1;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            out.insert(out.end(), body.begin(), body.end());
+    }
+
+    std::vector<ScriptLine> lines_;
+    std::size_t next_ = 0;
+};
+
 } // namespace
+
+std::vector<ScriptLine> ScriptParser::unroll(std::vector<ScriptLine> lines) {
+    return Unroller(std::move(lines)).run();
+}
 
 std::vector<ScriptToken> ScriptParser::tokenize(std::string_view line) {
     std::vector<ScriptToken> tokens;

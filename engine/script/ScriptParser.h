@@ -35,6 +35,11 @@ public:
     /// Every line that holds a command; blank and comment-only lines are left out.
     static std::vector<ScriptLine> lines(std::string_view text);
 
+    /// The lines with every `repeat N` ... `end` block written out N times (blocks may nest).
+    /// A misplaced `end`, a `repeat` without its `end` or a bad count comes back as a line
+    /// that carries its error, once.
+    static std::vector<ScriptLine> unroll(std::vector<ScriptLine> lines);
+
     /// A value as written: a quoted string, true or false, a number, a `Class.path` whose
     /// current value is used, or else the bare word as a string.
     static Operand operand(const ScriptToken& token);

@@ -109,7 +109,7 @@ void FPSPlayer::applyIgnoredLayerPairs() {
 }
 
 void FPSPlayer::placeInLevel() {
-    int i = GameManager::Instance->SelectedLevel - 1;
+    int i = GameManager::Instance->selectedLevelIndex();
     engine::GameObject& spawn = *engine::at(playerSpawnPos, i);
     transform().setPosition(spawn.transform().position());
     transform().localRotation = spawn.transform().localRotation;

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<GameData> Gdata;
     std::shared_ptr<MonetizationData> MData;
     int SelectedLevel = 0;
+    /// Where the selected level sits in per-level tables (level 1 at 0).
+    int selectedLevelIndex() const { return SelectedLevel - 1; }
     int SelectedWeapon = 0;
     bool Firsttimecheck = true;
     bool FromGamePlay = false;

@@ -41,7 +41,7 @@ void GamePlayHandler::LevelStart() {
 }
 
 void GamePlayHandler::applyLevelTime() {
-    int index = GameManager::Instance->SelectedLevel - 1;
+    int index = GameManager::Instance->selectedLevelIndex();
     if (index < 0 || index >= static_cast<int>(GameLevel.size())) {
         engine::Log::error("GamePlayHandler: no level setting for level ", index + 1,
                            "; the timer keeps its own start value");

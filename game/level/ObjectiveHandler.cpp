@@ -41,5 +41,5 @@ void ObjectiveHandler::WriteText(const std::string& /*msg*/) {
 
 void ObjectiveHandler::showObjective() {
     OkButton->SetActive(true);
-    _text->text = engine::at(ObjectiveDescriptions, GameManager::Instance->SelectedLevel - 1);
+    _text->text = engine::at(ObjectiveDescriptions, GameManager::Instance->selectedLevelIndex());
 }

@@ -17,7 +17,7 @@ public:
 
     static constexpr const char* kTapButton = "Fire1";
 
-    /// One text per level; entry SelectedLevel - 1 belongs to the selected level.
+    /// One text per level; the selected level index picks to the selected level.
     std::vector<std::string> ObjectiveDescriptions;
     engine::Ref<engine::Text> ObjDesText;
     engine::Ref<engine::Text> _text;

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/Required.h"
@@ -184,8 +185,8 @@ void UIManager::OnLevelCompletePannelShow() {
     fpsweapon->SetActive(false);
     visiblBody->SetActive(false);
     int selected = game().SelectedLevel;
-    if (selected <= kLastLevel)
-        winlevel(selected - 1);
+    if (selected <= GameData::kLevelCount)
+        winlevel(game().selectedLevelIndex());
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*LevelCompletePannel, [self] {
         engine::Log::info("LEVEL COMPLETE");
@@ -253,7 +254,7 @@ void UIManager::OnRestartLevel() {
 void UIManager::OnNextLevel() {
     game().isGamePaused(false);
     level_feedback::click();
-    game().SelectedLevel = std::min(game().SelectedLevel + 1, kLastLevel);
+    game().SelectedLevel = std::min(game().SelectedLevel + 1, GameData::kLevelCount);
     level_feedback::audioPause(false);
     game().ChangeScene(kLevelScene);
     GameAnalyticsManager::instance->GA_NextLevel();

@@ -21,7 +21,6 @@ public:
 
     static constexpr float kLevelCompleteDelay = 1.0f;
     static constexpr float kRewardSeconds = 60.0f;
-    static constexpr int kLastLevel = 10;
     static constexpr int kScorePerAdd = 10;
     static constexpr const char* kLevelReachedKey = "LevelReached";
 

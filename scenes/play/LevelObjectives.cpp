@@ -1,6 +1,7 @@
 #include "scenes/play/LevelObjectives.h"
 
 #include "engine/core/Errors.h"
+#include "game/core/GameData.h"
 #include "scenes/play/LevelTable.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr int kMinSeconds = 90;
 constexpr int kMaxSeconds = 600;
 
 // Each level's lesson, after the line with the count and the time.
-constexpr std::array<const char*, levels::kLevelCount> kAdvice{{
+constexpr std::array<const char*, GameData::kLevelCount> kAdvice{{
     "They wander until they see you, then they charge. Shoot first and keep your distance.",
     "Every blow a zombie lands costs you 10 health. Back away while you fire and never let "
     "them surround you.",

@@ -1,6 +1,10 @@
 #include "scenes/play/LevelTable.h"
 
+#include "game/core/GameData.h"
 #include "scenes/content/Palette.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace scenes::levels {
 
@@ -243,10 +247,18 @@ std::vector<LevelPlan> makeTable() {
     return t;
 }
 
+// The progress record, the menus and the level flow all count on this many levels.
+std::vector<LevelPlan> checkedTable(std::vector<LevelPlan> table) {
+    if (table.size() != static_cast<std::size_t>(GameData::kLevelCount))
+        throw std::logic_error("the level table holds " + std::to_string(table.size()) +
+                               " levels, the game counts " + std::to_string(GameData::kLevelCount));
+    return table;
+}
+
 } // namespace
 
 const std::vector<LevelPlan>& levelTable() {
-    static const std::vector<LevelPlan> table = makeTable();
+    static const std::vector<LevelPlan> table = checkedTable(makeTable());
     return table;
 }
 

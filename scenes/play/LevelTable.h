@@ -8,8 +8,6 @@
 /// The ten levels as data: where each stands, what it looks like and who waits in it.
 namespace scenes::levels {
 
-inline constexpr int kLevelCount = 10;
-
 enum class Prop {
     Road,
     House0,
@@ -80,7 +78,7 @@ struct LevelPlan {
     Horde horde;
 };
 
-/// The levels in order: entry n - 1 is level n.
+/// The levels in order: entry n - 1 is level n; exactly GameData::kLevelCount of them.
 const std::vector<LevelPlan>& levelTable();
 /// The number of zombies to kill in each level, in level order.
 std::vector<int> killTotals();

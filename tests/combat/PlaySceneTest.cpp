@@ -5,6 +5,7 @@
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/kit/NavMeshBaker.h"
 #include "game/kit/PlayerWeapons.h"
@@ -31,7 +32,7 @@ bool inside(const LevelPlan& level, Vec2 p) {
 
 TEST(LevelTable, TenPlacesWithRisingHordes) {
     const auto& table = levelTable();
-    ASSERT_EQ(table.size(), 10u);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(GameData::kLevelCount));
     std::set<std::string> names;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const LevelPlan& level = table[i];
@@ -69,12 +70,12 @@ protected:
 };
 
 TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
-    for (int level = 1; level <= scenes::levels::kLevelCount; ++level) {
+    for (int level = 1; level <= GameData::kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const LevelPlan& plan = levelTable()[static_cast<std::size_t>(level - 1)];
         play(level);
         FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
-        for (int other = 0; other < scenes::levels::kLevelCount; ++other)
+        for (int other = 0; other < GameData::kLevelCount; ++other)
             EXPECT_EQ(player.levels[static_cast<std::size_t>(other)]->activeSelf(),
                       other == level - 1);
         EXPECT_NEAR(player.transform().position().x, plan.spawn.x, 1e-4);

@@ -56,6 +56,43 @@ TEST(ScriptParser, KeepsLineNumbersAndReportsBadLines) {
     EXPECT_TRUE(lines[2].error.empty());
 }
 
+/// The unrolled script as "number:text" per line, with "!error" after a line that has one.
+std::vector<std::string> unrolled(const char* script) {
+    std::vector<std::string> out;
+    for (const ScriptLine& line : ScriptParser::unroll(ScriptParser::lines(script)))
+        out.push_back(std::to_string(line.number) + ":" + line.text +
+                      (line.error.empty() ? "" : "!" + line.error));
+    return out;
+}
+
+TEST(ScriptParser, WritesOutRepeatBlocks) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"repeat 2\nframes 1\nend\nquit", {"2:frames 1", "2:frames 1", "4:quit"}},
+        {"repeat 2\nrepeat 2\nkey a\nend\nkey b\nend",
+         {"3:key a", "3:key a", "5:key b", "3:key a", "3:key a", "5:key b"}},
+        {"repeat 0\nframes 1\nend\nquit", {"4:quit"}},
+        {"frames 1\nend", {"1:frames 1", "2:end!end without repeat"}},
+        {"repeat 3\nframes 1", {"1:repeat 3!repeat without end", "2:frames 1"}},
+        {"repeat x\nframes 1\nend", {"1:repeat x!'x' is not a number", "2:frames 1"}},
+        {"repeat 1.5\nframes 1\nend",
+         {"1:repeat 1.5!repeat takes a whole number from 0 to 100000", "2:frames 1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unrolled(c.script), c.lines) << c.script;
+}
+
+TEST(ScriptParser, RefusesRepeatsThatWouldNotFitInMemory) {
+    std::vector<std::string> lines = unrolled("repeat 100000\nrepeat 100000\nframes 1\nend\nend");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("1:repeat 100000!the repeated lines would exceed"), std::string::npos)
+        << lines[0];
+    EXPECT_LE(lines.size(), 100002u);
+}
+
 TEST(ScriptParser, ReadsValues) {
     struct Case {
         ScriptToken token;

@@ -56,7 +56,7 @@ protected:
     /// Play started through the intro's skip, with `seconds` on the clock.
     void playWith(float seconds) {
         auto& start = *GamePlayHandler::SharedInstance;
-        start.GameLevel.at(static_cast<std::size_t>(game().SelectedLevel - 1)).LevelTime = seconds;
+        start.GameLevel.at(static_cast<std::size_t>(game().selectedLevelIndex())).LevelTime = seconds;
         controller().Skip();
         frames(1);
     }

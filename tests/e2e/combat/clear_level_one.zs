@@ -24,96 +24,10 @@ expect EnemyHandler.total.text == "/ 8"
 press UIManager.Skip
 frames 1
 expect InputControl.enabled == true
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
-aim-nearest-enemy
-hold Fire 0.5
+repeat 45
+  aim-nearest-enemy
+  hold Fire 0.5
+end
 
 until EnemyHandler.enemykiled == EnemyHandler.totalEnemies within 5
 expect count EnemyScript == 0
