@@ -38,7 +38,7 @@ constexpr float kBulletTimeCheck = 0.1f;
 constexpr float kHitMarkerShown = 0.3f;
 constexpr float kMaxJolt = 0.15f;
 
-RandomStream dice{12345};
+constexpr RunStream dice{12345};
 } // namespace
 
 void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {

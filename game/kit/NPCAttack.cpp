@@ -12,7 +12,7 @@
 
 namespace {
 constexpr float kFlashTime = 0.06f;
-RandomStream dice{9090};
+constexpr RunStream dice{9090};
 } // namespace
 
 void NPCAttack::reflect(engine::TypeBuilder<NPCAttack>& t) {

@@ -38,7 +38,7 @@ constexpr float kSettleRate = 8;      // per second: how fast the weapon returns
 constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
 constexpr float kKickBack = 0.04f;    // how far a shot pushes the weapon back
 
-RandomStream dice{4242};
+constexpr RunStream dice{4242};
 } // namespace
 
 void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {

@@ -3,6 +3,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpGet.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/MonetizationData.h"
 #include "game/core/Required.h"
 #include "game/monetization/MonetizationManager.h"
@@ -142,6 +143,7 @@ std::string ServerIntegrationManager::download() const {
     using std::chrono::milliseconds;
     auto total = milliseconds(static_cast<long long>(std::max(0.0f, TimeoutSeconds) * 1000));
     engine::HttpOptions options;
+    options.userAgent = engine::Engine::current().product().name;
     options.totalTimeout = total;
     options.connectTimeout =
         std::min(total, milliseconds(static_cast<long long>(kConnectTimeoutSeconds * 1000)));
