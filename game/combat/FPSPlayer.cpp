@@ -262,6 +262,10 @@ engine::Routine FPSPlayer::ActivateBulletTime(float duration) {
     bulletTimeActive = false;
 }
 
+engine::AudioSource* FPSPlayer::otherSounds() const {
+    return otherfx.get();
+}
+
 void FPSPlayer::UpdateHitTime() {
     hitMarkerTime = Time::time();
     showHitMarker();
