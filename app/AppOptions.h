@@ -24,7 +24,8 @@ struct AppOptions {
     std::filesystem::path script; // empty when none was given
     std::optional<std::filesystem::path> dataDir;
     int fps = kDefaultFps;
-    std::optional<std::uint32_t> seed; // the ad simulators' fill draws, the autopilot's choices
+    std::optional<std::uint32_t> seed; // the game's random streams, the ad simulators' fill
+                                       // draws, the autopilot's choices
     std::string configUrl; // the remote ad configuration's address; empty: the built-in one
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::filesystem::path screenshot;

@@ -8,10 +8,13 @@ namespace app {
 
 namespace {
 
+constexpr const char* kProductName = "zedfall";
+constexpr const char* kActivity = "com.zedfall.game.GameActivity";
+
 std::filesystem::path chooseDataDir(const AppOptions& options) {
     engine::Log::setLevel(options.logLevel);
     if (!options.dataDir)
-        return engine::Store::defaultDataDir();
+        return engine::Store::userDataDir(kProductName);
     std::error_code ec;
     std::filesystem::create_directories(*options.dataDir, ec);
     if (ec)
@@ -20,13 +23,17 @@ std::filesystem::path chooseDataDir(const AppOptions& options) {
     return *options.dataDir;
 }
 
+engine::EngineOptions engineOptions(const AppOptions& options, std::filesystem::path dataDir) {
+    return {std::move(dataDir), {kProductName, kActivity}, options.seed.value_or(0)};
+}
+
 } // namespace
 
 GameSetup::GameSetup(const AppOptions& options)
     : dataDir_(chooseDataDir(options)), logFile_(dataDir_ / LogFile::kFileName),
       journalFile_(options.journal.empty() ? nullptr
                                            : std::make_unique<JournalFile>(options.journal)),
-      engine_(std::make_unique<engine::Engine>(engine::EngineOptions{dataDir_})) {
+      engine_(std::make_unique<engine::Engine>(engineOptions(options, dataDir_))) {
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())
         scenes::setConfigUrl(options.configUrl);

@@ -28,6 +28,12 @@ public:
         : std::invalid_argument("FormatException: '" + text + "' is not a number") {}
 };
 
+/// A UI event was wired to an operation its target's class does not have.
+class WiringError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 /// Bounds-checked element access for game code; an out-of-range index is a guarded error.
 template <class List>
 decltype(auto) at(List& list, long long index) {

@@ -1,5 +1,7 @@
 #include "engine/json/JsonRecord.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -50,19 +52,13 @@ json toValue(Node node) {
     return nullptr;
 }
 
+/// A member whose value does not fit its field.
+struct WrongType : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] void wrongType(const std::string& path, const char* expected) {
-    throw std::runtime_error("member '" + path + "' is not " + expected);
-}
-
-void fromValue(const json& v, Node node, const std::string& path);
-
-void recordFromValue(const json& v, Node node, const std::string& path) {
-    if (!v.is_object())
-        wrongType(path, "an object");
-    for (auto it = v.begin(); it != v.end(); ++it)
-        if (const FieldDesc* f = node.type->field(it.key()))
-            fromValue(it.value(), {f->type, f->address(node.ptr)},
-                      path.empty() ? it.key() : path + "." + it.key());
+    throw WrongType("member '" + path + "' is not " + expected);
 }
 
 int wholeNumber(const json& v, const std::string& path) {
@@ -77,53 +73,102 @@ int wholeNumber(const json& v, const std::string& path) {
     wrongType(path, "a whole number");
 }
 
-void fromValue(const json& v, Node node, const std::string& path) {
-    switch (node.type->kind) {
-    case TypeDesc::Kind::Bool:
-        if (!v.is_boolean())
-            wrongType(path, "true or false");
-        *static_cast<bool*>(node.ptr) = v.get<bool>();
-        return;
-    case TypeDesc::Kind::Int:
-        *static_cast<int*>(node.ptr) = wholeNumber(v, path);
-        return;
-    case TypeDesc::Kind::Float:
-        if (!v.is_number())
-            wrongType(path, "a number");
-        *static_cast<float*>(node.ptr) = v.get<float>();
-        return;
-    case TypeDesc::Kind::String:
-        if (!v.is_string())
-            wrongType(path, "a string");
-        *static_cast<std::string*>(node.ptr) = v.get<std::string>();
-        return;
-    case TypeDesc::Kind::OptString:
-        if (v.is_null())
-            static_cast<std::optional<std::string>*>(node.ptr)->reset();
-        else if (v.is_string())
-            *static_cast<std::optional<std::string>*>(node.ptr) = v.get<std::string>();
-        else
-            wrongType(path, "a string or null");
-        return;
-    case TypeDesc::Kind::List:
-        if (!v.is_array())
-            wrongType(path, "an array");
-        node.type->resize(node.ptr, v.size());
-        for (std::size_t i = 0; i < v.size(); ++i)
-            fromValue(v[i], {node.type->element, node.type->at(node.ptr, i)},
-                      path + "[" + std::to_string(i) + "]");
-        return;
-    case TypeDesc::Kind::Record:
-        recordFromValue(v, node, path);
-        return;
-    case TypeDesc::Kind::Pointer: {
-        Node target = node.type->deref(node.ptr);
-        if (target && !v.is_null())
-            fromValue(v, target, path);
-        return;
-    }
-    }
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
+
+/// Writes parsed JSON values into reflected nodes under one set of options.
+class Reader {
+public:
+    explicit Reader(JsonReadOptions options) : options_(options) {}
+
+    void record(const json& v, Node node, const std::string& path) const {
+        if (!v.is_object())
+            wrongType(path, "an object");
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (const FieldDesc* f = field(*node.type, it.key()))
+                member(it.value(), {f->type, f->address(node.ptr)},
+                       path.empty() ? it.key() : path + "." + it.key());
+    }
+
+    void value(const json& v, Node node, const std::string& path) const {
+        switch (node.type->kind) {
+        case TypeDesc::Kind::Bool:
+            if (!v.is_boolean())
+                wrongType(path, "true or false");
+            *static_cast<bool*>(node.ptr) = v.get<bool>();
+            return;
+        case TypeDesc::Kind::Int:
+            *static_cast<int*>(node.ptr) = wholeNumber(v, path);
+            return;
+        case TypeDesc::Kind::Float:
+            if (!v.is_number())
+                wrongType(path, "a number");
+            *static_cast<float*>(node.ptr) = v.get<float>();
+            return;
+        case TypeDesc::Kind::String:
+            if (!v.is_string())
+                wrongType(path, "a string");
+            *static_cast<std::string*>(node.ptr) = v.get<std::string>();
+            return;
+        case TypeDesc::Kind::OptString:
+            if (v.is_null())
+                static_cast<std::optional<std::string>*>(node.ptr)->reset();
+            else if (v.is_string())
+                *static_cast<std::optional<std::string>*>(node.ptr) = v.get<std::string>();
+            else
+                wrongType(path, "a string or null");
+            return;
+        case TypeDesc::Kind::List:
+            if (!v.is_array())
+                wrongType(path, "an array");
+            node.type->resize(node.ptr, v.size());
+            for (std::size_t i = 0; i < v.size(); ++i)
+                value(v[i], {node.type->element, node.type->at(node.ptr, i)},
+                      path + "[" + std::to_string(i) + "]");
+            return;
+        case TypeDesc::Kind::Record:
+            record(v, node, path);
+            return;
+        case TypeDesc::Kind::Pointer: {
+            Node target = node.type->deref(node.ptr);
+            if (target && !v.is_null())
+                value(v, target, path);
+            return;
+        }
+        }
+    }
+
+private:
+    const FieldDesc* field(const TypeDesc& type, const std::string& name) const {
+        if (const FieldDesc* exact = type.field(name))
+            return exact;
+        if (!options_.anyCase)
+            return nullptr;
+        for (const FieldDesc* f : type.allFields())
+            if (sameIgnoringCase(f->name, name))
+                return f;
+        return nullptr;
+    }
+
+    void member(const json& v, Node node, const std::string& path) const {
+        if (!options_.skipWrongTypes) {
+            value(v, node, path);
+            return;
+        }
+        // A list can fail half-way through; the field then gets back what it held.
+        json saved = toValue(node);
+        try {
+            value(v, node, path);
+        } catch (const WrongType&) {
+            Reader{{}}.value(saved, node, path);
+        }
+    }
+
+    JsonReadOptions options_;
+};
 
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -135,7 +180,7 @@ std::string writeJson(Node record) {
     return toValue(record).dump();
 }
 
-JsonReadResult readJson(const std::string& text, Node record) {
+JsonReadResult readJson(const std::string& text, Node record, JsonReadOptions options) {
     if (blank(text))
         return {JsonReadResult::Status::NoRecord, {}};
     json parsed = json::parse(text, nullptr, false);
@@ -148,9 +193,9 @@ JsonReadResult readJson(const std::string& text, Node record) {
     // A read that fails half-way puts back what the record held before it.
     json saved = toValue(record);
     try {
-        recordFromValue(parsed, record, "");
+        Reader(options).record(parsed, record, "");
     } catch (const std::exception& e) {
-        recordFromValue(saved, record, "");
+        Reader({}).record(saved, record, "");
         return {JsonReadResult::Status::Error, e.what()};
     }
     return {JsonReadResult::Status::Record, {}};

@@ -14,14 +14,23 @@ struct JsonReadResult {
     bool ok() const { return status == Status::Record; }
 };
 
+/// How lenient a read is; the defaults are strict.
+struct JsonReadOptions {
+    /// Member names match field names whatever their case ("rewarded" fills `Rewarded`).
+    bool anyCase = false;
+    /// A member of the wrong type is skipped and its field keeps its value, instead of failing
+    /// the whole record.
+    bool skipWrongTypes = false;
+};
+
 /// Compact JSON (no blanks, no line breaks) of a reflected record, members in field order.
 std::string writeJson(Node record);
 
 /// Reads into a reflected record. Unknown members are ignored, missing ones keep their values,
 /// member order is free. Empty text or `null` yields no record; text that is not JSON, a value
 /// that is not an object, or a member of the wrong type is an error, and then `record` is left
-/// exactly as it was.
-JsonReadResult readJson(const std::string& text, Node record);
+/// exactly as it was. `options` relax the matching of names and types.
+JsonReadResult readJson(const std::string& text, Node record, JsonReadOptions options = {});
 
 template <class T>
 std::string toJson(const T& record) {
@@ -29,8 +38,8 @@ std::string toJson(const T& record) {
 }
 
 template <class T>
-JsonReadResult fromJson(const std::string& text, T& record) {
-    return readJson(text, {typeOf<T>(), &record});
+JsonReadResult fromJson(const std::string& text, T& record, JsonReadOptions options = {}) {
+    return readJson(text, {typeOf<T>(), &record}, options);
 }
 
 } // namespace engine

@@ -14,7 +14,6 @@ namespace {
 constexpr long maxRedirects = 3;
 constexpr const char* allowedProtocols = "http,https,file";
 constexpr const char* redirectProtocols = "http,https";
-constexpr const char* userAgent = "zedfall";
 constexpr long httpOkFirst = 200;
 constexpr long httpOkLast = 299;
 
@@ -61,7 +60,8 @@ void configure(CURL* curl, const std::string& url, const HttpOptions& options, T
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent);
+    if (!options.userAgent.empty())
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
 }
 
 bool isFileScheme(CURL* curl) {

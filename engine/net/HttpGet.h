@@ -10,6 +10,7 @@ struct HttpOptions {
     std::chrono::milliseconds connectTimeout{3000};
     std::chrono::milliseconds totalTimeout{5000};
     std::size_t maxBytes = 64 * 1024; // a larger response is refused, not cut short
+    std::string userAgent;            // none is sent when empty
 };
 
 struct HttpResponse {

@@ -12,9 +12,9 @@ namespace engine {
 /// clipboard, and only configured packages count as installed.
 class DesktopPlatform : public Platform {
 public:
-    static constexpr const char* kActivity = "com.zedfall.game.GameActivity";
+    explicit DesktopPlatform(std::string activity) : activity_(std::move(activity)) {}
 
-    std::string currentActivity() const override { return kActivity; }
+    std::string currentActivity() const override { return activity_; }
     void startActivity(const Intent& intent) override;
     std::vector<std::string> installedPackages() const override { return packages_; }
     void openUrl(const std::string& url) override;
@@ -27,6 +27,7 @@ public:
     const std::string& clipboard() const { return clipboard_; }
 
 private:
+    std::string activity_;
     std::vector<std::string> packages_;
     std::string clipboard_;
 };

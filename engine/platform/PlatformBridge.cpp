@@ -4,6 +4,9 @@
 
 namespace engine {
 
+PlatformBridge::PlatformBridge(Engine& engine)
+    : platform_(std::make_unique<DesktopPlatform>(engine.product().activity)) {}
+
 Platform& PlatformBridge::current() {
     return of(Engine::current()).platform();
 }

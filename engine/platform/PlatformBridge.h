@@ -22,7 +22,7 @@ struct ScreenPixels {
 /// The running engine's door to the platform: the desktop stand-in unless another is installed.
 class PlatformBridge : public EngineSystem {
 public:
-    explicit PlatformBridge(Engine&) : platform_(std::make_unique<DesktopPlatform>()) {}
+    explicit PlatformBridge(Engine& engine);
 
     Platform& platform() { return *platform_; }
     /// The desktop stand-in, or null when another platform is installed.

@@ -12,8 +12,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : scheduler_(time_), ui_(world_), scenes_(world_, time_), application_(world_, options.dataDir),
-      store_(options.dataDir), previous_(currentEngine) {
+    : product_(std::move(options.product)), seed_(options.seed), scheduler_(time_), ui_(world_),
+      scenes_(world_, time_), application_(world_, options.dataDir), store_(options.dataDir),
+      previous_(currentEngine) {
     currentEngine = this;
     Log::setClock([this] { return time_.realtime; });
     Journal::setClock([this] { return time_.realtime; });

@@ -13,17 +13,28 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
+/// What the program tells the engine about the product it runs; the engine names no product.
+struct ProductSettings {
+    std::string name;     // sent as the user agent of web requests
+    std::string activity; // the Android activity the desktop stand-in reports as current
+};
+
 struct EngineOptions {
     std::filesystem::path dataDir;
+    ProductSettings product{};
+    /// Every random stream of a run starts from this, so one seed gives one run.
+    std::uint32_t seed = 0;
 };
 
 /// One running game: the world and every engine service, stepped one frame at a time.
@@ -52,6 +63,8 @@ public:
     ApplicationState& application() { return application_; }
     Store& store() { return store_; }
     RenderSettings& renderSettings() { return renderSettings_; }
+    const ProductSettings& product() const { return product_; }
+    std::uint32_t seed() const { return seed_; }
 
     /// The engine's instance of a subsystem, made on first use.
     template <class S>
@@ -61,6 +74,8 @@ private:
     void fixedPhase();
     void forEachSystem(const std::function<void(EngineSystem&)>& f);
 
+    ProductSettings product_;
+    std::uint32_t seed_;
     TimeState time_;
     World world_;
     Scheduler scheduler_;

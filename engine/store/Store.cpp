@@ -17,7 +17,6 @@ namespace {
 
 constexpr int busyTimeoutMs = 2000; // another process holding the file waits this long, then fails
 constexpr const char* inMemory = ":memory:";
-constexpr const char* appFolder = "zedfall";
 constexpr const char* damagedSuffix = ".damaged-";
 constexpr const char* walSuffix = "-wal";
 constexpr const char* shmSuffix = "-shm";
@@ -350,7 +349,7 @@ void Store::deleteAll() {
     finishWrite(use, "delete", "every key");
 }
 
-std::filesystem::path Store::defaultDataDir() {
+std::filesystem::path Store::userDataDir(std::string_view appFolder) {
     std::filesystem::path base;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {

@@ -35,8 +35,9 @@ public:
     /// The file the store lives in; empty when it lives in memory.
     const std::filesystem::path& file() const { return file_; }
 
-    /// $XDG_DATA_HOME/zedfall, else ~/.local/share/zedfall; created when missing.
-    static std::filesystem::path defaultDataDir();
+    /// Where an application named `appFolder` keeps its data by the desktop's convention:
+    /// $XDG_DATA_HOME/appFolder, else ~/.local/share/appFolder; created when missing.
+    static std::filesystem::path userDataDir(std::string_view appFolder);
 
     static constexpr const char* fileName = "prefs.sqlite3";
 

@@ -19,9 +19,18 @@ void Listener::invoke(const Value& eventValue) const {
     });
 }
 
+Listener Listener::wire(const GameObject& source, Component& target, std::string operation,
+                        Value argument) {
+    if (!target.typeDesc()->op(operation))
+        throw WiringError("the object '" + source.name + "' is wired to " + target.className() +
+                          "." + operation + ", but " + target.className() +
+                          " has no such operation");
+    return {Ref<Component>(target), target.className(), std::move(operation), std::move(argument)};
+}
+
 void Button::addListener(Component& target, std::string operation, Value argument) {
     onClick.push_back(
-        {Ref<Component>(target), target.className(), std::move(operation), std::move(argument)});
+        Listener::wire(gameObject(), target, std::move(operation), std::move(argument)));
 }
 
 bool Button::wiredTo(std::string_view listenerName) const {

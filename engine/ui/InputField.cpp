@@ -23,8 +23,7 @@ std::string utf8Prefix(const std::string& s, std::size_t count) {
 } // namespace
 
 void InputField::addValueChangedListener(Component& target, std::string operation) {
-    onValueChanged.push_back(
-        {Ref<Component>(target), target.className(), std::move(operation), {}});
+    onValueChanged.push_back(Listener::wire(gameObject(), target, std::move(operation)));
 }
 
 void InputField::setText(const std::string& value) {

@@ -48,7 +48,7 @@ constexpr float kBlastDepth = 2.5f; // blasts push up and out from below their c
 constexpr float kForceDelay = 0.02f;
 constexpr float kGunOffset = 0.35f;
 
-RandomStream dice{777};
+constexpr RunStream dice{777};
 
 int levelTotal() {
     return EnemyHandler::instance->totalFor(GameManager::Instance->SelectedLevel);

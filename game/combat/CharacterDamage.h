@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Vec.h"
 #include "engine/time/Routine.h"
+#include "game/kit/CharacterHit.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ class RemoveBody;
 
 /// Hit points of a damageable character, what damage does to them, how the character dies and
 /// how its kill is counted.
-class CharacterDamage : public engine::Component {
+class CharacterDamage : public engine::Component, public CharacterHit {
 public:
     static constexpr const char* kTypeName = "CharacterDamage";
     static void reflect(engine::TypeBuilder<CharacterDamage>& t);
@@ -60,10 +61,10 @@ public:
 
     void ApplyplayerDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                            engine::GameObject* attacker, bool isPlayer, bool isExplosion,
-                           engine::Rigidbody* hitBody, float bodyForce);
+                           engine::Rigidbody* hitBody, float bodyForce) override;
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                      engine::GameObject* attacker, bool isPlayer, bool isExplosion,
-                     engine::Rigidbody* hitBody, float bodyForce);
+                     engine::Rigidbody* hitBody, float bodyForce) override;
     void EnemyDie(int value);
     void Die();
     void RagDollDie(engine::Rigidbody* hitBody, float bodyForce);

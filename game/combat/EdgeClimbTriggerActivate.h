@@ -1,3 +1,4 @@
+// No scene uses this: the player cannot climb, so there is no climbing trigger for it to switch on.
 #pragma once
 
 #include "engine/core/Component.h"

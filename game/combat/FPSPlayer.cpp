@@ -38,7 +38,7 @@ constexpr float kBulletTimeCheck = 0.1f;
 constexpr float kHitMarkerShown = 0.3f;
 constexpr float kMaxJolt = 0.15f;
 
-RandomStream dice{12345};
+constexpr RunStream dice{12345};
 } // namespace
 
 void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
@@ -260,6 +260,10 @@ engine::Routine FPSPlayer::ActivateBulletTime(float duration) {
     while (Time::time() - start < duration)
         co_await engine::WaitForSeconds{kBulletTimeCheck};
     bulletTimeActive = false;
+}
+
+engine::AudioSource* FPSPlayer::otherSounds() const {
+    return otherfx.get();
 }
 
 void FPSPlayer::UpdateHitTime() {

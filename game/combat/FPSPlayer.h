@@ -5,6 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Vec.h"
 #include "engine/time/Routine.h"
+#include "game/kit/KitPlayer.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,7 @@ class PlayerWeapons;
 /// The player's central component: placement in the selected level, hit points, damage,
 /// healing and regeneration, death and the hand-off to the level-failed flow, bullet time and
 /// the player's heads-up readings.
-class FPSPlayer : public engine::Component {
+class FPSPlayer : public engine::Component, public KitPlayer {
 public:
     static constexpr const char* kTypeName = "FPSPlayer";
     static void reflect(engine::TypeBuilder<FPSPlayer>& t);
@@ -86,13 +87,16 @@ public:
     engine::Ref<PlayerWeapons> PlayerWeaponsComponent;
     engine::Ref<NPCRegistry> NPCRegistryComponent;
 
-    void ApplyDamage(float damage);
-    void ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack);
+    void ApplyDamage(float damage) override;
+    void ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack) override;
     void HealPlayer(float healAmt, bool isHungryThirsty = false);
     void Die();
     engine::Routine GameOver();
     engine::Routine ActivateBulletTime(float duration);
-    void UpdateHitTime();
+    void UpdateHitTime() override;
+    float health() const override { return hitPoints; }
+    bool isRestarting() const override { return restarting; }
+    engine::AudioSource* otherSounds() const override;
 
     void Start() override;
     void Update() override;

@@ -1,3 +1,5 @@
+// No scene uses this: no level feeds the player (hunger is off in every level) and eating heals
+// nothing, so food would only vanish.
 #pragma once
 
 #include "engine/core/Component.h"

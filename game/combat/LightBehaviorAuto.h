@@ -1,3 +1,5 @@
+// No scene uses this: the renderer lights a scene by its one directional light, the level mood's
+// sun, so a lamp's own light would not show.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,3 +1,5 @@
+// No scene uses this: the heads-up display has no minimap view, since the renderer draws each frame
+// through the one main camera.
 #pragma once
 
 #include "engine/core/Component.h"

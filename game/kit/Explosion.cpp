@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/FPSPlayer.h"
+#include "game/kit/CharacterHit.h"
+#include "game/kit/KitPlayer.h"
 
 namespace Explosion {
 
@@ -15,15 +15,19 @@ float falloff(engine::Vec3 centre, engine::Vec3 at, float radius) {
 } // namespace
 
 void blast(engine::World& world, engine::Vec3 centre, float radius, float damage) {
-    for (CharacterDamage* c : world.FindObjectsOfType<CharacterDamage>()) {
+    for (engine::Component* c : world.FindObjectsOfType<engine::Component>()) {
+        auto* character = dynamic_cast<CharacterHit*>(c);
+        if (!character)
+            continue;
         engine::Vec3 at = c->transform().position();
         if (float k = falloff(centre, at, radius); k > 0)
-            c->ApplyDamage(damage * k, (at - centre).normalized(), centre, nullptr, false, true,
-                           nullptr, 0);
+            character->ApplyDamage(damage * k, (at - centre).normalized(), centre, nullptr, false,
+                                   true, nullptr, 0);
     }
-    for (FPSPlayer* p : world.FindObjectsOfType<FPSPlayer>())
-        if (float k = falloff(centre, p->transform().position(), radius); k > 0)
-            p->ApplyDamage(damage * k);
+    for (engine::Component* c : world.FindObjectsOfType<engine::Component>())
+        if (auto* player = dynamic_cast<KitPlayer*>(c))
+            if (float k = falloff(centre, c->transform().position(), radius); k > 0)
+                player->ApplyDamage(damage * k);
 }
 
 void detonate(engine::Component& source, float radius, float damage) {

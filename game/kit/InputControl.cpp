@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/combat/FPSPlayer.h"
+#include "game/kit/KitPlayer.h"
 
 #include <cmath>
 
@@ -72,11 +72,12 @@ Vec2 InputControl::applyDeadzone(Vec2 stick, float zone) {
 }
 
 void InputControl::Start() {
-    FPSPlayerComponent = gameObject().GetComponent<FPSPlayer>();
+    FPSPlayerComponent = dynamic_cast<engine::Component*>(gameObject().GetComponent<KitPlayer>());
 }
 
 void InputControl::Update() {
-    if (!FPSPlayerComponent || FPSPlayerComponent->restarting) {
+    const KitPlayer* player = KitPlayer::of(FPSPlayerComponent);
+    if (!player || player->isRestarting()) {
         fireHold = false;
         return;
     }

@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-class FPSPlayer;
-
 /// Turns the named controls (touch sticks and buttons, keyboard, mouse, pad) into one set of
 /// input values that every other player component reads once per frame.
 class InputControl : public engine::Component {
@@ -15,7 +13,7 @@ public:
     static constexpr const char* kTypeName = "InputControl";
     static void reflect(engine::TypeBuilder<InputControl>& t);
 
-    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<engine::Component> FPSPlayerComponent; // the player (a KitPlayer)
 
     bool fireHold = false, firePress = false;
     bool reloadPress = false, fireModePress = false;

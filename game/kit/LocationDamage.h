@@ -5,7 +5,6 @@
 #include "engine/math/Vec.h"
 
 class AI;
-class CharacterDamage;
 
 /// A body-part collider that relays its hits, scaled, to its character.
 class LocationDamage : public engine::Component {
@@ -14,7 +13,8 @@ public:
     static void reflect(engine::TypeBuilder<LocationDamage>& t);
 
     float damageMultiplier = 1;
-    engine::Ref<CharacterDamage> DamageComponent;
+    /// The character's component that takes the hits (a CharacterHit).
+    engine::Ref<engine::Component> DamageComponent;
     engine::Ref<AI> AIComponent;
 
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,

@@ -5,14 +5,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/kit/AI.h"
+#include "game/kit/CharacterHit.h"
+#include "game/kit/KitPlayer.h"
 #include "game/kit/RandomStream.h"
 
 namespace {
 constexpr float kFlashTime = 0.06f;
-RandomStream dice{9090};
+constexpr RunStream dice{9090};
 } // namespace
 
 void NPCAttack::reflect(engine::TypeBuilder<NPCAttack>& t) {
@@ -67,11 +67,11 @@ void NPCAttack::fire(engine::GameObject& target) {
     if (dice.unit() > accuracy)
         return;
     ++shotsLanded;
-    if (FPSPlayer* player = target.GetComponent<FPSPlayer>()) {
+    if (KitPlayer* player = target.GetComponent<KitPlayer>()) {
         player->ApplyDamage(damage, &gameObject(), false);
         return;
     }
-    if (CharacterDamage* character = target.GetComponent<CharacterDamage>()) {
+    if (CharacterHit* character = target.GetComponent<CharacterHit>()) {
         engine::Vec3 from = transform().position();
         character->ApplyDamage(damage, (target.transform().position() - from).normalized(), from,
                                &gameObject(), false, false, nullptr, 0);

@@ -6,10 +6,10 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
+#include "game/kit/KitPlayer.h"
 #include "game/kit/WeaponBehavior.h"
 
 using engine::Time;
@@ -45,7 +45,7 @@ WeaponBehavior* PlayerWeapons::current() const {
 void PlayerWeapons::Start() {
     firstWeapon = GameManager::Instance->Gdata->WeaponSelected;
     if (playerObj) {
-        FPSPlayerComponent = playerObj->GetComponent<FPSPlayer>();
+        FPSPlayerComponent = dynamic_cast<engine::Component*>(playerObj->GetComponent<KitPlayer>());
         InputComponent = playerObj->GetComponent<InputControl>();
     }
     for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
@@ -77,8 +77,9 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
         old->StopReload();
     switchTime = Time::time();
     if (Time::timeSinceLevelLoad() > kQuietSwitchWindow) {
-        if (changesnd && FPSPlayerComponent && FPSPlayerComponent->otherfx)
-            FPSPlayerComponent->otherfx->PlayOneShot(changesnd, 1);
+        if (const KitPlayer* player = KitPlayer::of(FPSPlayerComponent);
+            changesnd && player && player->otherSounds())
+            player->otherSounds()->PlayOneShot(changesnd, 1);
         if (engine::Animation* dip = cameraAnimation.get()) {
             dip->state(kCameraSwitchClip).speed = 1;
             dip->Rewind(kCameraSwitchClip);
@@ -152,7 +153,8 @@ void PlayerWeapons::readSwitchInputs() {
 }
 
 void PlayerWeapons::Update() {
-    if (FPSPlayerComponent && FPSPlayerComponent->hitPoints < 1) {
+    if (const KitPlayer* player = KitPlayer::of(FPSPlayerComponent);
+        player && player->health() < 1) {
         if (!deadDropped && current()) {
             current()->droppable = true;
             if (current()->muzzleFlash)

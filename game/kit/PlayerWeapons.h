@@ -12,7 +12,6 @@ namespace engine {
 class GameObject;
 class Text;
 } // namespace engine
-class FPSPlayer;
 class InputControl;
 class WeaponBehavior;
 
@@ -37,7 +36,7 @@ public:
     engine::Ref<engine::Animation> cameraAnimation;
     /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand.
     engine::Ref<engine::Text> ammoText;
-    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<engine::Component> FPSPlayerComponent; // the player (a KitPlayer)
     engine::Ref<InputControl> InputComponent;
 
     /// The weapon component in hand, or null before the first draw.

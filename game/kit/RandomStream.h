@@ -18,3 +18,18 @@ public:
 private:
     std::mt19937 generator_;
 };
+
+/// The stream of one component kind within the running engine: every engine starts it afresh
+/// from its run's seed, mixed with the kind's own `salt`, so one seed gives one run however many
+/// runs came before. Holds nothing but its salt, so it can be a constant at file scope.
+class RunStream {
+public:
+    explicit constexpr RunStream(unsigned salt) : salt_(salt) {}
+
+    float range(float lo, float hi) const { return stream().range(lo, hi); }
+    float unit() const { return stream().unit(); }
+
+private:
+    RandomStream& stream() const;
+    unsigned salt_;
+};

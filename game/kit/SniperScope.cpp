@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/kit/CameraControl.h"
 #include "game/kit/InputControl.h"
+#include "game/kit/KitPlayer.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
 
@@ -32,7 +32,7 @@ bool SniperScope::wanted() const {
         return false;
     if (!InputComponent->enabled() || !InputComponent->zoomHold || !hudShown())
         return false;
-    if (FPSPlayerComponent && FPSPlayerComponent->hitPoints < 1)
+    if (const KitPlayer* player = KitPlayer::of(FPSPlayerComponent); player && player->health() < 1)
         return false;
     const WeaponBehavior* w = loadout->current();
     return w && w->weaponId == scopedWeaponId && w->gameObject().activeInHierarchy() &&

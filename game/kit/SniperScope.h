@@ -12,7 +12,6 @@ class GameObject;
 class MeshRenderer;
 } // namespace engine
 class CameraControl;
-class FPSPlayer;
 class InputControl;
 class PlayerWeapons;
 
@@ -28,7 +27,7 @@ public:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<engine::Camera> CameraComponent;
-    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<engine::Component> FPSPlayerComponent; // the player (a KitPlayer)
     /// The overlay under the HUD root; shown only while the HUD itself is.
     engine::Ref<engine::GameObject> overlay;
     std::string scopedWeaponId = "sniper";

@@ -8,14 +8,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/kit/AI.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
 #include "game/kit/CameraControl.h"
+#include "game/kit/CharacterHit.h"
 #include "game/kit/ExplosiveObject.h"
 #include "game/kit/InputControl.h"
+#include "game/kit/KitPlayer.h"
 #include "game/kit/LocationDamage.h"
 #include "game/kit/MineExplosion.h"
 #include "game/kit/RandomStream.h"
@@ -38,7 +38,7 @@ constexpr float kSettleRate = 8;      // per second: how fast the weapon returns
 constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
 constexpr float kKickBack = 0.04f;    // how far a shot pushes the weapon back
 
-RandomStream dice{4242};
+constexpr RunStream dice{4242};
 } // namespace
 
 void WeaponBehavior::reflect(engine::TypeBuilder<WeaponBehavior>& t) {
@@ -100,26 +100,26 @@ void WeaponBehavior::HitObject(const engine::RaycastHit& hit, Vec3 directionArg,
     case kCharacterLayer: {
         Log::info("Entered Case 13");
         Log::info("Layer Number+ ", struck.name);
-        CharacterDamage* character = struck.GetComponent<CharacterDamage>();
-        auto strike = [&] {
+        CharacterHit* character = struck.GetComponent<CharacterHit>();
+        auto hurt = [&] {
             character->ApplyplayerDamage(damageAmt, directionArg, hit.point, myTransform.get(),
                                          true, false, nullptr, 0);
-            FPSPlayerComponent->UpdateHitTime();
+            KitPlayer::required(FPSPlayerComponent).UpdateHitTime();
         };
         if (character) {
             Log::info("Name of hit object:  ", struck.name, " Character gamage not found");
-            strike();
+            hurt();
         } else {
             Log::info(" Character gamage not found");
         }
         Log::info("13 Case End");
         if (character)
-            strike();
+            hurt();
         LocationDamage* part = struck.GetComponent<LocationDamage>();
         if (part && part->AIComponent && part->AIComponent->enabled()) {
             part->ApplyDamage(damageAmt, directionArg, mainCamTransform->transform().position(),
                               myTransform.get(), true, false);
-            FPSPlayerComponent->UpdateHitTime();
+            KitPlayer::required(FPSPlayerComponent).UpdateHitTime();
         }
         break;
     }
@@ -154,7 +154,7 @@ bool WeaponBehavior::damageObject(DamageableObject* target) {
     if (!target)
         return false;
     target->ApplyDamage(damageAmt);
-    FPSPlayerComponent->UpdateHitTime();
+    KitPlayer::required(FPSPlayerComponent).UpdateHitTime();
     return true;
 }
 

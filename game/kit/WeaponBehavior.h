@@ -16,7 +16,6 @@ struct RaycastHit;
 } // namespace engine
 class CameraControl;
 class DamageableObject;
-class FPSPlayer;
 class InputControl;
 class WeaponEffects;
 
@@ -63,7 +62,7 @@ public:
 
     engine::Ref<engine::GameObject> myTransform;
     engine::Ref<engine::GameObject> mainCamTransform;
-    engine::Ref<FPSPlayer> FPSPlayerComponent;
+    engine::Ref<engine::Component> FPSPlayerComponent; // the player (a KitPlayer)
     engine::Ref<WeaponEffects> WeaponEffectsComponent;
     engine::Ref<InputControl> InputComponent;
     engine::Ref<CameraControl> CameraControlComponent;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/combat/FPSPlayer.h"
+#include "game/kit/KitPlayer.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
 
@@ -20,7 +20,7 @@ engine::Routine WeaponPickup::DestroyWeapon(float waitTime) {
 }
 
 void WeaponPickup::OnTriggerEnter(engine::Collider& other) {
-    if (pickedUp || !other.gameObject().GetComponent<FPSPlayer>())
+    if (pickedUp || !other.gameObject().GetComponent<KitPlayer>())
         return;
     auto* loadout = other.gameObject().GetComponentInChildren<PlayerWeapons>();
     WeaponBehavior* weapon = loadout ? loadout->weaponAt(weaponNumber) : nullptr;

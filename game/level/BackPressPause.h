@@ -1,3 +1,5 @@
+// No scene uses this: the level's own pause (UIManager) answers the back key, and a second toggle
+// of the same menu would fight it.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,3 +1,5 @@
+// No scene uses this: the level's failed panel is GameOverHandler's, which pays the level's coins;
+// this count-up form pays and saves nothing.
 #pragma once
 
 #include "game/level/CountUpPanel.h"

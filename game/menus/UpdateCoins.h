@@ -1,3 +1,5 @@
+// No scene uses this: nothing writes the "score" key it shows, so it would always read 0; the coin
+// labels show the progress record's coins.
 #pragma once
 
 #include "engine/core/Component.h"

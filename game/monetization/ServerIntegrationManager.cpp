@@ -1,15 +1,15 @@
 #include "game/monetization/ServerIntegrationManager.h"
 
+#include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpGet.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/MonetizationData.h"
 #include "game/core/Required.h"
 #include "game/monetization/MonetizationManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -22,12 +22,6 @@ constexpr const char* kMed = "Med";
 constexpr const char* kLow = "Low";
 constexpr const char* kOn = "true";
 constexpr int kFallbackCode = MonetizationData::kHighCode;
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool is(const Member& value, const char* text) {
     return value && *value == text;
@@ -96,29 +90,17 @@ bool ServerIntegrationManager::ChecksSetFromServer(const Member& value) {
 
 bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& record,
                                      std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "the response is not JSON";
-        return false;
-    }
-    if (document.is_null()) {
-        error = "the response is the JSON value null";
-        return false;
-    }
-    if (!document.is_object()) {
-        error = std::string("the response is a JSON ") + document.type_name() + ", not an object";
-        return false;
-    }
+    // Unknown members are ignored; a value that is no string counts as none.
+    constexpr engine::JsonReadOptions kLenient{.anyCase = true, .skipWrongTypes = true};
     ServerDataAds parsed;
-    const engine::TypeDesc* type = engine::typeOf<ServerDataAds>();
-    for (const auto& [name, value] : document.items()) {
-        std::string key = lowered(name);
-        auto field =
-            std::find_if(type->fields.begin(), type->fields.end(),
-                         [&](const engine::FieldDesc& f) { return lowered(f.name) == key; });
-        if (field == type->fields.end() || !value.is_string())
-            continue; // unknown members are ignored; a value that is no string counts as none
-        *static_cast<Member*>(field->address(&parsed)) = value.get<std::string>();
+    engine::JsonReadResult result = engine::fromJson(text, parsed, kLenient);
+    if (result.status == engine::JsonReadResult::Status::NoRecord) {
+        error = "the response is empty or the JSON value null";
+        return false;
+    }
+    if (!result.ok()) {
+        error = result.error;
+        return false;
     }
     record = std::move(parsed);
     return true;
@@ -161,6 +143,7 @@ std::string ServerIntegrationManager::download() const {
     using std::chrono::milliseconds;
     auto total = milliseconds(static_cast<long long>(std::max(0.0f, TimeoutSeconds) * 1000));
     engine::HttpOptions options;
+    options.userAgent = engine::Engine::current().product().name;
     options.totalTimeout = total;
     options.connectTimeout =
         std::min(total, milliseconds(static_cast<long long>(kConnectTimeoutSeconds * 1000)));

@@ -6,6 +6,7 @@
 #include "scenes/content/Shapes.h"
 
 #include <array>
+#include <cmath>
 
 namespace content {
 
@@ -397,6 +398,27 @@ MeshPtr makeHayBale() {
     return b.build("hayBale");
 }
 
+MeshPtr makeRingLift() {
+    MeshBuilder b;
+    constexpr int kSides = 16, kPosts = 6;
+    constexpr float kRailHeight = 1.0f;
+    b.cylinder({}, kRingLiftRadius, kRingLiftDeck, kSides, pal::kMetalDark);
+    b.cylinder({0, kRingLiftDeck, 0}, kRingLiftRadius * 0.55f, 0.02f, kSides, pal::kRust);
+    // The railing: posts around the rim joined by a ring of beams at hand height.
+    Vec3 previous;
+    for (int i = 0; i <= kSides; ++i) {
+        float angle = 2 * engine::kPi * static_cast<float>(i) / kSides;
+        Vec3 rim{std::cos(angle) * kRingLiftRadius * 0.95f, kRingLiftDeck + kRailHeight,
+                 std::sin(angle) * kRingLiftRadius * 0.95f};
+        if (i > 0)
+            b.beam(previous, rim, 0.05f, pal::kMetal);
+        if (i % (kSides / kPosts) == 0 && i < kSides)
+            b.beam({rim.x, kRingLiftDeck, rim.z}, rim, 0.06f, pal::kMetal);
+        previous = rim;
+    }
+    return b.build("ringLift");
+}
+
 MeshPtr makeSkyDome() {
     MeshBuilder b;
     // Elevation bands from a little below the horizon up to the zenith, each one colour.
@@ -506,6 +528,10 @@ MeshPtr hayBale() {
     static const MeshPtr mesh = makeHayBale();
     return mesh;
 }
+MeshPtr ringLift() {
+    static const MeshPtr mesh = makeRingLift();
+    return mesh;
+}
 MeshPtr skyDome() {
     static const MeshPtr mesh = makeSkyDome();
     return mesh;
@@ -515,7 +541,7 @@ std::vector<MeshPtr> levelMeshes() {
     std::vector<MeshPtr> all = {groundTile(), roadSegment(), wallSegment(),     fence(),
                                 crate(),      barrel(),      explosiveBarrel(), pineTree(),
                                 leafyTree(),  streetLamp(),  gravestone(),      carWreck(),
-                                gasPump(),    hayBale(),     skyDome()};
+                                gasPump(),    hayBale(),     ringLift(),        skyDome()};
     for (int v = 0; v < kHouseVariants; ++v)
         all.push_back(house(v));
     return all;

@@ -50,6 +50,10 @@ engine::MeshPtr carWreck();
 engine::MeshPtr gasPump();
 /// Round bale lying along x.
 engine::MeshPtr hayBale();
+/// A round lift deck of radius kRingLiftRadius, its top at kRingLiftDeck, with a railing ring.
+engine::MeshPtr ringLift();
+inline constexpr float kRingLiftRadius = 1.6f;
+inline constexpr float kRingLiftDeck = 0.25f;
 /// Unit-radius dome seen from inside, centred on the origin: zenith purple to a warm horizon,
 /// a little below the horizon too. Scale it to just inside the far plane and keep it on the camera.
 engine::MeshPtr skyDome();

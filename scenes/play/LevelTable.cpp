@@ -132,6 +132,7 @@ std::vector<LevelPlan> makeTable() {
                        {P::ExplosiveBarrel, {12, -4}},
                        {P::CarWreck, {-12, -16}, 80},
                        {P::House1, {16, 19}, 225},
+                       {P::RingLift, {20, -20}},
                        {P::WeaponCache, {-4, -14}}}));
     t.push_back(level("Gas Station", kGasNight, 26, P::Wall,
                       {{0, 0}, {-10, 2}, {-10, 14}, {10, 8}, {0, 20}},
@@ -179,6 +180,7 @@ std::vector<LevelPlan> makeTable() {
                        {P::ExplosiveBarrel, {14, 4}},
                        {P::BreakableCrate, {-2, -6}, 0, 2, {1.2f, 0}},
                        {P::LeafyTree, {-26, -24}},
+                       {P::RingLift, {24, -24}},
                        {P::AppleTree, {26, 24}}},
                       8));
     t.push_back(level("Highway Crash", kHighwayBlood, 28, P::Wall,

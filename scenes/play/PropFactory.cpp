@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/RingLift.h"
 #include "game/combat/WeaponRotation.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
@@ -74,6 +75,8 @@ engine::MeshPtr meshOf(Prop prop) {
         return content::hayBale();
     case Prop::WeaponCache:
         return content::weaponMesh(kCachedWeapon);
+    case Prop::RingLift:
+        return content::ringLift();
     }
     return content::crate();
 }
@@ -95,6 +98,8 @@ float shadowOf(Prop prop) {
         return 2.3f;
     case Prop::HayBale:
         return 0.9f;
+    case Prop::RingLift:
+        return content::kRingLiftRadius;
     default:
         return 0;
     }
@@ -166,6 +171,15 @@ void cache(engine::World& world, engine::GameObject& root, engine::MeshRenderer&
     pickup->ammoAmount = kCachedShells;
 }
 
+/// The deck carries what stands on it; the railing is only looks.
+void lift(engine::GameObject& object) {
+    auto* deck = object.AddComponent<engine::BoxCollider>();
+    constexpr float kSide = 2 * content::kRingLiftRadius * 0.9f;
+    deck->size = {kSide, content::kRingLiftDeck, kSide};
+    deck->center = {0, content::kRingLiftDeck / 2, 0};
+    object.AddComponent<RingLift>();
+}
+
 void bulb(engine::World& world, engine::GameObject& lamp) {
     engine::GameObject& light = world.create("bulb", &lamp);
     light.transform().localPosition = content::kStreetLampLight;
@@ -213,6 +227,9 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
         break;
     case Prop::WeaponCache:
         cache(world, object, *renderer);
+        break;
+    case Prop::RingLift:
+        lift(object);
         break;
     case Prop::StreetLamp:
         trunk(object, 0.15f, content::kStreetLampLight.y + 0.2f);

@@ -144,7 +144,7 @@ TEST_F(InputTest, MoveButtonsCancelAndRestartingStopsFire) {
     frames(2);
     EXPECT_EQ(in.moveXButton, 0);
     EXPECT_TRUE(in.fireHold);
-    in.FPSPlayerComponent->restarting = true;
+    in.gameObject().GetComponent<FPSPlayer>()->restarting = true;
     engine().input().setButton("Right", false);
     frames(1);
     EXPECT_FALSE(in.fireHold);

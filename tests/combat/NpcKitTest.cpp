@@ -53,6 +53,25 @@ protected:
         c.ApplyDamage(500, {0, 0, 1}, c.transform().position() - Vec3{0, 0, 2}, nullptr, true,
                       false, nullptr, 0);
     }
+    /// Shots landed after each of a half-accurate gunman's shots at the player, and the
+    /// player's health then, in a fresh engine of `seed`.
+    std::vector<float> shotOutcomes(std::uint32_t seed) {
+        engine_.reset();
+        engine_ = std::make_unique<Engine>(EngineOptions{dir_.path(), {}, seed});
+        SetUp();
+        FPSPlayer& player = makePlayer({0, 0, 10});
+        NPCAttack& gun = *character(0).AIComponent->NPCAttackComponent;
+        gun.accuracy = 0.5f;
+        frames(1);
+        gun.AIComponent->target = &player.gameObject();
+        std::vector<float> outcomes;
+        for (int shot = 0; shot < 10; ++shot) {
+            advance(gun.fireRate + 0.05);
+            outcomes.push_back(static_cast<float>(gun.shotsLanded));
+            outcomes.push_back(player.hitPoints);
+        }
+        return outcomes;
+    }
     NPCRegistry* registry = nullptr;
 };
 
@@ -122,6 +141,14 @@ TEST_F(NpcKitTest, AnArmedCharacterShootsATargetInSightOnly) {
     }
     advance(3);
     EXPECT_EQ(gun.shotsLanded, 2);
+}
+
+TEST_F(NpcKitTest, EveryFreshEngineOfOneSeedPlaysTheSameShots) {
+    const std::vector<float> first = shotOutcomes(7);
+    EXPECT_GT(first[18], 0) << "some shots land";
+    EXPECT_LT(first[18], 10) << "some shots miss";
+    EXPECT_EQ(shotOutcomes(7), first) << "the draws start afresh with the engine";
+    EXPECT_NE(shotOutcomes(8), first) << "another seed, another run";
 }
 
 TEST_F(NpcKitTest, ARagdollDeathStopsTheCharacterAndDropsItsGunWithoutCounting) {

@@ -1,10 +1,13 @@
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/combat/RingLift.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/kit/NavMeshBaker.h"
@@ -137,6 +140,30 @@ TEST_F(PlaySceneTest, TheKillCounterReadsCountThenTotal) {
     EXPECT_EQ(z.enemyCount->text + EnemyHandler::instance->total->text, "0/ 10");
     z.EnemyDie(1);
     EXPECT_EQ(z.enemyCount->text + EnemyHandler::instance->total->text, "1/ 10");
+}
+
+TEST_F(PlaySceneTest, TheYardsLiftRidesItsFullHeightCarryingThePlayer) {
+    play(4);
+    UIManager::Instance->Skip();
+    RingLift& lift = *world().FindObjectOfType<RingLift>();
+    const Vec3 base = lift.transform().position();
+    auto deckHeight = [&] {
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast(base + Vec3{1, 30, 1}, Vec3{0, -1, 0}, hit, 40));
+        return hit.point.y;
+    };
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    player.transform().setPosition({base.x, deckHeight() + 0.1f, base.z});
+    float lowest = deckHeight(), highest = lowest, furthest = 0;
+    for (int step = 0; step < 50; ++step) { // 10 s: more than a whole ride up or down
+        advance(0.2);
+        float deck = deckHeight();
+        lowest = std::min(lowest, deck);
+        highest = std::max(highest, deck);
+        furthest = std::max(furthest, std::abs(player.transform().position().y - deck));
+    }
+    EXPECT_NEAR(highest - lowest, RingLift::kTravel, 0.5f);
+    EXPECT_LT(furthest, 0.5f) << "the player stays on the deck";
 }
 
 } // namespace

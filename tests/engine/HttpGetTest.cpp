@@ -30,6 +30,9 @@ protected:
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
         });
+        server_.Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("User-Agent"), "text/plain");
+        });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -166,6 +169,13 @@ TEST_F(HttpGetTest, SmallerCapFromOptions) {
     EXPECT_NE(response.error.find("limit of 4 bytes"), std::string::npos) << response.error;
     options.maxBytes = 5;
     EXPECT_TRUE(httpGet(url("/hello"), options).ok);
+}
+
+TEST_F(HttpGetTest, SendsTheCallersUserAgentOnly) {
+    EXPECT_EQ(httpGet(url("/agent")).body, "");
+    HttpOptions options;
+    options.userAgent = "tester/1.0";
+    EXPECT_EQ(httpGet(url("/agent"), options).body, "tester/1.0");
 }
 
 class HttpGetFileTest : public ::testing::Test {

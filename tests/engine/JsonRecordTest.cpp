@@ -74,4 +74,24 @@ TEST(JsonRecord, TellsNoRecordFromErrorsAndLeavesTheRecordOnError) {
     }
 }
 
+TEST(JsonRecord, LenientReadMatchesAnyCaseAndSkipsOnlyTheWrongMembers) {
+    const JsonReadOptions lenient{.anyCase = true, .skipWrongTypes = true};
+    Progress p;
+    p.Level = 4;
+    auto r =
+        fromJson(R"({"level":"seven","NAME":"Ann","speed":2,"Unlocked":[false,3]})", p, lenient);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(p.Level, 4) << "a member of the wrong type keeps the field's value";
+    EXPECT_EQ(p.Name, "Ann");
+    EXPECT_EQ(p.Speed, 2);
+    EXPECT_EQ(p.Unlocked, (std::vector<Flag>{true, false}))
+        << "a list failing half-way is put back";
+
+    Progress strict;
+    EXPECT_TRUE(fromJson(R"({"level":7})", strict).ok());
+    EXPECT_EQ(strict.Level, 0) << "without the option, names match exactly";
+    EXPECT_FALSE(fromJson("[1]", strict, lenient).ok())
+        << "a document that is no object still fails";
+}
+
 } // namespace

@@ -296,7 +296,7 @@ TEST_F(StoreTest, DefaultDataDirFollowsXdgThenHome) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdg.value_or("(unset)"));
         xdg.set(c.xdg);
-        fs::path dir = Store::defaultDataDir();
+        fs::path dir = Store::userDataDir("zedfall");
         EXPECT_EQ(dir, c.expected);
         EXPECT_TRUE(fs::is_directory(dir));
     }
