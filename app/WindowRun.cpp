@@ -30,8 +30,8 @@ namespace {
 
 /// A frame that took longer (a stall, a breakpoint) advances the game by this much only.
 constexpr double kMaxFrameSeconds = 0.1;
-/// A hidden window has no vsync to pace it.
-constexpr std::chrono::milliseconds kHiddenFrameDelay{16};
+/// Without vsync (a hidden window, or a driver that has none) nothing else paces the loop.
+constexpr std::chrono::milliseconds kUnpacedFrameDelay{16};
 constexpr double kStatusSeconds = 0.5;
 
 /// The window's frame loop: events in, one engine frame on the wall clock, sound out, present.
@@ -154,8 +154,8 @@ void WindowLoop::frame(double seconds) {
     sound_.update(engine_);
     if (shown)
         window_.present();
-    else
-        std::this_thread::sleep_for(kHiddenFrameDelay);
+    if (!shown || !window_.vsync())
+        std::this_thread::sleep_for(kUnpacedFrameDelay);
     // Opening the device can take a while; the first frame shows first.
     if (!mixer_.isOpen() && !mixer_.isSilent())
         mixer_.open();
