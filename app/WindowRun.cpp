@@ -12,15 +12,17 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
+#include "frontend/platform/EventPump.h"
+#include "frontend/platform/OpenUrl.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <thread>
 
 namespace app {
 
@@ -28,8 +30,8 @@ namespace {
 
 /// A frame that took longer (a stall, a breakpoint) advances the game by this much only.
 constexpr double kMaxFrameSeconds = 0.1;
-/// A hidden window has no vsync to pace it.
-constexpr Uint32 kHiddenFrameDelayMs = 16;
+/// Without vsync (a hidden window, or a driver that has none) nothing else paces the loop.
+constexpr std::chrono::milliseconds kUnpacedFrameDelay{16};
 constexpr double kStatusSeconds = 0.5;
 
 /// The window's frame loop: events in, one engine frame on the wall clock, sound out, present.
@@ -43,8 +45,7 @@ public:
 private:
     void connectPlatform();
     void events();
-    bool windowKey(const SDL_KeyboardEvent& e);
-    void windowEvent(const SDL_WindowEvent& e);
+    void toggleDebugView();
     void setFocus(bool focused);
     void frame(double seconds);
     void countFrame(double seconds);
@@ -59,6 +60,7 @@ private:
     frontend::InputFeed feed_{engine_.input()};
     frontend::TouchControls touch_{feed_};
     frontend::DeviceInput input_{engine_, feed_, touch_};
+    frontend::EventPump pump_{window_, input_};
     int frames_ = 0;
     double frameSeconds_ = 0;
 };
@@ -84,10 +86,7 @@ int WindowLoop::run() {
 void WindowLoop::connectPlatform() {
     // The player closes full-screen ads here; they do not end by themselves.
     engine_.system<engine::ads::AdSystem>().autoClose = false;
-    engine_.application().urlOpener = [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            engine::Log::warning("Could not open ", url, ": ", SDL_GetError());
-    };
+    engine_.application().urlOpener = frontend::openUrl;
     engine::PlatformBridge::of(engine_).screenCapture = [this](engine::ScreenPixels& out) {
         return capture(out);
     };
@@ -103,56 +102,29 @@ bool WindowLoop::capture(engine::ScreenPixels& out) {
 }
 
 void WindowLoop::events() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
+    pump_.poll([this](frontend::WindowEvent e) {
+        switch (e) {
+        case frontend::WindowEvent::Quit:
             // Quit handlers run (the progress record is saved) before the loop ends.
             engine_.application().quit();
             break;
-        case SDL_WINDOWEVENT:
-            windowEvent(e.window);
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
+        case frontend::WindowEvent::FocusLost:
             setFocus(false);
             break;
-        case SDL_APP_DIDENTERFOREGROUND:
+        case frontend::WindowEvent::FocusGained:
             setFocus(true);
             break;
-        case SDL_KEYDOWN:
-            if (windowKey(e.key))
-                break;
-            input_.handle(e);
-            break;
-        default:
-            input_.handle(e);
+        case frontend::WindowEvent::DebugViewKey:
+            toggleDebugView();
             break;
         }
-    }
+    });
 }
 
-bool WindowLoop::windowKey(const SDL_KeyboardEvent& e) {
-    if (e.repeat)
-        return false;
-    if (e.keysym.scancode == SDL_SCANCODE_F11) {
-        bool full = SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_.sdlWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        return true;
-    }
-    if (e.keysym.scancode == SDL_SCANCODE_F3) {
-        renderer_.scene().setDebugView(engine_, !renderer_.scene().debugView());
-        if (!renderer_.scene().debugView())
-            renderer_.setStatusLine({});
-        return true;
-    }
-    return false;
-}
-
-void WindowLoop::windowEvent(const SDL_WindowEvent& e) {
-    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST)
-        setFocus(false);
-    else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        setFocus(true);
+void WindowLoop::toggleDebugView() {
+    renderer_.scene().setDebugView(engine_, !renderer_.scene().debugView());
+    if (!renderer_.scene().debugView())
+        renderer_.setStatusLine({});
 }
 
 void WindowLoop::setFocus(bool focused) {
@@ -173,8 +145,7 @@ void WindowLoop::frame(double seconds) {
     input_.setPointerSpace(space);
     frontend::FrameRenderer::fitCanvases(engine_, space);
     input_.beforeFrame();
-    Uint32 flags = SDL_GetWindowFlags(window_.sdlWindow());
-    bool shown = !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    bool shown = window_.shown();
     if (shown)
         engine_.step(seconds, [this] { renderer_.draw(engine_, window_, &touch_); });
     else
@@ -183,11 +154,11 @@ void WindowLoop::frame(double seconds) {
     sound_.update(engine_);
     if (shown)
         window_.present();
+    if (!shown || !window_.vsync())
+        std::this_thread::sleep_for(kUnpacedFrameDelay);
     // Opening the device can take a while; the first frame shows first.
     if (!mixer_.isOpen() && !mixer_.isSilent())
         mixer_.open();
-    else
-        SDL_Delay(kHiddenFrameDelayMs);
     if (renderer_.scene().debugView())
         countFrame(seconds);
 }
@@ -206,20 +177,9 @@ void WindowLoop::countFrame(double seconds) {
     frameSeconds_ = 0;
 }
 
-bool offscreenAskedFor() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return driver && std::strcmp(driver, "offscreen") == 0;
-}
-
-/// Without a display SDL falls back on drivers that show nothing.
-bool invisibleDriver() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
-
 /// No window: the run goes on headless, unless offscreen rendering was asked for outright.
 int withoutWindow(const AppOptions& options, const std::string& reason) {
-    if (offscreenAskedFor()) {
+    if (frontend::Window::offscreenRequested()) {
         std::cerr << "zedfall: " << reason << "\n";
         return 1;
     }
@@ -235,9 +195,9 @@ int runWindow(const AppOptions& options) {
         return runScreenshot(options);
     std::string error;
     std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
-    if (window && invisibleDriver() && !offscreenAskedFor()) {
-        error = std::string("no display: SDL found only its \"") + SDL_GetCurrentVideoDriver() +
-                "\" video driver";
+    // Without a display SDL falls back on drivers that show nothing.
+    if (window && window->invisible() && !frontend::Window::offscreenRequested()) {
+        error = "no display: SDL found only its \"" + window->videoDriver() + "\" video driver";
         window.reset();
     }
     if (!window)

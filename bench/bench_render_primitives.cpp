@@ -148,7 +148,7 @@ void frame(bool with3d, bool withUi) {
         scene->draw3d();
     if (withUi)
         scene->drawUi();
-    glFinish();
+    scene->window->finish();
     scene->window->present();
 }
 

@@ -91,13 +91,13 @@ public:
     void frame() {
         touch_.sync(engine_.world());
         engine_.step(kFrame, [this] { draw(); });
-        glFinish();
+        screen->window->finish();
         screen->window->present();
     }
     /// The drawing alone, of the frame the engine last stepped.
     void drawOnly() {
         draw();
-        glFinish();
+        screen->window->finish();
         screen->window->present();
     }
 

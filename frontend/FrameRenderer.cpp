@@ -5,6 +5,7 @@
 #include "frontend/world/CameraPick.h"
 
 #include <cstdlib>
+#include <epoxy/gl.h>
 #include <filesystem>
 
 namespace frontend {

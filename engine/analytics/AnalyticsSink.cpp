@@ -43,6 +43,13 @@ long long unixMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+/// The event's line, stamped with the wall clock.
+std::string stampedLine(Json event) {
+    event["t"] = unixMilliseconds();
+    // Text that is not UTF-8 is kept readable rather than refused.
+    return event.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 } // namespace
 
 AnalyticsSink::AnalyticsSink(std::filesystem::path dataDir) : file_(dataDir / fileName) {}
@@ -62,13 +69,11 @@ const char* AnalyticsSink::statusName(ProgressionStatus status) {
 }
 
 void AnalyticsSink::initialize() {
-    Json event = {{"event", "init"}};
-    record("init", event);
+    record("init", stampedLine({{"event", "init"}}));
 }
 
 void AnalyticsSink::designEvent(std::string_view name) {
-    Json event = {{"event", "design"}, {"name", name}};
-    record("design " + Journal::quote(name), event);
+    record("design " + Journal::quote(name), stampedLine({{"event", "design"}, {"name", name}}));
 }
 
 void AnalyticsSink::designEvent(std::string_view name, float value) {
@@ -76,12 +81,13 @@ void AnalyticsSink::designEvent(std::string_view name, float value) {
         Log::warning("analytics: design event \"", name, "\" has no finite value (",
                      shortest(value), ")");
     Json event = {{"event", "design"}, {"name", name}, {"value", jsonNumber(value)}};
-    record("design " + Journal::quote(name) + " " + shortest(value), event);
+    record("design " + Journal::quote(name) + " " + shortest(value), stampedLine(std::move(event)));
 }
 
 void AnalyticsSink::progressionEvent(ProgressionStatus status, std::string_view p1) {
     Json event = {{"event", "progression"}, {"status", statusName(status)}, {"p1", p1}};
-    record(std::string("progression ") + statusName(status) + " " + Journal::quote(p1), event);
+    record(std::string("progression ") + statusName(status) + " " + Journal::quote(p1),
+           stampedLine(std::move(event)));
 }
 
 void AnalyticsSink::progressionEvent(ProgressionStatus status, std::string_view p1,
@@ -89,21 +95,19 @@ void AnalyticsSink::progressionEvent(ProgressionStatus status, std::string_view 
     Json event = {{"event", "progression"}, {"status", statusName(status)}, {"p1", p1}, {"p2", p2}};
     record(std::string("progression ") + statusName(status) + " " + Journal::quote(p1) + " " +
                Journal::quote(p2),
-           event);
+           stampedLine(std::move(event)));
 }
 
-void AnalyticsSink::record(const std::string& journalText, Json& event) {
+void AnalyticsSink::record(const std::string& journalText, const std::string& line) {
     Journal::add(journalPrefix + journalText);
-    event["t"] = unixMilliseconds();
-    append(event);
+    append(line);
 }
 
-void AnalyticsSink::append(const Json& event) {
+void AnalyticsSink::append(const std::string& line) {
     std::lock_guard lock(mutex_);
     if (!ensureOpen())
         return;
-    // Text that is not UTF-8 is kept readable rather than refused.
-    out_ << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out_ << line << '\n';
     out_.flush();
     if (!out_)
         fail("cannot write to");

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -34,8 +33,9 @@ public:
     static constexpr const char* fileName = "analytics.jsonl";
 
 private:
-    void record(const std::string& journalText, nlohmann::ordered_json& event);
-    void append(const nlohmann::ordered_json& event);
+    /// Journals the event and appends its line (one JSON object) to the file.
+    void record(const std::string& journalText, const std::string& line);
+    void append(const std::string& line);
     bool ensureOpen();
     void fail(std::string_view what);
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
 
@@ -60,7 +61,7 @@ bool Mixer::open() {
     return true;
 }
 
-void Mixer::callback(void* self, Uint8* stream, int bytes) {
+void Mixer::callback(void* self, std::uint8_t* stream, int bytes) {
     static_cast<Mixer*>(self)->mix(reinterpret_cast<float*>(stream),
                                    bytes / int(sizeof(float) * kChannels));
 }

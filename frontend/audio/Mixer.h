@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "frontend/audio/VoiceSettings.h"
 
-#include <SDL2/SDL.h>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -92,7 +91,7 @@ private:
         bool stopped;
     };
 
-    static void callback(void* self, Uint8* stream, int bytes);
+    static void callback(void* self, std::uint8_t* stream, int bytes);
     void submit(Command command);
     void setPaused(bool paused);
     void apply(Command& command);
@@ -103,7 +102,7 @@ private:
     void releaseRetired();
     void forgetEnded();
 
-    SDL_AudioDeviceID device_ = 0;
+    std::uint32_t device_ = 0; // SDL_AudioDeviceID
     bool silent_ = false;
 
     // Main thread.

@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
+#include "frontend/input/GamepadInput.h"
 #include "frontend/input/KeyBindings.h"
 #include "frontend/ui/AdOverlayView.h"
+
+#include <SDL2/SDL.h>
 
 namespace frontend {
 
@@ -23,7 +26,7 @@ engine::Vec2 point(float x, float y) {
 } // namespace
 
 DeviceInput::DeviceInput(engine::Engine& engine, InputFeed& feed, TouchControls& touch)
-    : engine_(engine), feed_(feed), touch_(touch) {
+    : engine_(engine), feed_(feed), touch_(touch), gamepads_(std::make_unique<GamepadInput>()) {
     // Desktop SDL starts with text entry on; it should only run while a field has the focus.
     SDL_StopTextInput();
 }
@@ -64,7 +67,7 @@ bool DeviceInput::handle(const SDL_Event& e) {
         finger(e.tfinger);
         return true;
     default:
-        return gamepads_.handle(e, feed_);
+        return gamepads_->handle(e, feed_);
     }
 }
 

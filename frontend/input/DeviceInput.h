@@ -1,16 +1,25 @@
 #pragma once
 
 #include "engine/runtime/Engine.h"
-#include "frontend/input/GamepadInput.h"
 #include "frontend/input/InputFeed.h"
 #include "frontend/input/PointerSpace.h"
 #include "frontend/ui/TouchControls.h"
 
-#include <SDL2/SDL.h>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TextInputEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_MouseWheelEvent;
+struct SDL_TouchFingerEvent;
+
 namespace frontend {
+
+class GamepadInput;
 
 /// Turns SDL's keyboard, mouse, wheel, touch, text and controller events into the engine's
 /// input: named controls, keys, the UI pointer, the on-screen controls and typed text.
@@ -65,7 +74,7 @@ private:
     engine::Engine& engine_;
     InputFeed& feed_;
     TouchControls& touch_;
-    GamepadInput gamepads_;
+    std::unique_ptr<GamepadInput> gamepads_;
     PointerSpace space_;
     std::optional<std::int64_t> uiPointer_; // the finger (or mouse) that clicks the UI
     engine::Vec2 mouseAt_;

@@ -2,7 +2,10 @@
 
 #include "engine/log/Log.h"
 
+#include <SDL2/SDL.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
+#include <string_view>
 
 namespace frontend {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
 constexpr int kDepthBits = 24;
+constexpr const char* kOffscreenDriver = "offscreen";
 
 std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
@@ -48,7 +52,7 @@ bool Window::open(const WindowOptions& options, std::string& error) {
     // A hint, so SDL_VIDEODRIVER in the environment still wins; it only matters before the
     // video subsystem first starts.
     if (offscreen_ && !SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = sdlError("SDL video could not start");
         return false;
@@ -78,18 +82,19 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         error = std::string("The context is not OpenGL ES 3.0 or later: ") + glString(GL_VERSION);
         return false;
     }
+    driver_ = SDL_GetCurrentVideoDriver();
     vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync)
         SDL_GL_SetSwapInterval(0);
     description_ = std::string(glString(GL_VERSION)) + " on " + glString(GL_RENDERER) + " (" +
-                   SDL_GetCurrentVideoDriver() + " video)";
+                   driver_ + " video)";
     engine::Log::info("Graphics: ", description_);
     return true;
 }
 
 Window::~Window() {
     if (context_)
-        SDL_GL_DeleteContext(context_);
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_)
         SDL_DestroyWindow(window_);
     if (videoInitialised_)
@@ -126,6 +131,28 @@ void Window::beginFrame(engine::Color clear) const {
 
 void Window::present() const {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::finish() const {
+    glFinish();
+}
+
+bool Window::shown() const {
+    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void Window::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::invisible() const {
+    return driver_ == kOffscreenDriver || driver_ == "dummy";
+}
+
+bool Window::offscreenRequested() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && driver == std::string_view(kOffscreenDriver);
 }
 
 } // namespace frontend

@@ -2,9 +2,10 @@
 
 #include "engine/math/Vec.h"
 
-#include <SDL2/SDL.h>
 #include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace frontend {
 
@@ -54,24 +55,36 @@ public:
     /// Sets the viewport to the whole drawable and clears colour and depth.
     void beginFrame(engine::Color clear) const;
     void present() const;
+    /// Waits until every GL command so far has run: benchmarks time whole frames with it.
+    void finish() const;
 
-    SDL_Window* sdlWindow() const { return window_; }
-    Uint32 id() const { return SDL_GetWindowID(window_); }
+    /// False while minimised or hidden: nothing drawn would be seen.
+    bool shown() const;
+    /// Between full screen on the desktop's resolution and a window.
+    void toggleFullscreen();
+
     bool offscreen() const { return offscreen_; }
     bool vsync() const { return vsync_; }
     /// GL vendor string and version, for the start-up log line.
     const std::string& description() const { return description_; }
+    /// SDL's video driver: "x11", "wayland", or "offscreen" and "dummy", which show nothing.
+    const std::string& videoDriver() const { return driver_; }
+    /// The driver shows nothing: there was no display to open the window on.
+    bool invisible() const;
+    /// SDL_VIDEODRIVER asks for offscreen rendering outright.
+    static bool offscreenRequested();
 
 private:
     Window() = default;
     bool open(const WindowOptions& options, std::string& error);
 
     SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    void* context_ = nullptr; // SDL_GLContext
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool vsync_ = false;
     std::string description_;
+    std::string driver_;
 };
 
 } // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/ui/UiRenderer.h"
 
 #include "engine/log/Log.h"
+#include "frontend/gl/GlProgram.h"
 #include "frontend/gl/VertexStream.h"
 #include "frontend/text/Utf8.h"
 
@@ -91,6 +92,18 @@ void setTextureParameters() {
 
 } // namespace
 
+/// The pass's GL objects.
+struct UiRenderer::Gpu {
+    explicit Gpu(std::unique_ptr<GlProgram> shader) : program(std::move(shader)) {}
+
+    std::unique_ptr<GlProgram> program;
+    GLint viewport = program->uniform("uViewport");
+    GlVertexArray vao{gl::genVertexArray()};
+    GlBuffer vertexBuffer{gl::genBuffer()}, indexBuffer{gl::genBuffer()};
+    GlTexture whiteTexture{gl::genTexture()}; // bound for stretches that use no glyph page
+    std::vector<GlTexture> pageTextures;
+};
+
 std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::string& error) {
     auto program = GlProgram::create("ui", kVertex, kFragment, error);
     if (!program)
@@ -99,15 +112,12 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::st
 }
 
 UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program)
-    : scaler_(options.reference, options.match), program_(std::move(program)),
-      viewport_(program_->uniform("uViewport")), vao_(gl::genVertexArray()),
-      vertexBuffer_(gl::genBuffer()), indexBuffer_(gl::genBuffer()),
-      whiteTexture_(gl::genTexture()) {
+    : scaler_(options.reference, options.match), gpu_(std::make_unique<Gpu>(std::move(program))) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
+    glBindVertexArray(gpu_->vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer.get());
     using V = UiBatch::Vertex;
     enableAttributes({{0, 2, GL_FLOAT, GL_FALSE, offsetof(V, x)},
                       {1, 2, GL_FLOAT, GL_FALSE, offsetof(V, localX)},
@@ -118,14 +128,16 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
                       {6, 4, GL_FLOAT, GL_FALSE, offsetof(V, radial)}},
                      sizeof(V));
     glBindVertexArray(0);
-    program_->use();
-    GlProgram::set(program_->uniform("uAtlas"), 0);
+    gpu_->program->use();
+    GlProgram::set(gpu_->program->uniform("uAtlas"), 0);
     const unsigned char white = 255;
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_.get());
+    glBindTexture(GL_TEXTURE_2D, gpu_->whiteTexture.get());
     setTextureParameters();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
 }
+
+UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::begin(int drawableWidth, int drawableHeight) {
     scaler_.setDrawable(drawableWidth, drawableHeight);
@@ -274,9 +286,9 @@ void UiRenderer::uploadPages() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t i = 0; i < pages.size(); ++i) {
         GlyphAtlas::Page& page = pages[i];
-        if (i == pageTextures_.size()) {
-            pageTextures_.emplace_back(gl::genTexture());
-            glBindTexture(GL_TEXTURE_2D, pageTextures_.back().get());
+        if (i == gpu_->pageTextures.size()) {
+            gpu_->pageTextures.emplace_back(gl::genTexture());
+            glBindTexture(GL_TEXTURE_2D, gpu_->pageTextures.back().get());
             setTextureParameters();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize, 0,
                          GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
@@ -285,7 +297,7 @@ void UiRenderer::uploadPages() {
         }
         if (!page.dirty())
             continue;
-        glBindTexture(GL_TEXTURE_2D, pageTextures_[i].get());
+        glBindTexture(GL_TEXTURE_2D, gpu_->pageTextures[i].get());
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyTop, GlyphAtlas::kPageSize,
                         page.dirtyBottom - page.dirtyTop, GL_RED, GL_UNSIGNED_BYTE,
                         &page.pixels[size_t(page.dirtyTop) * GlyphAtlas::kPageSize]);
@@ -304,10 +316,10 @@ void UiRenderer::end() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_->use();
-    GlProgram::set(viewport_, d);
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
+    gpu_->program->use();
+    GlProgram::set(gpu_->viewport, d);
+    glBindVertexArray(gpu_->vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.vertices().size() * sizeof(UiBatch::Vertex)),
                  batch_.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch_.indices().size() * sizeof(uint32_t)),
@@ -316,8 +328,8 @@ void UiRenderer::end() {
     for (const UiBatch::Run& run : batch_.runs()) {
         if (run.count == 0)
             continue;
-        glBindTexture(GL_TEXTURE_2D,
-                      run.page >= 0 ? pageTextures_[size_t(run.page)].get() : whiteTexture_.get());
+        glBindTexture(GL_TEXTURE_2D, run.page >= 0 ? gpu_->pageTextures[size_t(run.page)].get()
+                                                   : gpu_->whiteTexture.get());
         glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
         ++stats_.drawCalls;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frontend/gl/GlProgram.h"
 #include "frontend/text/GlyphAtlas.h"
 #include "frontend/text/TextLayout.h"
 #include "frontend/ui/IconPainter.h"
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace frontend {
+
+class GlProgram;
 
 struct UiOptions {
     engine::Vec2 reference = UiScaler::kDefaultReference;
@@ -33,6 +34,7 @@ public:
     };
 
     static std::unique_ptr<UiRenderer> create(const UiOptions& options, std::string& error);
+    ~UiRenderer();
 
     /// How the reference space fits the drawable from the next `begin` on (see UiScaler).
     void setMatch(float match) { scaler_.setMatch(match); }
@@ -57,6 +59,8 @@ public:
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
+    struct Gpu;
+
     UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program);
     UiRect toPixels(const UiRect& r) const;
     int pixelSize(const TextStyle& style) const;
@@ -69,12 +73,7 @@ private:
     std::array<std::unique_ptr<Font>, 2> fonts_;
     GlyphAtlas atlas_;
     UiBatch batch_;
-    std::unique_ptr<GlProgram> program_;
-    GLint viewport_;
-    GlVertexArray vao_;
-    GlBuffer vertexBuffer_, indexBuffer_;
-    GlTexture whiteTexture_; // bound for stretches that use no glyph page
-    std::vector<GlTexture> pageTextures_;
+    std::unique_ptr<Gpu> gpu_;
     Stats stats_;
 };
 

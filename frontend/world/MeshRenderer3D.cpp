@@ -1,6 +1,11 @@
 #include "frontend/world/MeshRenderer3D.h"
 
+#include "frontend/gl/MeshCache.h"
 #include "frontend/gl/VertexStream.h"
+#include "frontend/world/DebugLineRenderer.h"
+#include "frontend/world/EffectRenderer.h"
+#include "frontend/world/FogUniforms.h"
+#include "frontend/world/SkyRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -119,6 +124,38 @@ void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
 
 } // namespace
 
+struct MeshRenderer3D::Gpu {
+    struct Shader {
+        std::unique_ptr<GlProgram> program;
+        FogUniforms fog;
+        GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
+    };
+    struct Draw {
+        const MeshCache::GpuMesh* gpu;
+        size_t first; // instance in the upload
+        bool mirrored;
+    };
+    struct Ordered {
+        const MeshCache::GpuMesh* gpu;
+        Batch* batch;
+    };
+    static constexpr int kInstanceBuffers = 8; // a few frames of passes
+
+    Gpu(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
+        std::unique_ptr<EffectRenderer> effects, std::unique_ptr<DebugLineRenderer> lines);
+
+    std::array<Shader, FogUniforms::kVariants> shaders; // by FogUniforms::Variant
+    std::unique_ptr<SkyRenderer> sky;
+    std::unique_ptr<EffectRenderer> effects;
+    std::unique_ptr<DebugLineRenderer> lines;
+    GlVertexArray vao{gl::genVertexArray()};
+    std::vector<GlBuffer> instanceBuffers;
+    size_t nextInstanceBuffer = 0;
+    MeshCache cache;
+    std::vector<Draw> draws;
+    std::vector<Ordered> order;
+};
+
 void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, bool mirrored,
                                     const Instance& instance) {
     // Meshes are aligned in memory, so the lowest address bit is free for the mirroring.
@@ -155,19 +192,18 @@ std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
     auto lines = DebugLineRenderer::create(error);
     if (!lines)
         return nullptr;
-    return std::unique_ptr<MeshRenderer3D>(new MeshRenderer3D(
-        std::move(programs), std::move(sky), std::move(effects), std::move(lines)));
+    return std::unique_ptr<MeshRenderer3D>(new MeshRenderer3D(std::make_unique<Gpu>(
+        std::move(programs), std::move(sky), std::move(effects), std::move(lines))));
 }
 
-MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
-                               std::unique_ptr<EffectRenderer> effects,
-                               std::unique_ptr<DebugLineRenderer> lines)
-    : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
-      vao_(gl::genVertexArray()) {
+MeshRenderer3D::Gpu::Gpu(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
+                         std::unique_ptr<EffectRenderer> effects,
+                         std::unique_ptr<DebugLineRenderer> lines)
+    : sky(std::move(sky)), effects(std::move(effects)), lines(std::move(lines)) {
     for (int i = 0; i < kInstanceBuffers; ++i)
-        instanceBuffers_.emplace_back(gl::genBuffer());
-    for (size_t v = 0; v < shaders_.size(); ++v) {
-        Shader& s = shaders_[v];
+        instanceBuffers.emplace_back(gl::genBuffer());
+    for (size_t v = 0; v < shaders.size(); ++v) {
+        Shader& s = shaders[v];
         s.program = std::move(programs[v]);
         s.fog.locate(*s.program);
         s.viewProjection = s.program->uniform("uViewProjection");
@@ -176,7 +212,7 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
         s.skyAmbient = s.program->uniform("uSkyAmbient");
         s.groundAmbient = s.program->uniform("uGroundAmbient");
     }
-    glBindVertexArray(vao_.get());
+    glBindVertexArray(vao.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
     for (GLuint a = kModel; a <= kNormalMatrix + 2; ++a) {
@@ -186,15 +222,23 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
     glBindVertexArray(0);
 }
 
+MeshRenderer3D::MeshRenderer3D(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+
+MeshRenderer3D::~MeshRenderer3D() = default;
+
+size_t MeshRenderer3D::cachedMeshes() const {
+    return gpu_->cache.size();
+}
+
 void MeshRenderer3D::begin(const Camera3D& camera, const SceneLighting& lighting) {
     camera_ = camera;
     lighting_ = lighting;
     stats_ = {};
     opaque_.clear();
     transparent_.clear();
-    effects_->clear();
-    lines_->clear();
-    cache_.collect();
+    gpu_->effects->clear();
+    gpu_->lines->clear();
+    gpu_->cache.collect();
 }
 
 void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model,
@@ -212,15 +256,15 @@ void MeshRenderer3D::drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& m
 }
 
 void MeshRenderer3D::drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness) {
-    effects_->addShadow(groundPoint, radius, darkness);
+    gpu_->effects->addShadow(groundPoint, radius, darkness);
 }
 
 void MeshRenderer3D::drawParticles(const ParticleSystem& particles) {
-    effects_->addParticles(particles, camera_);
+    gpu_->effects->addParticles(particles, camera_);
 }
 
 void MeshRenderer3D::drawLine(engine::Vec3 a, engine::Vec3 b, engine::Color color) {
-    lines_->add(a, b, color);
+    gpu_->lines->add(a, b, color);
 }
 
 void MeshRenderer3D::end() {
@@ -236,12 +280,12 @@ void MeshRenderer3D::end() {
     glDisable(GL_BLEND);
     drawBatches(opaque_, true);
     if (lighting_.drawSky) {
-        sky_->draw(camera_, lighting_);
+        gpu_->sky->draw(camera_, lighting_);
         ++stats_.drawCalls;
     }
 
-    if (effects_->hasShadows()) {
-        effects_->drawShadows(camera_, lighting_);
+    if (gpu_->effects->hasShadows()) {
+        gpu_->effects->drawShadows(camera_, lighting_);
         ++stats_.drawCalls;
     }
     if (transparent_.used) {
@@ -250,12 +294,12 @@ void MeshRenderer3D::end() {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         drawBatches(transparent_, false);
     }
-    if (effects_->hasParticles()) {
-        effects_->drawParticles(camera_, lighting_);
+    if (gpu_->effects->hasParticles()) {
+        gpu_->effects->drawParticles(camera_, lighting_);
         ++stats_.drawCalls;
     }
-    if (!lines_->empty()) {
-        lines_->draw(camera_);
+    if (!gpu_->lines->empty()) {
+        gpu_->lines->draw(camera_);
         ++stats_.drawCalls;
     }
     glDepthMask(GL_TRUE);
@@ -273,7 +317,8 @@ float MeshRenderer3D::fullFogDepth() const {
                                                 : std::numeric_limits<float>::infinity();
 }
 
-void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum) {
+void MeshRenderer3D::cull(Batch& batch, engine::Vec3 boundsCentre, float boundsRadius,
+                          const Frustum& frustum) {
     size_t before = batch.instances.size();
     engine::Mat4 viewProjection = camera_.viewProjection();
     float depthScale =
@@ -283,8 +328,8 @@ void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Fru
     std::erase_if(batch.instances, [&](Instance& inst) {
         engine::Mat4 model;
         std::copy(std::begin(inst.model), std::end(inst.model), model.m);
-        engine::Vec3 centre = model.transformPoint(gpu.boundsCentre);
-        float radius = gpu.boundsRadius * maxScale(model);
+        engine::Vec3 centre = model.transformPoint(boundsCentre);
+        float radius = boundsRadius * maxScale(model);
         inst.depth = viewDepth(viewProjection, centre) - radius * depthScale;
         return inst.depth >= fogged || !frustum.intersectsSphere(centre, radius);
     });
@@ -292,7 +337,7 @@ void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Fru
 }
 
 void MeshRenderer3D::bindLighting() {
-    const Shader& s = shaders_[size_t(FogUniforms::variant(lighting_.fogMode))];
+    const Gpu::Shader& s = gpu_->shaders[size_t(FogUniforms::variant(lighting_.fogMode))];
     s.program->use();
     GlProgram::set(s.viewProjection, camera_.viewProjection());
     GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
@@ -305,48 +350,51 @@ void MeshRenderer3D::bindLighting() {
 }
 
 void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
-    glBindVertexArray(vao_.get());
-    order_.clear();
+    glBindVertexArray(gpu_->vao.get());
+    auto& order = gpu_->order;
+    auto& draws = gpu_->draws;
+    order.clear();
     Frustum frustum(camera_.viewProjection());
     auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
     for (size_t i = 0; i < list.used; ++i) {
         Batch& batch = list.batches[i];
-        const MeshCache::GpuMesh& gpu = cache_.get(batch.mesh);
+        const MeshCache::GpuMesh& gpu = gpu_->cache.get(batch.mesh);
         if (!gpu.drawable)
             continue;
-        cull(batch, gpu, frustum);
+        cull(batch, gpu.boundsCentre, gpu.boundsRadius, frustum);
         if (batch.instances.empty())
             continue;
         if (frontToBack)
             std::sort(batch.instances.begin(), batch.instances.end(), nearer);
-        order_.push_back({&gpu, &batch});
+        order.push_back({&gpu, &batch});
     }
     // Opaque batches go nearest first, so the rasteriser's depth test skips shading what
     // nearer surfaces already hide.
     if (frontToBack)
-        std::stable_sort(order_.begin(), order_.end(), [](const Ordered& a, const Ordered& b) {
-            return a.batch->instances.front().depth < b.batch->instances.front().depth;
-        });
+        std::stable_sort(
+            order.begin(), order.end(), [](const Gpu::Ordered& a, const Gpu::Ordered& b) {
+                return a.batch->instances.front().depth < b.batch->instances.front().depth;
+            });
     // Every batch's instances go up in one buffer; each draw starts at its own offset.
     upload_.clear();
-    draws_.clear();
-    for (const auto& [gpu, batch] : order_) {
-        draws_.push_back({gpu, upload_.size(), batch->mirrored});
+    draws.clear();
+    for (const auto& [gpu, batch] : order) {
+        draws.push_back({gpu, upload_.size(), batch->mirrored});
         upload_.insert(upload_.end(), batch->instances.begin(), batch->instances.end());
     }
-    if (draws_.empty())
+    if (draws.empty())
         return;
     bindLighting();
     // Filling a buffer that draws still waiting in the software rasteriser read makes it
     // finish them first, so every upload takes the next buffer of a ring.
-    GLuint instances = instanceBuffers_[nextInstanceBuffer_].get();
-    nextInstanceBuffer_ = (nextInstanceBuffer_ + 1) % instanceBuffers_.size();
+    GLuint instances = gpu_->instanceBuffers[gpu_->nextInstanceBuffer].get();
+    gpu_->nextInstanceBuffer = (gpu_->nextInstanceBuffer + 1) % gpu_->instanceBuffers.size();
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
                  GL_STREAM_DRAW);
-    for (size_t d = 0; d < draws_.size(); ++d) {
-        const auto& [gpu, first, mirrored] = draws_[d];
-        size_t count = (d + 1 < draws_.size() ? draws_[d + 1].first : upload_.size()) - first;
+    for (size_t d = 0; d < draws.size(); ++d) {
+        const auto& [gpu, first, mirrored] = draws[d];
+        size_t count = (d + 1 < draws.size() ? draws[d + 1].first : upload_.size()) - first;
         glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);
         glBindBuffer(GL_ARRAY_BUFFER, instances);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "frontend/gl/MeshCache.h"
+#include "engine/render/Mesh.h"
 #include "frontend/world/Camera3D.h"
-#include "frontend/world/DebugLineRenderer.h"
-#include "frontend/world/EffectRenderer.h"
-#include "frontend/world/FogUniforms.h"
 #include "frontend/world/Frustum.h"
-#include "frontend/world/SkyRenderer.h"
+#include "frontend/world/SceneLighting.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +12,8 @@
 #include <vector>
 
 namespace frontend {
+
+class ParticleSystem;
 
 /// The 3D pass. Between `begin` and `end` a scene walker hands over mesh instances, blob
 /// shadows, particles and debug lines; `end` draws them: opaque meshes (one instanced draw per
@@ -30,6 +29,7 @@ public:
 
     /// Needs the GL context current; null with the reason in `error` if a shader fails.
     static std::unique_ptr<MeshRenderer3D> create(std::string& error);
+    ~MeshRenderer3D();
 
     void begin(const Camera3D& camera, const SceneLighting& lighting);
     /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint
@@ -47,7 +47,7 @@ public:
     /// handedness). Turn culling off for meshes that do not.
     void setBackFaceCulling(bool on) { cullBackFaces_ = on; }
     const Stats& stats() const { return stats_; }
-    size_t cachedMeshes() const { return cache_.size(); }
+    size_t cachedMeshes() const;
 
 private:
     struct Instance {
@@ -71,44 +71,18 @@ private:
         void add(const engine::MeshPtr& mesh, bool mirrored, const Instance& instance);
         void clear();
     };
-    struct Draw {
-        const MeshCache::GpuMesh* gpu;
-        size_t first; // instance in the upload
-        bool mirrored;
-    };
+    /// The GL side: shaders, buffers, the mesh cache and the sky, effect and line passes.
+    struct Gpu;
 
-    struct Ordered {
-        const MeshCache::GpuMesh* gpu;
-        Batch* batch;
-    };
-
-    struct Shader {
-        std::unique_ptr<GlProgram> program;
-        FogUniforms fog;
-        GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
-    };
-
-    MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
-                   std::unique_ptr<EffectRenderer> effects,
-                   std::unique_ptr<DebugLineRenderer> lines);
+    explicit MeshRenderer3D(std::unique_ptr<Gpu> gpu);
     void drawBatches(BatchList& list, bool frontToBack);
-    void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
+    void cull(Batch& batch, engine::Vec3 boundsCentre, float boundsRadius, const Frustum& frustum);
     void bindLighting();
     float fullFogDepth() const;
 
-    std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
-    std::unique_ptr<SkyRenderer> sky_;
-    std::unique_ptr<EffectRenderer> effects_;
-    std::unique_ptr<DebugLineRenderer> lines_;
-    GlVertexArray vao_;
-    static constexpr int kInstanceBuffers = 8; // a few frames of passes
-    std::vector<GlBuffer> instanceBuffers_;
-    size_t nextInstanceBuffer_ = 0;
-    MeshCache cache_;
+    std::unique_ptr<Gpu> gpu_;
     BatchList opaque_, transparent_;
     std::vector<Instance> upload_;
-    std::vector<Draw> draws_;
-    std::vector<Ordered> order_;
     Camera3D camera_;
     SceneLighting lighting_;
     bool cullBackFaces_ = true;

@@ -7,6 +7,7 @@
 #include "support/TestEngine.h"
 #include "tests/frontend/FrontendTestUi.h"
 
+#include <SDL2/SDL.h> // the router is fed SDL's own events
 #include <gtest/gtest.h>
 
 namespace frontend {

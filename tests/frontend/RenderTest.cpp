@@ -3,6 +3,7 @@
 #include "frontend/platform/Window.h"
 #include "frontend/ui/UiRenderer.h"
 #include "frontend/world/MeshRenderer3D.h"
+#include "frontend/world/ParticleSystem.h"
 #include "tests/frontend/TestMeshes.h"
 
 #include <cstdlib>

@@ -44,6 +44,15 @@ struct PilotRun {
     }
 };
 
+/// Its arguments as a stream prints them. (`"literal" + std::string&&` inserts at the front,
+/// which GCC 12 at -O3 misreads as an overlapping copy and warns about with -Wrestrict.)
+template <typename... Parts>
+std::string printed(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
 std::string slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -184,13 +193,13 @@ TEST(AutopilotRun, ASecondSessionSpendsTheCoinsOnTheNextWeapon) {
     EXPECT_EQ(second.texts("weapon"), std::vector<std::string>{"m4 bought"});
     std::vector<std::string> coinEvents = second.texts("coins");
     ASSERT_FALSE(coinEvents.empty());
-    EXPECT_EQ(coinEvents.front(), "-1000, balance " + std::to_string(coins - kM4Price));
+    EXPECT_EQ(coinEvents.front(), printed("-", kM4Price, ", balance ", coins - kM4Price));
 
     // The next level opens with the new weapon in hand.
     int next = highestWon(printedResults(first)) + 1;
     EXPECT_EQ(printedResults(second).size(), 1u);
-    EXPECT_TRUE(printedResults(second).front().ends_with(" " + std::to_string(next)));
-    EXPECT_NE(second.output.find("level " + std::to_string(next) + " starts"), std::string::npos);
+    EXPECT_TRUE(printedResults(second).front().ends_with(printed(" ", next)));
+    EXPECT_NE(second.output.find(printed("level ", next, " starts")), std::string::npos);
     EXPECT_NE(second.output.find("m4 in hand"), std::string::npos) << second.output;
 
     Stored s = stored(dir.path());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace frontend {
+
+class DeviceInput;
+class Window;
+
+/// What the window's events ask of the program, beyond the input they carry.
+enum class WindowEvent {
+    Quit,         // the window was closed or the system asks the program to end
+    FocusLost,    // the window or the app went to the background
+    FocusGained,  // and came back
+    DebugViewKey, // F3: the debug view on or off
+};
+
+/// Drains the desktop's event queue once a frame, in the order the events came: input goes to
+/// the device input, F11 toggles full screen, and the window's own events go to the program.
+class EventPump {
+public:
+    EventPump(Window& window, DeviceInput& input) : window_(window), input_(input) {}
+
+    void poll(const std::function<void(WindowEvent)>& onWindowEvent);
+
+private:
+    Window& window_;
+    DeviceInput& input_;
+};
+
+} // namespace frontend

@@ -1,0 +1,3 @@
+#pragma once
+// Names the engine's JSON library in a header.
+#include <nlohmann/json_fwd.hpp>

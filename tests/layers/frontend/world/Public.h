@@ -1,0 +1,3 @@
+#pragma once
+// Names no library: anyone above may include it.
+#include <memory>
