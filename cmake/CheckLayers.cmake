@@ -16,8 +16,6 @@ set(allowed_app app engine game scenes frontend)
 set(library_frontend "^(SDL2/|SDL[_.]|epoxy/|GL/|GLES[23]?/|EGL/)")
 set(library_engine
   "^(btBullet|LinearMath/|BulletCollision/|BulletDynamics/|Recast|Detour|sqlite3|curl/|nlohmann/)")
-# Temporary: the server integration still parses its replies with nlohmann-json.
-set(exempt "game/monetization/ServerIntegrationManager.cpp:nlohmann/json.hpp")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp
@@ -93,7 +91,7 @@ foreach(file ${files})
       if(path IN_LIST private AND NOT layer STREQUAL target AND NOT area STREQUAL "tests/${target}")
         list(APPEND faults "${file}: ${path} names a library private to ${target}/")
       endif()
-    elseif(name MATCHES "^<" AND layer IN_LIST layers AND NOT "${file}:${path}" IN_LIST exempt)
+    elseif(name MATCHES "^<" AND layer IN_LIST layers)
       foreach(owner frontend engine)
         if(path MATCHES "${library_${owner}}" AND NOT layer STREQUAL owner)
           list(APPEND faults "${file}: ${path} belongs to ${owner}/")
