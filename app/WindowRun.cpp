@@ -82,6 +82,7 @@ int WindowLoop::run() {
 }
 
 void WindowLoop::connectPlatform() {
+    engine_.time().wallClock = true;
     // The player closes full-screen ads here; they do not end by themselves.
     engine_.system<engine::ads::AdSystem>().autoClose = false;
     engine_.application().urlOpener = [](const std::string& url) {
