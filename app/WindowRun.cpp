@@ -251,7 +251,8 @@ int runWindow(const AppOptions& options) {
         return 1;
     }
     WindowLoop loop(game, *window, *renderer);
-    return loop.run();
+    int code = loop.run();
+    return game.finish(code);
 }
 
 } // namespace app

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kIntPrefix = "int:";
+constexpr std::size_t kShownOfOverlongLine = 40;
 
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -21,6 +22,16 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && blank(s.back()))
         s.remove_suffix(1);
     return s;
+}
+
+/// A line past the limit is refused whole; its text in the report is cut short.
+bool overlong(std::string_view raw, ScriptLine& line) {
+    if (raw.size() <= ScriptParser::kMaxLineLength)
+        return false;
+    line.text = std::string(raw.substr(0, kShownOfOverlongLine)) + "...";
+    line.error = "a line may hold at most " + std::to_string(ScriptParser::kMaxLineLength) +
+                 " characters, this one holds " + std::to_string(raw.size());
+    return true;
 }
 
 } // namespace
@@ -77,7 +88,12 @@ std::vector<ScriptLine> ScriptParser::lines(std::string_view text) {
         std::size_t end = std::min(text.find('\n', pos), text.size());
         std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
-        ScriptLine line{++number, std::string(trim(raw)), {}, {}};
+        ScriptLine line{++number, {}, {}, {}};
+        if (overlong(raw, line)) {
+            out.push_back(std::move(line));
+            continue;
+        }
+        line.text = std::string(trim(raw));
         try {
             line.tokens = tokenize(raw);
         } catch (const ScriptError& e) {
