@@ -11,6 +11,9 @@ namespace app {
 namespace {
 
 constexpr int kMaxFps = 1000;
+// Far beyond any real use, and small enough that frame counts stay in range.
+constexpr double kMaxAtSeconds = 24 * 60 * 60;
+constexpr int kMaxLevels = 10000;
 
 template <class T>
 std::optional<T> whole(std::string_view text) {
@@ -25,7 +28,7 @@ std::optional<double> seconds(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value) || value < 0)
+        !std::isfinite(value) || value < 0 || value > kMaxAtSeconds)
         return std::nullopt;
     return value;
 }
@@ -95,8 +98,8 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             chosenLevel = *level;
         } else if (name == "--levels") {
             o.levels = whole<int>(value);
-            if (!o.levels || *o.levels < 1)
-                return bad("a whole number of 1 or more");
+            if (!o.levels || *o.levels < 1 || *o.levels > kMaxLevels)
+                return bad("a whole number from 1 to 10000");
         } else if (name == "--journal") {
             if (value.empty())
                 return bad("a file name");
@@ -108,7 +111,7 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
-                return bad("seconds (0 or more)");
+                return bad("seconds from 0 to 86400");
             o.screenshotAt = *s;
             at = true;
         }

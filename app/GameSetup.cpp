@@ -4,6 +4,8 @@
 #include "scenes/MonetizationSetup.h"
 #include "scenes/SceneCatalog.h"
 
+#include <iostream>
+
 namespace app {
 
 namespace {
@@ -39,6 +41,18 @@ GameSetup::GameSetup(const AppOptions& options)
         scenes::setConfigUrl(options.configUrl);
     if (options.seed)
         engine_->system<engine::ads::AdSystem>().setSeed(*options.seed);
+}
+
+int GameSetup::finish(int code) {
+    bool written = true;
+    for (const std::string& failure :
+         {logFile_.failure(), journalFile_ ? journalFile_->failure() : std::string()}) {
+        if (failure.empty())
+            continue;
+        std::cerr << "zedfall: " << failure << "\n";
+        written = false;
+    }
+    return written || code != 0 ? code : 1;
 }
 
 void GameSetup::loadStartupScene() {

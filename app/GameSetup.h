@@ -20,6 +20,9 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     /// Opens the scene the game starts in.
     void loadStartupScene();
+    /// The run's exit status: `code`, or 1 when its log or journal could not be written, the
+    /// reason printed.
+    int finish(int code);
 
 private:
     std::filesystem::path dataDir_;

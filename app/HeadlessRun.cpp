@@ -13,7 +13,8 @@ int runScript(const AppOptions& options) {
     if (!script)
         return 2;
     ScriptSession session(options, std::cout);
-    return session.driver().run(*script).exitCode();
+    int code = session.driver().run(*script).exitCode();
+    return session.game().finish(code);
 }
 
 int runAutopilot(const AppOptions& options) {
@@ -25,7 +26,8 @@ int runAutopilot(const AppOptions& options) {
     settings.seed = options.seed.value_or(settings.seed);
     autopilot::Autopilot pilot(game.engine(), settings, log);
     game.loadStartupScene();
-    return pilot.run();
+    int code = pilot.run();
+    return game.finish(code);
 }
 
 } // namespace app

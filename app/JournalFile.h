@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 
 namespace app {
 
@@ -16,9 +17,17 @@ public:
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
 
+    /// Writes out what is buffered; why the journal could not be written whole, empty when it
+    /// could.
+    std::string failure();
+
 private:
+    void noteFailure();
+
+    std::filesystem::path file_;
     std::ofstream out_;
     std::mutex mutex_;
+    std::string failure_;
     int sink_ = 0;
 };
 

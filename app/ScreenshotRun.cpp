@@ -114,7 +114,7 @@ int runScripted(const AppOptions& options, Shot& shot) {
     if (!shot.taken())
         std::cerr << "zedfall: the run ended at " << engine.time().realtime
                   << " s, before the screenshot's moment\n";
-    return shot.saved() && scriptResult == 0 ? 0 : 1;
+    return session.game().finish(shot.saved() && scriptResult == 0 ? 0 : 1);
 }
 
 int runUnscripted(const AppOptions& options, Shot& shot) {
@@ -135,7 +135,7 @@ int runUnscripted(const AppOptions& options, Shot& shot) {
     if (!shot.taken())
         std::cerr << "zedfall: the game quit at " << engine.time().realtime
                   << " s, before the screenshot's moment\n";
-    return shot.saved() ? 0 : 1;
+    return game.finish(shot.saved() ? 0 : 1);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <system_error>
 
 namespace app {
 
@@ -19,15 +19,26 @@ ScriptSession::ScriptSession(const AppOptions& options, std::ostream& out)
 }
 
 std::optional<std::string> ScriptSession::read(const std::filesystem::path& script) {
-    std::ifstream file(script, std::ios::binary);
-    if (!file) {
-        std::cerr << "zedfall: cannot read the script " << script << ": " << std::strerror(errno)
-                  << "\n";
+    auto refuse = [&](const std::string& why) {
+        std::cerr << "zedfall: cannot read the script " << script << ": " << why << "\n";
         return std::nullopt;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec))
+        return refuse("it is a directory");
+    std::ifstream file(script, std::ios::binary);
+    if (!file)
+        return refuse(std::strerror(errno));
+    // Read to one byte past the limit, so that endless sources (/dev/zero) are refused too.
+    const std::size_t limit = engine::ScriptParser::kMaxScriptBytes;
+    std::string text(limit + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        return refuse(std::strerror(errno));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > limit)
+        return refuse("a script may hold at most " + std::to_string(limit / (1024 * 1024)) + " MB");
+    return text;
 }
 
 } // namespace app

@@ -84,6 +84,7 @@ int WindowLoop::run() {
 }
 
 void WindowLoop::connectPlatform() {
+    engine_.time().wallClock = true;
     // The player closes full-screen ads here; they do not end by themselves.
     engine_.system<engine::ads::AdSystem>().autoClose = false;
     engine_.application().urlOpener = frontend::openUrl;
@@ -210,7 +211,8 @@ int runWindow(const AppOptions& options) {
         return 1;
     }
     WindowLoop loop(game, *window, *renderer);
-    return loop.run();
+    int code = loop.run();
+    return game.finish(code);
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Intent.h"
 #include "game/core/MonetizationData.h"
 #include "game/monetization/MonetizationManager.h"
 #include "game/monetization/ServerIntegrationManager.h"
@@ -9,8 +10,6 @@
 #include "scenes/SceneCatalog.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -37,24 +36,6 @@ constexpr const char* kBigBanner = "ca-app-pub-6172803394415729/7713981364";
 
 std::optional<std::string>& urlOverride() {
     static std::optional<std::string> url;
-    return url;
-}
-
-bool unreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
-}
-
-std::string fileUrl(const fs::path& path) {
-    std::string url = "file://";
-    for (unsigned char c : path.string()) {
-        if (unreserved(c)) {
-            url += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            url += escaped;
-        }
-    }
     return url;
 }
 
@@ -99,7 +80,7 @@ std::string configUrl() {
 }
 
 std::string bundledConfigUrl() {
-    return fileUrl(fs::absolute(bundledConfigPath()));
+    return engine::fileUri(bundledConfigPath().string());
 }
 
 void addMonetization(engine::GameObject& managerObject) {

@@ -3,6 +3,7 @@
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <curl/curl.h>
 #include <memory>
 #include <strings.h>
@@ -16,6 +17,8 @@ constexpr const char* allowedProtocols = "http,https,file";
 constexpr const char* redirectProtocols = "http,https";
 constexpr long httpOkFirst = 200;
 constexpr long httpOkLast = 299;
+/// How long a wait for the network may go before the transfer checks for cancellation itself.
+constexpr int kPollMs = 100;
 
 // A function-local static is initialised once even when several threads race to the first GET.
 CURLcode globalInit() {
@@ -74,45 +77,98 @@ std::string tooLargeError(std::size_t maxBytes) {
     return "response larger than the limit of " + std::to_string(maxBytes) + " bytes";
 }
 
-HttpResponse perform(const std::string& url, const HttpOptions& options) {
+std::string outcome(CURLcode rc, const char* errorBuffer) {
+    return errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+}
+
+void finish(CURL* curl, CURLcode rc, const HttpOptions& options, Transfer& transfer,
+            const char* errorBuffer, HttpResponse& response) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        response.error = tooLargeError(options.maxBytes);
+    } else if (rc != CURLE_OK) {
+        response.error = outcome(rc, errorBuffer);
+    } else {
+        response.body = std::move(transfer.body);
+        bool fileRead = response.status == 0 && isFileScheme(curl);
+        response.ok = fileRead || (response.status >= httpOkFirst && response.status <= httpOkLast);
+        if (!response.ok)
+            response.error = "HTTP status " + std::to_string(response.status);
+    }
+}
+
+/// Runs the transfer until it ends or is cancelled; the transfer's own result.
+CURLcode drive(CURLM* multi, const std::atomic<bool>& cancelled) {
+    int running = 1;
+    while (!cancelled) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (running == 0)
+            break;
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE)
+            return message->data.result;
+    return CURLE_ABORTED_BY_CALLBACK;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(std::string url, HttpOptions options)
+    : url_(std::move(url)), options_(options) {
+    if (globalInit() == CURLE_OK)
+        multi_ = curl_multi_init();
+}
+
+HttpTransfer::~HttpTransfer() {
+    if (multi_)
+        curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void HttpTransfer::cancel() {
+    cancelled_ = true;
+    if (multi_)
+        curl_multi_wakeup(static_cast<CURLM*>(multi_)); // ends a poll that is waiting now
+}
+
+HttpResponse HttpTransfer::run() {
     HttpResponse response;
     if (CURLcode init = globalInit(); init != CURLE_OK) {
         response.error = std::string("libcurl cannot start: ") + curl_easy_strerror(init);
         return response;
     }
     Easy curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
+    if (!curl || !multi_) {
         response.error = "libcurl cannot create a transfer";
         return response;
     }
-    Transfer transfer{{}, options.maxBytes};
+    Transfer transfer{{}, options_.maxBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    configure(curl.get(), url, options, transfer, errorBuffer);
-    CURLcode rc = curl_easy_perform(curl.get());
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
-
-    if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
-        response.error = tooLargeError(options.maxBytes);
-    } else if (rc != CURLE_OK) {
-        response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-    } else {
-        response.body = std::move(transfer.body);
-        bool fileRead = response.status == 0 && isFileScheme(curl.get());
-        response.ok = fileRead || (response.status >= httpOkFirst && response.status <= httpOkLast);
-        if (!response.ok)
-            response.error = "HTTP status " + std::to_string(response.status);
+    configure(curl.get(), url_, options_, transfer, errorBuffer);
+    auto* multi = static_cast<CURLM*>(multi_);
+    curl_multi_add_handle(multi, curl.get());
+    CURLcode rc = drive(multi, cancelled_);
+    curl_multi_remove_handle(multi, curl.get());
+    if (cancelled_) {
+        response.error = "the request was cancelled";
+        return response;
     }
+    finish(curl.get(), rc, options_, transfer, errorBuffer, response);
     return response;
 }
 
-} // namespace
-
-HttpResponse httpGet(const std::string& url, const HttpOptions& options) {
-    HttpResponse response = perform(url, options);
+void reportHttpGet(const std::string& url, const HttpResponse& response) {
     Journal::add("http GET " + Journal::quote(url) + " " + std::to_string(response.status) + " " +
                  std::to_string(response.body.size()));
     if (!response.ok)
         Log::warning("http GET ", url, " failed: ", response.error);
+}
+
+HttpResponse httpGet(const std::string& url, const HttpOptions& options) {
+    HttpResponse response = HttpTransfer(url, options).run();
+    reportHttpGet(url, response);
     return response;
 }
 

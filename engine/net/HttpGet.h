@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -19,6 +20,29 @@ struct HttpResponse {
     std::string body;  // kept for any status; empty after a transfer error
     std::string error; // why ok is false; empty when ok
 };
+
+/// One GET that another thread may cut short. `run` does the transfer, at most once, and reports
+/// nothing, so that a worker can run it and the thread that takes the answer report it.
+class HttpTransfer {
+public:
+    HttpTransfer(std::string url, HttpOptions options);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    HttpResponse run();
+    /// Safe from any thread: a transfer under way ends within moments, failing as cancelled.
+    void cancel();
+
+private:
+    std::string url_;
+    HttpOptions options_;
+    void* multi_ = nullptr; // libcurl's multi handle, which a cancel can wake
+    std::atomic<bool> cancelled_ = false;
+};
+
+/// Journals `http GET "URL" STATUS BYTES` and logs a failure as a warning.
+void reportHttpGet(const std::string& url, const HttpResponse& response);
 
 /// A blocking GET of an http, https (certificates always verified) or file:// URL. At most three
 /// redirects are followed, and only to http or https. Each call is journaled as

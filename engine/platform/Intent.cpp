@@ -3,8 +3,20 @@
 #include "engine/log/Journal.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 namespace engine {
+
+namespace {
+
+/// The unreserved characters of a URI and the path's separator; every other byte is escaped.
+bool keptInUri(unsigned char c) {
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return letter || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+} // namespace
 
 Intent& Intent::putExtra(const std::string& key, const std::string& value) {
     auto it =
@@ -38,7 +50,20 @@ std::string Intent::journalText() const {
 }
 
 std::string fileUri(const std::string& path) {
-    return "file://" + path;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    std::string uri = "file://";
+    for (unsigned char c :
+         (ec ? std::filesystem::path(path) : absolute).lexically_normal().string()) {
+        if (keptInUri(c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri;
 }
 
 } // namespace engine

@@ -30,7 +30,8 @@ struct Intent {
     std::string journalText() const;
 };
 
-/// A file URI for a local path, as the platform's file provider would hand it out.
+/// A file URI for a local path, made absolute, every byte outside the unreserved characters and
+/// `/` percent-encoded: `file:///data/My%20Image.png`.
 std::string fileUri(const std::string& path);
 
 } // namespace engine

@@ -15,6 +15,18 @@ namespace engine {
 namespace {
 
 constexpr double kTimeScaleTolerance = 1e-6;
+/// Deeper conditions would only serve to exhaust the stack of the parser and the evaluation.
+constexpr std::size_t kMaxNesting = 64;
+
+/// Refuses a run of leading `not` past the limit before any recursion into it.
+void limitNesting(std::span<const ScriptToken> tokens) {
+    std::size_t depth = 0;
+    while (depth < tokens.size() && !tokens[depth].quoted && tokens[depth].text == "not")
+        ++depth;
+    if (depth > kMaxNesting)
+        throw ScriptError("a condition may nest at most " + std::to_string(kMaxNesting) +
+                          " 'not', this one nests " + std::to_string(depth));
+}
 
 std::string format3(double seconds) {
     char buffer[32];
@@ -121,8 +133,10 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
         expectCount(args, 2, "time OP SECONDS");
         return Condition(TimeIs{compareOp(args[0]), ScriptParser::number(args[1])});
     }
-    if (word == "not")
+    if (word == "not") {
+        limitNesting(tokens);
         return Condition(Not{std::make_shared<const Condition>(parse(args))});
+    }
     std::string error;
     std::optional<FieldPath> path = head.quoted ? std::nullopt : FieldPath::parse(word, &error);
     if (!path || path->segments().size() < 2)

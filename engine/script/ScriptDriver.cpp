@@ -18,6 +18,8 @@ namespace {
 
 // Frame counts come from sums of 1/fps; a hair's tolerance keeps `wait 1` at exactly fps frames.
 constexpr double kTimeEpsilon = 1e-9;
+// A failure report names its line; a monstrous line is cut short there.
+constexpr std::size_t kShownOfFailedLine = 200;
 
 /// The length of the UTF-8 character starting with this byte.
 std::size_t utf8Length(unsigned char lead) {
@@ -129,8 +131,10 @@ ScriptResult ScriptDriver::run(std::string_view script) {
 
 void ScriptDriver::fail(int line, const std::string& text, const std::string& reason) {
     ++result_.failed;
+    std::string shown =
+        text.size() <= kShownOfFailedLine ? text : text.substr(0, kShownOfFailedLine) + "...";
     output_.line(engine_.time().realtime, "FAIL",
-                 "line " + std::to_string(line) + ": " + text + " (" + reason + ")");
+                 "line " + std::to_string(line) + ": " + shown + " (" + reason + ")");
 }
 
 void ScriptDriver::ensureStarted() {

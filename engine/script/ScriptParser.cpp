@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kIntPrefix = "int:";
+constexpr std::size_t kShownOfOverlongLine = 40;
 
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -100,6 +101,16 @@ private:
     std::size_t next_ = 0;
 };
 
+/// A line past the limit is refused whole; its text in the report is cut short.
+bool overlong(std::string_view raw, ScriptLine& line) {
+    if (raw.size() <= ScriptParser::kMaxLineLength)
+        return false;
+    line.text = std::string(raw.substr(0, kShownOfOverlongLine)) + "...";
+    line.error = "a line may hold at most " + std::to_string(ScriptParser::kMaxLineLength) +
+                 " characters, this one holds " + std::to_string(raw.size());
+    return true;
+}
+
 } // namespace
 
 std::vector<ScriptLine> ScriptParser::unroll(std::vector<ScriptLine> lines) {
@@ -158,7 +169,12 @@ std::vector<ScriptLine> ScriptParser::lines(std::string_view text) {
         std::size_t end = std::min(text.find('\n', pos), text.size());
         std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
-        ScriptLine line{++number, std::string(trim(raw)), {}, {}};
+        ScriptLine line{++number, {}, {}, {}};
+        if (overlong(raw, line)) {
+            out.push_back(std::move(line));
+            continue;
+        }
+        line.text = std::string(trim(raw));
         try {
             line.tokens = tokenize(raw);
         } catch (const ScriptError& e) {

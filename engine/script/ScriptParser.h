@@ -27,12 +27,17 @@ struct ScriptLine {
 /// The lexical side of scenario scripts: lines, words, quoting and values.
 class ScriptParser {
 public:
+    /// The most a scenario file and one of its lines may hold, far beyond any real scenario.
+    static constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+    static constexpr std::size_t kMaxLineLength = 64 * 1024;
+
     /// Splits a line into words. `#` outside quotes at the start of a word begins a comment;
     /// inside quotes `\"` and `\\` stand for `"` and `\`. Throws ScriptError for an unclosed
     /// quote, another escape, or a quote glued to a word.
     static std::vector<ScriptToken> tokenize(std::string_view line);
 
-    /// Every line that holds a command; blank and comment-only lines are left out.
+    /// Every line that holds a command; blank and comment-only lines are left out. A line over
+    /// kMaxLineLength is kept with its error set.
     static std::vector<ScriptLine> lines(std::string_view text);
 
     /// The lines with every `repeat N` ... `end` block written out N times (blocks may nest).

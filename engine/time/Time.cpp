@@ -73,4 +73,8 @@ std::uint64_t Time::frameCount() {
     return state().frameCount;
 }
 
+bool Time::wallClock() {
+    return Engine::exists() && state().wallClock;
+}
+
 } // namespace engine

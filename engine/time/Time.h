@@ -19,6 +19,9 @@ struct TimeState {
     float timeScale = 1;
     float fixedDeltaTime = kDefaultFixedDeltaTime;
     std::uint64_t frameCount = 0;
+    /// Frames come from the wall clock (the window). Otherwise they come from a virtual clock,
+    /// and work on other threads is waited for where the game asks for it, so runs repeat.
+    bool wallClock = false;
 
     /// Advances the clocks by one frame of `realSeconds`.
     void beginFrame(double realSeconds);
@@ -40,6 +43,8 @@ public:
     /// Negative scales are refused with an error; 0 stops game time.
     static void setTimeScale(float scale);
     static std::uint64_t frameCount();
+    /// See TimeState::wallClock; false when no engine runs.
+    static bool wallClock();
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Required.h"
 #include "game/core/SoundManager.h"
+#include "game/monetization/ServerIntegrationManager.h"
 
 #include <cmath>
 
@@ -69,11 +70,30 @@ void LoadingScriptHandler::Update() {
 }
 
 void LoadingScriptHandler::LoadAds() {
-    GameManager::Instance->LoadAds();
+    onceConfigured([] { GameManager::Instance->LoadAds(); });
 }
 
 void LoadingScriptHandler::ShowNecessaryAds() {
-    GameManager::Instance->FirstLoadingStart();
+    onceConfigured([] { GameManager::Instance->FirstLoadingStart(); });
+}
+
+bool LoadingScriptHandler::configurationPending() const {
+    const auto* server = gameObject().world().FindObjectOfType<ServerIntegrationManager>();
+    return server && server->waiting();
+}
+
+void LoadingScriptHandler::onceConfigured(std::function<void()> action) {
+    if (configurationPending())
+        StartCoroutine(afterConfiguration(std::move(action)));
+    else
+        action();
+}
+
+engine::Routine LoadingScriptHandler::afterConfiguration(std::function<void()> action) {
+    // Ads prepared from the built-in record would ignore what the configuration says.
+    while (configurationPending())
+        co_await engine::NextFrame{};
+    action();
 }
 
 void LoadingScriptHandler::fillBar(float seconds) {

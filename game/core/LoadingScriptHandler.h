@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
 private:
     void LoadAds();
     void ShowNecessaryAds();
+    /// Runs the action now, or once the remote ad configuration's request has settled.
+    void onceConfigured(std::function<void()> action);
+    bool configurationPending() const;
+    engine::Routine afterConfiguration(std::function<void()> action);
     void fillBar(float seconds);
     engine::Routine FirstLoadScene();
     engine::Routine SecLoadScene();

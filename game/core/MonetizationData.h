@@ -32,7 +32,8 @@ struct MonetizationData {
             .field("PausePanelBB", &MonetizationData::PausePanelBB)
             .field("LevelCompletePanelBB", &MonetizationData::LevelCompletePanelBB)
             .field("LevelFailPanelBB", &MonetizationData::LevelFailPanelBB)
-            .field("OtherSceneBB", &MonetizationData::OtherSceneBB);
+            .field("OtherSceneBB", &MonetizationData::OtherSceneBB)
+            .field("InterstitialMinSeconds", &MonetizationData::InterstitialMinSeconds);
     }
 
     // Network codes of the priority fields: the second network, then the first network's high,
@@ -71,4 +72,6 @@ struct MonetizationData {
     bool LevelCompletePanelBB = true;
     bool LevelFailPanelBB = true;
     bool OtherSceneBB = false;
+    /// No interstitial within this many real seconds of the last one shown; 0: no limit.
+    float InterstitialMinSeconds = 0;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Journal.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "game/core/MonetizationData.h"
 #include "game/core/Required.h"
 #include "game/monetization/AdmobMonetization.h"
@@ -183,7 +185,7 @@ void MonetizationManager::LoadRewardedVideoMediation() {
         call(*wrapper, "LoadRewarded", &AdsManager::LoadRewarded);
 }
 
-void MonetizationManager::showFirstReady(std::initializer_list<int> codes,
+bool MonetizationManager::showFirstReady(std::initializer_list<int> codes,
                                          std::string_view checkName, bool (AdsManager::*isLoaded)(),
                                          std::string_view showName, void (AdsManager::*show)()) {
     for (int code : codes) {
@@ -192,19 +194,33 @@ void MonetizationManager::showFirstReady(std::initializer_list<int> codes,
             continue;
         if (check(*network, checkName, isLoaded)) {
             call(*network, showName, show);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+bool MonetizationManager::interstitialTooSoon() const {
+    float least = data().InterstitialMinSeconds;
+    if (!(least > 0) || !lastInterstitial_)
+        return false;
+    double since = engine::Time::realtimeSinceStartup() - *lastInterstitial_;
+    if (since >= least)
+        return false;
+    engine::Log::info("Interstitial skipped: the last one was ", engine::toText(since),
+                      " s ago, less than ", engine::toText(static_cast<double>(least)), " s");
+    return true;
 }
 
 void MonetizationManager::ShowInterstitial(bool AdCheck) {
-    if (!AdCheck)
+    if (!AdCheck || interstitialTooSoon())
         return;
     const MonetizationData& d = data();
-    showFirstReady({d.FirstPriorityInterstitial, d.SecondPriorityInterstitial,
-                    d.ThirdPriorityInterstitial, d.FourthPriorityInterstitial},
-                   "IsInterstitialLoaded", &AdsManager::IsInterstitialLoaded, "ShowInterstitial",
-                   &AdsManager::ShowInterstitial);
+    if (showFirstReady({d.FirstPriorityInterstitial, d.SecondPriorityInterstitial,
+                        d.ThirdPriorityInterstitial, d.FourthPriorityInterstitial},
+                       "IsInterstitialLoaded", &AdsManager::IsInterstitialLoaded,
+                       "ShowInterstitial", &AdsManager::ShowInterstitial))
+        lastInterstitial_ = engine::Time::realtimeSinceStartup();
 }
 
 void MonetizationManager::ShowRewardedVideoMediation() {

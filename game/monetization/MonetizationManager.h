@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,11 +86,15 @@ private:
               std::string_view args = {});
     bool check(AdsManager& wrapper, std::string_view operation, bool (AdsManager::*fn)());
     /// Asks the networks in priority order whether their ad is loaded; the first one that has
-    /// it shows it.
-    void showFirstReady(std::initializer_list<int> codes, std::string_view checkName,
+    /// it shows it. False when none had one.
+    bool showFirstReady(std::initializer_list<int> codes, std::string_view checkName,
                         bool (AdsManager::*isLoaded)(), std::string_view showName,
                         void (AdsManager::*show)());
     std::string bigBannerArg() const;
+    /// Whether the configured least time since the last interstitial has not yet passed.
+    bool interstitialTooSoon() const;
+
+    std::optional<double> lastInterstitial_; // real time of the last interstitial shown
 };
 
 } // namespace TamarindMonetization

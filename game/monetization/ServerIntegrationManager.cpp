@@ -2,14 +2,17 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
-#include "engine/net/HttpGet.h"
+#include "engine/net/HttpFetch.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "game/core/MonetizationData.h"
 #include "game/core/Required.h"
 #include "game/monetization/MonetizationManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -64,7 +67,8 @@ void ServerIntegrationManager::ServerDataAds::reflect(engine::TypeBuilder<Server
         .field("PausePanelBB", &S::PausePanelBB)
         .field("LevelCompletePanelBB", &S::LevelCompletePanelBB)
         .field("LevelFailPanelBB", &S::LevelFailPanelBB)
-        .field("ExitPanelBB", &S::ExitPanelBB);
+        .field("ExitPanelBB", &S::ExitPanelBB)
+        .field("InterstitialMinSeconds", &S::InterstitialMinSeconds);
 }
 
 int ServerIntegrationManager::PrioritySetFromServer(const Member& value) {
@@ -86,6 +90,16 @@ int ServerIntegrationManager::BannerPrioritySetFromServer(const Member& value) {
 
 bool ServerIntegrationManager::ChecksSetFromServer(const Member& value) {
     return is(value, kOn);
+}
+
+float ServerIntegrationManager::SecondsSetFromServer(const Member& value) {
+    float seconds = 0;
+    if (!value)
+        return 0;
+    const char* end = value->data() + value->size();
+    auto [stop, ec] = std::from_chars(value->data(), end, seconds);
+    bool usable = ec == std::errc() && stop == end && std::isfinite(seconds) && seconds > 0;
+    return usable ? seconds : 0;
 }
 
 bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& record,
@@ -133,13 +147,13 @@ void ServerIntegrationManager::apply(const ServerDataAds& s, MonetizationData& d
     d.PausePanelBB = ChecksSetFromServer(s.PausePanelBB);
     d.LevelCompletePanelBB = ChecksSetFromServer(s.LevelCompletePanelBB);
     d.LevelFailPanelBB = ChecksSetFromServer(s.LevelFailPanelBB);
+    d.InterstitialMinSeconds = SecondsSetFromServer(s.InterstitialMinSeconds);
 }
 
-std::string ServerIntegrationManager::download() const {
-    if (URL.empty()) {
-        engine::Log::error("ServerIntegrationManager: no configuration URL is set");
-        return {};
-    }
+ServerIntegrationManager::ServerIntegrationManager() = default;
+ServerIntegrationManager::~ServerIntegrationManager() = default;
+
+engine::HttpOptions ServerIntegrationManager::requestOptions() const {
     using std::chrono::milliseconds;
     auto total = milliseconds(static_cast<long long>(std::max(0.0f, TimeoutSeconds) * 1000));
     engine::HttpOptions options;
@@ -148,25 +162,62 @@ std::string ServerIntegrationManager::download() const {
     options.connectTimeout =
         std::min(total, milliseconds(static_cast<long long>(kConnectTimeoutSeconds * 1000)));
     options.maxBytes = kMaxDocumentBytes;
-    // Any failure (no network, refused, an error status, too large, too slow) counts as empty.
-    engine::HttpResponse response = engine::httpGet(URL, options);
-    return response.ok ? response.body : std::string();
+    return options;
 }
 
 void ServerIntegrationManager::Start() {
     MData = TamarindMonetization::MonetizationManager::instance->MData;
     required(MData);
-    std::string text = download();
+    if (URL.empty()) {
+        switchOff("no configuration URL is set");
+        return;
+    }
+    // The request runs beside the frames; what needs its answer waits for waiting() to end.
+    fetch_ = std::make_unique<engine::HttpFetch>(URL, requestOptions());
+    deadline_ = engine::Time::realtimeSinceStartup() + std::max(0.0f, TimeoutSeconds);
+    poll();
+}
+
+void ServerIntegrationManager::Update() {
+    poll();
+}
+
+void ServerIntegrationManager::OnDestroy() {
+    fetch_.reset(); // quitting or leaving the scene never waits on the network
+}
+
+void ServerIntegrationManager::poll() {
+    if (!fetch_)
+        return;
+    std::optional<engine::HttpResponse> response = fetch_->poll();
+    if (!response && engine::Time::realtimeSinceStartup() < deadline_)
+        return;
+    if (!response) {
+        response = fetch_->abandon();
+        response->error =
+            "no answer within " + engine::toText(static_cast<double>(TimeoutSeconds)) + " s";
+    }
+    fetch_.reset();
+    settle(*response);
+}
+
+void ServerIntegrationManager::settle(const engine::HttpResponse& response) {
+    if (!response.ok) {
+        switchOff(response.error);
+        return;
+    }
     ServerDataAds record;
-    if (!text.empty()) {
-        std::string error;
-        if (!parse(text, record, error)) {
-            engine::Log::error("Remote ad configuration not used, ", error,
-                               "; the advertising record keeps its values");
-            return;
-        }
+    std::string error;
+    if (!parse(response.body, record, error)) {
+        switchOff(error);
+        return;
     }
     apply(record, *MData);
-    engine::Log::info(text.empty() ? "Remote ad configuration unavailable; every placement is off"
-                                   : "Remote ad configuration applied");
+    engine::Log::info("Remote ad configuration applied");
+}
+
+void ServerIntegrationManager::switchOff(const std::string& reason) {
+    // Whatever went wrong, no document means no ads rather than the built-in record's.
+    apply(ServerDataAds{}, *MData);
+    engine::Log::error("Remote ad configuration not used, ", reason, "; every placement is off");
 }

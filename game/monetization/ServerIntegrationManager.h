@@ -9,8 +9,15 @@
 
 struct MonetizationData;
 
-/// Fetches the remote ad configuration when it starts and writes it into the shared advertising
-/// record: the order in which networks are tried and the switch of every placement.
+namespace engine {
+class HttpFetch;
+struct HttpOptions;
+struct HttpResponse;
+} // namespace engine
+
+/// Fetches the remote ad configuration when it starts, on a worker thread, and writes it into
+/// the shared advertising record: the order in which networks are tried and the switch of every
+/// placement. Without a usable document every placement is off.
 class ServerIntegrationManager : public engine::Component {
 public:
     static constexpr const char* kTypeName = "ServerIntegrationManager";
@@ -48,6 +55,8 @@ public:
         std::optional<std::string> LevelCompletePanelBB;
         std::optional<std::string> LevelFailPanelBB;
         std::optional<std::string> ExitPanelBB;
+        /// The least time between two interstitials, as a number in a string; absent: no limit.
+        std::optional<std::string> InterstitialMinSeconds;
     };
 
     /// A document larger than this is refused rather than read.
@@ -56,14 +65,24 @@ public:
 
     std::string URL;
     std::shared_ptr<MonetizationData> MData;
-    /// Bounds the whole request, so the blocked first frame cannot hang the game.
+    /// Bounds the whole request: past it the configuration counts as unavailable.
     float TimeoutSeconds = 5;
 
+    ServerIntegrationManager();
+    ~ServerIntegrationManager() override;
+
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// True while the request is out: what needs the configuration holds until it is false.
+    bool waiting() const { return fetch_ != nullptr; }
 
     static int PrioritySetFromServer(const std::optional<std::string>& value);
     static int BannerPrioritySetFromServer(const std::optional<std::string>& value);
     static bool ChecksSetFromServer(const std::optional<std::string>& value);
+    /// A positive number of seconds; anything else, or no value, is 0 (no limit).
+    static float SecondsSetFromServer(const std::optional<std::string>& value);
 
     /// Reads a document; false with the reason when it is not a JSON object.
     static bool parse(const std::string& text, ServerDataAds& record, std::string& error);
@@ -71,5 +90,12 @@ public:
     static void apply(const ServerDataAds& record, MonetizationData& data);
 
 private:
-    std::string download() const;
+    engine::HttpOptions requestOptions() const;
+    void poll();
+    /// Applies a usable document; any failure switches every placement off, the reason logged.
+    void settle(const engine::HttpResponse& response);
+    void switchOff(const std::string& reason);
+
+    std::unique_ptr<engine::HttpFetch> fetch_;
+    double deadline_ = 0; // real time by which the answer must be in
 };

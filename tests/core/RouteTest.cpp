@@ -183,6 +183,7 @@ TEST_F(RouteTest, ThePlayInterstitialHoldsTheLoadingScreenWhileItShows) {
     startGame();
     ASSERT_GT(secondsUntilScene("MainMenu"), 0);
     frames(1);
+    scenes::advertisingRecord()->PlayButtonInterstitial = true; // as a configuration may set it
     press("MainMenuHandler.PlayButtonClick");
     EXPECT_FALSE(engine().application().focused());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), GameManager::kPausedTimeScale);

@@ -2,7 +2,10 @@
 
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpFetch.h"
+#include "engine/runtime/Engine.h"
 #include "support/Loopback.h"
+#include "support/TestEngine.h"
 
 #include <arpa/inet.h>
 #include <condition_variable>
@@ -176,6 +179,53 @@ TEST_F(HttpGetTest, SendsTheCallersUserAgentOnly) {
     HttpOptions options;
     options.userAgent = "tester/1.0";
     EXPECT_EQ(httpGet(url("/agent"), options).body, "tester/1.0");
+}
+
+TEST_F(HttpGetTest, FetchOnAWorkerIsTakenWhenItComesOnTheWallClock) {
+    testing_support::TempDir dir;
+    Engine engine(EngineOptions{dir.path()});
+    engine.time().wallClock = true;
+    HttpFetch fetch(url("/slow"), {});
+    EXPECT_FALSE(fetch.poll()) << "the server holds the request";
+    EXPECT_TRUE(Journal::entries().empty());
+    {
+        std::lock_guard lock(mutex_);
+        release_ = true;
+    }
+    released_.notify_all();
+    std::optional<HttpResponse> answer;
+    auto deadline = std::chrono::steady_clock::now() + 5s; // a bound on a hang only
+    while (!answer && std::chrono::steady_clock::now() < deadline)
+        answer = fetch.poll();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "late");
+    EXPECT_FALSE(fetch.poll()) << "handed out once";
+    ASSERT_EQ(Journal::entries().size(), 1u);
+    EXPECT_EQ(Journal::entries()[0].text, "http GET " + Journal::quote(url("/slow")) + " 200 4");
+}
+
+TEST_F(HttpGetTest, FetchOnAVirtualClockIsWaitedForWhereItIsAskedFor) {
+    testing_support::TempDir dir;
+    Engine engine(EngineOptions{dir.path()});
+    HttpFetch fetch(url("/hello"), {});
+    std::optional<HttpResponse> answer = fetch.poll();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "hello");
+}
+
+TEST_F(HttpGetTest, GivingUpOnAFetchNeverWaitsForTheServer) {
+    HttpOptions patient;
+    patient.connectTimeout = 10s;
+    patient.totalTimeout = 10s;
+    // The server holds each request for 2 s; anything near that means the client waited.
+    const auto start = std::chrono::steady_clock::now();
+    HttpResponse abandoned = HttpFetch(url("/slow"), patient).abandon();
+    { HttpFetch dropped(url("/slow"), patient); }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_FALSE(abandoned.ok);
+    EXPECT_NE(abandoned.error.find("cancelled"), std::string::npos) << abandoned.error;
+    ASSERT_EQ(Journal::entries().size(), 1u) << "only the abandoned one was taken";
+    EXPECT_EQ(Journal::entries()[0].text, "http GET " + Journal::quote(url("/slow")) + " 0 0");
 }
 
 class HttpGetFileTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Intent.h"
 #include "engine/platform/PlatformBridge.h"
 #include "game/menus/CompanyInfo.h"
 #include "game/menus/GeneralSharing.h"
@@ -77,6 +78,25 @@ TEST_F(SharingTest, SocialButtonsUseTheAppWhenInstalledAndTheWebOtherwise) {
                   (std::vector<std::string>{std::string("open-link \"") + c.facebook + "\"",
                                             std::string("open-link \"") + c.twitter + "\"",
                                             "open-link \"https://youtube.example/z\""}));
+    }
+}
+
+TEST(FileUriTest, AbsoluteAndPercentEncoded) {
+    const std::string cwd = std::filesystem::current_path().lexically_normal().string();
+    struct Case {
+        std::string path;
+        std::string uri;
+    };
+    const Case cases[] = {
+        {"/data/MyImage.png", "file:///data/MyImage.png"},
+        {"/data/My Image.png", "file:///data/My%20Image.png"},
+        {"/d/caf\xc3\xa9/a%b#c?d.png", "file:///d/caf%C3%A9/a%25b%23c%3Fd.png"},
+        {"/d/./x/../A-Z_a~9.png", "file:///d/A-Z_a~9.png"},
+        {"share/d/MyImage.png", "file://" + cwd + "/share/d/MyImage.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(engine::fileUri(c.path), c.uri);
     }
 }
 

@@ -159,6 +159,31 @@ TEST_F(MediationTest, ShownAdIsNeverLoadedAgainAndTheCheckRequestsANewObject) {
     EXPECT_TRUE(manager().High->interstitialAd->IsLoaded());
 }
 
+TEST_F(MediationTest, LeastTimeBetweenInterstitialsHoldsFromTheLastOneShown) {
+    interstitialOrder(1, 2, 3, 0);
+    data().InterstitialMinSeconds = 60;
+    loadAll();
+    auto shows = [this] {
+        engine::Journal::clear();
+        manager().ShowInterstitial(true);
+        bool shown = !journal().empty() && journal().back().ends_with("ShowInterstitial");
+        ads().close();
+        frames(1);
+        return shown;
+    };
+    EXPECT_TRUE(shows()) << "the first one is never held back";
+    advance(30);
+    engine::LogCapture log;
+    EXPECT_FALSE(shows());
+    EXPECT_TRUE(log.contains("Interstitial skipped"));
+    EXPECT_TRUE(journal().empty()) << "no network is even asked";
+    advance(30.5);
+    EXPECT_TRUE(shows()) << "60 s after the last one shown, not after the one held back";
+    advance(1);
+    data().InterstitialMinSeconds = 0; // no limit
+    EXPECT_TRUE(shows());
+}
+
 TEST_F(MediationTest, FullScreenAdTakesTheFocusUntilItClosesByItself) {
     interstitialOrder(1, 2, 3, 0);
     loadAll();

@@ -4,14 +4,18 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "scenes/MonetizationSetup.h"
+#include "scenes/SceneCatalog.h"
 #include "support/Loopback.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -42,29 +46,28 @@ MonetizationData fallback() {
     return d;
 }
 
-class ServerIntegrationTest : public ads_test::MonetizationTest {
-protected:
-    ServerIntegrationTest() {
+/// A loopback configuration server: /config serves a set body and status, /never holds every
+/// request until the server goes.
+class ConfigServer {
+public:
+    ConfigServer() {
         server_.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
             res.status = status_;
             res.set_content(body_, "application/json");
         });
         server_.Get("/never", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             released_.wait_for(lock, 30s, [this] { return release_; });
-            answered_ = true;
+            answered_ = !release_;
             res.set_content("{}", "application/json");
         });
         port_ = server_.bind_to_any_port(kLoopback);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
             std::this_thread::yield();
-        // A record unlike the fallback, so both "replaced" and "kept" show.
-        data().FirstPriorityInterstitial = 3;
-        data().FirstPriorityBanner = 0;
-        data().OtherSceneBB = true;
     }
-    ~ServerIntegrationTest() override {
+    ~ConfigServer() {
         {
             std::lock_guard lock(mutex_);
             release_ = true;
@@ -77,23 +80,19 @@ protected:
     std::string url(const std::string& path) const {
         return "http://" + std::string(kLoopback) + ":" + std::to_string(port_) + path;
     }
-
-    /// Starts a configuration component on `address` and runs its first frame.
-    void fetch(const std::string& address) {
-        auto* server =
-            world().create("ServerIntegrationManager").AddComponent<ServerIntegrationManager>();
-        server->URL = address;
-        server->TimeoutSeconds = kShortTimeout;
-        frames(1);
-    }
-    void serve(std::string body, int status = 200) {
+    void set(std::string body, int status) {
+        std::lock_guard lock(mutex_);
         body_ = std::move(body);
         status_ = status;
-        fetch(url("/config"));
+    }
+    const std::string& body() const { return body_; }
+    /// Whether /never ever answered a request (it must not while the test runs).
+    bool answered() {
+        std::lock_guard lock(mutex_);
+        return answered_;
     }
 
-    std::string record() { return engine::toJson(data()); }
-
+private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -105,6 +104,35 @@ protected:
     bool answered_ = false;
 };
 
+class ServerIntegrationTest : public ads_test::MonetizationTest {
+protected:
+    ServerIntegrationTest() {
+        // A record unlike the fallback, so both "replaced" and "kept" show.
+        data().FirstPriorityInterstitial = 3;
+        data().FirstPriorityBanner = 0;
+        data().OtherSceneBB = true;
+    }
+
+    std::string url(const std::string& path) const { return server_.url(path); }
+
+    /// Starts a configuration component on `address` and runs its first frame.
+    void fetch(const std::string& address) {
+        auto* server =
+            world().create("ServerIntegrationManager").AddComponent<ServerIntegrationManager>();
+        server->URL = address;
+        server->TimeoutSeconds = kShortTimeout;
+        frames(1);
+    }
+    void serve(std::string body, int status = 200) {
+        server_.set(std::move(body), status);
+        fetch(url("/config"));
+    }
+
+    std::string record() { return engine::toJson(data()); }
+
+    ConfigServer server_;
+};
+
 TEST_F(ServerIntegrationTest, InterstitialOrderFromFourMembersAndFallbackForTheRest) {
     serve(R"({"FirstPriorityInterstitial":"Vireo","SecondPriorityInterstitial":"Low",)"
           R"("ThirdPriorityInterstitial":"Med","FourthPriorityInterstitial":"High"})");
@@ -114,8 +142,8 @@ TEST_F(ServerIntegrationTest, InterstitialOrderFromFourMembersAndFallbackForTheR
     expected.ThirdPriorityInterstitial = 2;
     expected.FourthPriorityInterstitial = 1;
     EXPECT_EQ(record(), engine::toJson(expected));
-    EXPECT_TRUE(
-        journaled("http GET \"" + url("/config") + "\" 200 " + std::to_string(body_.size())));
+    EXPECT_TRUE(journaled("http GET \"" + url("/config") + "\" 200 " +
+                          std::to_string(server_.body().size())));
 }
 
 TEST_F(ServerIntegrationTest, EachRuleMatchesExactlyAndFallsBackOtherwise) {
@@ -150,70 +178,146 @@ TEST_F(ServerIntegrationTest, ExitPanelMemberChangesNothing) {
     EXPECT_EQ(record(), engine::toJson(fallback()));
 }
 
-TEST_F(ServerIntegrationTest, DownloadFailuresGiveTheFallbackRecord) {
+TEST_F(ServerIntegrationTest, EveryReplyThatIsNoUsableDocumentSwitchesEveryPlacementOff) {
+    const std::string padding(ServerIntegrationManager::kMaxDocumentBytes, ' ');
     struct Case {
         const char* name;
         std::function<void()> run;
+        const char* reason; // a part of the logged reason
     };
     const Case cases[] = {
-        {"empty body", [this] { serve(""); }},
-        {"404", [this] { serve(R"({"Rewarded":"true"})", 404); }},
+        {"an HTML page", [this] { serve("<html><body>Sign in to the Wi-Fi</body></html>"); },
+         "not valid JSON"},
+        {"whitespace", [this] { serve(" \n\t "); }, "empty"},
+        {"empty body", [this] { serve(""); }, "empty"},
+        {"null", [this] { serve("null"); }, "null"},
+        {"an array", [this] { serve(R"(["Rewarded", "true"])"); }, "not an object"},
+        {"a string", [this] { serve(R"("true")"); }, "not an object"},
+        {"cut short", [this] { serve(R"({"Rewarded": tru)"); }, "not valid JSON"},
+        {"404", [this] { serve(R"({"Rewarded":"true"})", 404); }, "HTTP status 404"},
         {"refused",
          [this] {
              fetch("http://" + std::string(kLoopback) + ":" +
                    std::to_string(testing_support::closedPort()) + "/config");
-         }},
+         },
+         "onnect"},
+        {"no answer", [this] { fetch(url("/never")); }, "imed out"},
+        {"oversized", [&] { serve("{\"Rewarded\":\"true\"," + padding + "}"); },
+         "larger than the limit"},
+        {"no address", [this] { fetch(""); }, "no configuration URL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *data_ = MonetizationData{};
+        *data_ = MonetizationData{}; // the built-in record, nearly every placement on
+        engine::LogCapture log;
         c.run();
         EXPECT_EQ(record(), engine::toJson(fallback()));
-    }
-}
-
-TEST_F(ServerIntegrationTest, ServerThatNeverAnswersTimesOutToTheFallback) {
-    engine::LogCapture log;
-    fetch(url("/never"));
-    EXPECT_EQ(record(), engine::toJson(fallback()));
-    // The client gave up while the server was still holding the request.
-    std::lock_guard lock(mutex_);
-    EXPECT_FALSE(answered_);
-    EXPECT_TRUE(journaled("http GET \"" + url("/never") + "\" 0 0"));
-}
-
-TEST_F(ServerIntegrationTest, ResponseThatIsNoObjectKeepsTheRecordAndLogsAnError) {
-    for (const char* body : {"{\"Rewarded\": tru", "[\"Rewarded\", \"true\"]", "null"}) {
-        SCOPED_TRACE(body);
-        std::string before = record();
-        engine::LogCapture log;
-        serve(body);
-        EXPECT_EQ(record(), before);
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Remote ad configuration not used"));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.reason));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "every placement is off"));
+    }
+    EXPECT_FALSE(server_.answered());
+}
+
+TEST_F(ServerIntegrationTest, LeastTimeBetweenInterstitialsIsAPositiveNumberInAString) {
+    const std::pair<const char*, float> cases[] = {
+        {R"("120")", 120.0f}, {R"("2.5")", 2.5f}, {R"("0")", 0.0f},   {R"("-30")", 0.0f},
+        {R"("soon")", 0.0f},  {R"("12s")", 0.0f}, {R"("nan")", 0.0f}, {"120", 0.0f},
+    };
+    for (const auto& [value, seconds] : cases) {
+        SCOPED_TRACE(value);
+        serve(std::string(R"({"LevelCompleteInterstitial":"true","InterstitialMinSeconds":)") +
+              value + "}");
+        EXPECT_FLOAT_EQ(data().InterstitialMinSeconds, seconds);
+        EXPECT_TRUE(data().LevelCompleteInterstitial);
     }
 }
 
-TEST_F(ServerIntegrationTest, OversizedResponseIsRefused) {
-    std::string padding(ServerIntegrationManager::kMaxDocumentBytes, ' ');
-    engine::LogCapture log;
-    serve("{\"Rewarded\":\"true\"," + padding + "\"OtherBanner\":\"true\"}");
-    EXPECT_EQ(record(), engine::toJson(fallback()));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "larger than the limit"));
-}
-
-TEST_F(ServerIntegrationTest, BundledDocumentTurnsEveryPlacementOnWithBothNetworks) {
+TEST_F(ServerIntegrationTest, BundledDocumentShowsInterstitialsOnlyAtLevelResults) {
     fetch(scenes::bundledConfigUrl());
     MonetizationData& d = data();
     EXPECT_EQ(d.FirstPriorityInterstitial, 0);
     EXPECT_EQ(d.SecondPriorityInterstitial, 1);
     EXPECT_EQ(d.FirstPriorityRewarded, 1);
     EXPECT_EQ(d.FirstPriorityBanner, 1);
-    for (bool on : {d.PlayButtonInterstitial, d.LevelButtonInterstitial,
-                    d.LevelCompleteInterstitial, d.LevelFailInterstitial, d.PauseButtonInterstitial,
-                    d.MenuButtonInterstitial, d.GamePlayBanner, d.OtherBanner, d.RewardedVideo,
-                    d.FirstLoadingSceneBB, d.MainMenuSceneBB, d.LoadingSceneBB, d.PausePanelBB,
-                    d.LevelCompletePanelBB, d.LevelFailPanelBB})
+    EXPECT_TRUE(d.LevelCompleteInterstitial);
+    EXPECT_TRUE(d.LevelFailInterstitial);
+    for (bool on : {d.PlayButtonInterstitial, d.LevelButtonInterstitial, d.PauseButtonInterstitial,
+                    d.MenuButtonInterstitial})
+        EXPECT_FALSE(on);
+    for (bool on : {d.GamePlayBanner, d.OtherBanner, d.RewardedVideo, d.FirstLoadingSceneBB,
+                    d.MainMenuSceneBB, d.LoadingSceneBB, d.PausePanelBB, d.LevelCompletePanelBB,
+                    d.LevelFailPanelBB})
         EXPECT_TRUE(on);
+    EXPECT_EQ(d.InterstitialMinSeconds, 0.0f);
+}
+
+/// The start-up scene as the window runs it, its configuration served by a server that never
+/// answers.
+class SilentServerStartupTest : public testing_support::EngineTest {
+protected:
+    SilentServerStartupTest() {
+        engine::Journal::clear();
+        scenes::registerScenes(engine().scenes().registry);
+        scenes::setConfigUrl(server_.url("/never"));
+        engine().time().wallClock = true; // answers are taken when they come, as in the window
+        engine().scenes().loadNow(scenes::kStartupScene);
+    }
+    ~SilentServerStartupTest() override { scenes::setConfigUrl(scenes::bundledConfigUrl()); }
+
+    static double journalTime(std::string_view text) {
+        for (const auto& e : engine::Journal::entries())
+            if (e.text.find(text) != std::string::npos)
+                return e.time;
+        return -1;
+    }
+
+    ConfigServer server_;
+};
+
+TEST_F(SilentServerStartupTest, ScreenDrawsWhileTheRequestIsOutAndTheAdsFollowTheBound) {
+    auto* request = world().FindObjectOfType<ServerIntegrationManager>();
+    ASSERT_NE(request, nullptr);
+    const float bound = request->TimeoutSeconds;
+
+    // The first second: every frame is drawn while the request is still out.
+    int drawn = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (drawn < 60 && std::chrono::steady_clock::now() - start < 1s)
+        engine().step(kFrame, [&] { ++drawn; });
+    EXPECT_EQ(drawn, 60);
+    EXPECT_TRUE(request->waiting());
+
+    // The ad preparation is due at 2 s; it waits for the configuration.
+    advance(2.5);
+    EXPECT_TRUE(request->waiting());
+    EXPECT_EQ(journalTime("ads vireo LoadInterstitial"), -1);
+    EXPECT_EQ(journalTime("analytics design \"First Loading\""), -1);
+
+    // At the bound the request is given up, every placement is off, and the ads follow.
+    engine::LogCapture log;
+    advance(bound - 3.5 + 0.1);
+    EXPECT_FALSE(request->waiting());
+    EXPECT_FALSE(server_.answered());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no answer within 5 s"));
+    EXPECT_EQ(engine::toJson(*scenes::advertisingRecord()), engine::toJson(fallback()));
+    double gaveUp = journalTime("http GET \"" + server_.url("/never") + "\" 0 0");
+    double prepared = journalTime("ads vireo LoadInterstitial");
+    double banners = journalTime("analytics design \"First Loading\"");
+    EXPECT_NEAR(gaveUp, bound, 2 * kFrame);
+    EXPECT_EQ(prepared, gaveUp);
+    EXPECT_GE(banners, prepared);
+}
+
+TEST_F(SilentServerStartupTest, QuittingDoesNotWaitOnThePendingRequest) {
+    frames(10);
+    ASSERT_TRUE(world().FindObjectOfType<ServerIntegrationManager>()->waiting());
+    const auto start = std::chrono::steady_clock::now();
+    engine().application().quit();
+    engine_.reset();
+    // A bound on a hang only: waiting out the request would take its whole 5 s timeout.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(server_.answered());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 # From start-up to the level: every ad placement fires where the loading screens and the menus
-# put it, with the bundled configuration (interstitials from the second network first, banners
-# and rewarded videos from the first).
+# put it, with the bundled configuration (banners and rewarded videos from the first network,
+# interstitials only at a level's result).
 
 frames 1
 expect journal "http GET \"file://"
@@ -29,17 +29,15 @@ frames 2
 expect journal-order "ads Banners HideBigBanner" "ads Banners ChangePositionBanner TopRight" "ads Banners HideBigBanner" "analytics design \"Main Menu\""
 expect nojournal "ads Banners ShowBanner"
 
-# Play: the load of "Loading" is requested, then the interstitial, which takes the focus.
+# Play: the bundled configuration shows no interstitial at the menu's buttons; the loading
+# screen shows both banners again.
 mark
 press MainMenuHandler.PlayButtonClick
-expect journal-order "ads vireo IsInterstitialLoaded true" "ads vireo ShowInterstitial"
-expect nojournal "ads High IsInterstitialLoaded"
 frames 30
-expect timescale 0.0001
-expect journal-order "ads vireo ShowInterstitial" "ads Banners ChangePositionBanner TopRight" "ads Banners ChangePositionBigBanner TopLeft" "analytics design \"Second Loading\""
-ad close
-frames 1
+expect nojournal "IsInterstitialLoaded"
+expect nojournal "ShowInterstitial"
 expect timescale 1
+expect journal-order "ads Banners ChangePositionBanner TopRight" "ads Banners ChangePositionBigBanner TopLeft" "analytics design \"Second Loading\""
 
 # Weapon selection hides both banners and reports nothing.
 mark
@@ -56,14 +54,11 @@ frames 2
 expect journal-order "ads Banners ChangePositionBanner TopRight" "ads Banners ChangePositionBigBanner TopLeft" "analytics design \"Second Loading\"" "ads Banners HideBigBanner" "ads Banners HideBigBanner" "analytics design \"Level Selection\""
 expect nojournal "ads Banners HideBanner"
 
-# Level selection's next: the second network's placement has loaded again and shows; this time
-# the interstitial closes by itself after its countdown.
+# Level selection's next: no interstitial there either; the level keeps the small banner.
 mark
 press LevelSelectionHandler.LevelButtonPressed 1
-expect journal-order "ads vireo IsInterstitialLoaded true" "ads vireo ShowInterstitial"
 frames 1
-expect timescale 0.0001
-wait 5.1
+expect nojournal "ShowInterstitial"
 expect timescale 1
 until scene PlayScene within 30
 expect journal-order "ads Banners ChangePositionBanner TopRight" "ads Banners ChangePositionBigBanner TopLeft" "ads Banners HideBigBanner"
