@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/CompanyInfo.h"
+#include "game/menus/ControlSettingsHandler.h"
 #include "game/menus/ExitPanel.h"
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/FrameOnShow.h"
@@ -220,6 +221,58 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
     return ui::roundButton(parent, name, iconName, {x, 0}, kToggleSize.x, color);
 }
 
+/// The controls page over the settings: a row per setting, steppers for the numbers and a
+/// switch for the rest, each showing its value.
+void controlsPanel(Menu& m, GameObject& settingsFrame) {
+    GameObject& panel = overlay(m.canvas, "ControlsPanel");
+    panel.AddComponent<FrameOnShow>();
+    GameObject& f = frame(panel, {860, 660});
+    heading(f, "CONTROLS", -280);
+    auto* handler = panel.AddComponent<ControlSettingsHandler>();
+    handler->ControlsPanel = panel;
+    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 98}, {300, 60},
+                              style::kCardRaised, "gear");
+    open.addListener(*handler, "OpenControls");
+
+    constexpr float kFirstRow = -200, kRowStep = 64, kValueX = 230;
+    constexpr Vec2 kValueSize{130, 56};
+    int rows = 0;
+    auto row = [&](const char* name, const char* caption) -> GameObject& {
+        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {800, 60});
+        ui::label(r, "Label", caption, {-170, 0}, {420, 56},
+                  {.fontSize = style::kLabelSize,
+                   .bold = true,
+                   .color = style::kText,
+                   .alignment = engine::TextAnchor::MiddleLeft,
+                   .wrap = false});
+        return r;
+    };
+    auto stepper = [&](const char* name, const char* caption, const char* operation) {
+        GameObject& r = row(name, caption);
+        ui::button(r, "Less", "-", {kValueX - 110, 0}, {64, 56}, style::kCardRaised)
+            .addListener(*handler, operation, -1.0);
+        ui::button(r, "More", "+", {kValueX + 110, 0}, {64, 56}, style::kCardRaised)
+            .addListener(*handler, operation, 1.0);
+        return &ui::label(r, "Value", "", {kValueX, 0}, kValueSize,
+                          {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+    };
+    auto toggle = [&](const char* name, const char* caption, const char* operation) {
+        GameObject& r = row(name, caption);
+        Button& b = ui::button(r, "Switch", "OFF", {kValueX, 0}, {180, 56}, style::kCardRaised);
+        b.addListener(*handler, operation);
+        return b.gameObject().transform().Find("Caption")->GetComponent<engine::Text>();
+    };
+    handler->mouseSensitivityText = stepper("mouse", "MOUSE LOOK", "MouseSensitivity");
+    handler->touchSensitivityText = stepper("touch", "TOUCH LOOK", "TouchSensitivity");
+    handler->invertLookText = toggle("invert", "INVERT LOOK", "InvertLook");
+    handler->fieldOfViewText = stepper("fov", "FIELD OF VIEW", "FieldOfView");
+    handler->vibrationText = toggle("vibration", "VIBRATE ON HIT", "Vibration");
+    handler->aimAssistTouchText = toggle("assistTouch", "AIM ASSIST TOUCH", "AimAssistTouch");
+    handler->aimAssistPadText = toggle("assistPad", "AIM ASSIST PAD", "AimAssistPad");
+    ui::button(f, "back", "BACK", {0, 262}, {220, 64}, style::kAccent)
+        .addListener(*handler, "CloseControls");
+}
+
 void settingsPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "SettingPanel");
     m.handler.SettingPanel = panel;
@@ -267,6 +320,7 @@ void settingsPanel(Menu& m) {
     handler->sound = sound;
     handler->info = info.gameObject();
     handler->back = back.gameObject();
+    controlsPanel(m, f);
 }
 
 void infoPanel(Menu& m) {

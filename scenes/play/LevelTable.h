@@ -28,6 +28,7 @@ enum class Prop {
     GasPump,
     HayBale,
     WeaponCache, // a turning shotgun on display: walking into it takes the gun and its shells
+    AmmoCache,   // an ammunition box: walking up to it fills the weapon in hand
 };
 
 /// `count` copies of a prop, the first at `at` (x, z), each next one `step` further on.

@@ -124,7 +124,6 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
 
     auto* w = weapon.AddComponent<WeaponBehavior>();
     w->configure(engine::at(WeaponBehavior::catalogue(), static_cast<std::size_t>(index)));
-    w->haveWeapon = true;
     w->myTransform = &weapon;
     w->mainCamTransform = rig.camera;
     w->FPSPlayerComponent = rig.fps;

@@ -64,6 +64,8 @@ protected:
     void play(int level, int weapon = 0) {
         GameManager::Instance->SelectedLevel = level;
         GameManager::Instance->Gdata->WeaponSelected = weapon;
+        engine::at(GameManager::Instance->Gdata->CheckUnlockWeapon,
+                   static_cast<std::size_t>(weapon)) = true; // bought in the armoury
         engine().scenes().loadNow("PlayScene");
         frames(2);
     }

@@ -63,14 +63,14 @@ TEST_F(TouchControlsTest, DragsInTheLookAreaAndOnFireTurnTheView) {
     ASSERT_TRUE(touch.press(1, {800, 300}));
     touch.move(1, {810, 290});
     step();
-    EXPECT_NEAR(axis("Mouse X"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
-    EXPECT_NEAR(axis("Mouse Y"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f); // up is up
+    EXPECT_NEAR(axis("Touch Look X"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
+    EXPECT_NEAR(axis("Touch Look Y"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f); // up is up
     feed.frameDone();
     ASSERT_TRUE(touch.press(2, {1160, 550}));
     touch.move(2, {1150, 550});
     step();
     EXPECT_TRUE(held("Fire"));
-    EXPECT_NEAR(axis("Mouse X"), -10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
+    EXPECT_NEAR(axis("Touch Look X"), -10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
     feed.frameDone();
     touch.release(2);
     frame();
