@@ -45,8 +45,8 @@ const Mood kLastStandEmbers(rgb(0x5a3a40), rgb(0x2a1a14), rgb(0x6a3420), 12, 70,
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
     float i = static_cast<float>(level - 1);
-    return {8 + 2 * (level - 1), 100 + 15 * i,    12 + 0.5f * i, 1.6f,
-            0.9f + 0.06f * i,    2.6f + 0.18f * i};
+    return {8 + 2 * (level - 1), 100 + 8 * i,    12 + 0.5f * i, 1.6f,
+            0.9f + 0.06f * i,    2.6f + 0.1f * i};
 }
 
 // The player starts this far in from the near (-z) edge, facing into the level.

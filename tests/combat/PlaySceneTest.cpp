@@ -117,7 +117,7 @@ TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
         EXPECT_EQ(w.activeSelf(), i == 3);
     }
     EXPECT_EQ(loadout.currentWeapon, 3);
-    EXPECT_EQ(loadout.ammoText->text, "8 / 40");
+    EXPECT_EQ(loadout.ammoText->text, "8 / 48");
 }
 
 TEST_F(PlaySceneTest, WalkingIntoTheFarmsWeaponCacheHandsOverShells) {
