@@ -33,6 +33,7 @@ using engine::Vec2;
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kToggleSize{96, 96};
 constexpr int kLeaderboardRows = 6;
+constexpr float kControlsFrameX = 150;
 
 struct TutorialPage {
     const char* icon;
@@ -226,20 +227,22 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
 void controlsPanel(Menu& m, GameObject& settingsFrame) {
     GameObject& panel = overlay(m.canvas, "ControlsPanel");
     panel.AddComponent<FrameOnShow>();
-    GameObject& f = frame(panel, {860, 660});
-    heading(f, "CONTROLS", -280);
-    auto* handler = panel.AddComponent<ControlSettingsHandler>();
+    // Right of centre and short enough to clear the banners the settings show.
+    GameObject& f = ui::card(panel, "Frame", {kControlsFrameX, 0}, {680, 590}, style::kCard);
+    ui::collapsed(f);
+    heading(f, "CONTROLS", -250);
+    auto* handler = m.canvas.AddComponent<ControlSettingsHandler>();
     handler->ControlsPanel = panel;
     Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 98}, {300, 60},
                               style::kCardRaised, "gear");
     open.addListener(*handler, "OpenControls");
 
-    constexpr float kFirstRow = -200, kRowStep = 64, kValueX = 230;
-    constexpr Vec2 kValueSize{130, 56};
+    constexpr float kFirstRow = -185, kRowStep = 60, kValueX = 200;
+    constexpr Vec2 kValueSize{120, 52};
     int rows = 0;
     auto row = [&](const char* name, const char* caption) -> GameObject& {
-        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {800, 60});
-        ui::label(r, "Label", caption, {-170, 0}, {420, 56},
+        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {640, 56});
+        ui::label(r, "Label", caption, {-150, 0}, {340, 52},
                   {.fontSize = style::kLabelSize,
                    .bold = true,
                    .color = style::kText,
@@ -249,16 +252,16 @@ void controlsPanel(Menu& m, GameObject& settingsFrame) {
     };
     auto stepper = [&](const char* name, const char* caption, const char* operation) {
         GameObject& r = row(name, caption);
-        ui::button(r, "Less", "-", {kValueX - 110, 0}, {64, 56}, style::kCardRaised)
+        ui::button(r, "Less", "-", {kValueX - 100, 0}, {60, 52}, style::kCardRaised)
             .addListener(*handler, operation, -1.0);
-        ui::button(r, "More", "+", {kValueX + 110, 0}, {64, 56}, style::kCardRaised)
+        ui::button(r, "More", "+", {kValueX + 100, 0}, {60, 52}, style::kCardRaised)
             .addListener(*handler, operation, 1.0);
         return &ui::label(r, "Value", "", {kValueX, 0}, kValueSize,
                           {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
     };
     auto toggle = [&](const char* name, const char* caption, const char* operation) {
         GameObject& r = row(name, caption);
-        Button& b = ui::button(r, "Switch", "OFF", {kValueX, 0}, {180, 56}, style::kCardRaised);
+        Button& b = ui::button(r, "Switch", "OFF", {kValueX, 0}, {160, 52}, style::kCardRaised);
         b.addListener(*handler, operation);
         return b.gameObject().transform().Find("Caption")->GetComponent<engine::Text>();
     };
@@ -269,7 +272,7 @@ void controlsPanel(Menu& m, GameObject& settingsFrame) {
     handler->vibrationText = toggle("vibration", "VIBRATE ON HIT", "Vibration");
     handler->aimAssistTouchText = toggle("assistTouch", "AIM ASSIST TOUCH", "AimAssistTouch");
     handler->aimAssistPadText = toggle("assistPad", "AIM ASSIST PAD", "AimAssistPad");
-    ui::button(f, "back", "BACK", {0, 262}, {220, 64}, style::kAccent)
+    ui::button(f, "back", "BACK", {0, 240}, {220, 64}, style::kAccent)
         .addListener(*handler, "CloseControls");
 }
 

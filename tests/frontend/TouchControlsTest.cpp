@@ -23,6 +23,8 @@ protected:
         frontend_test::element(*layer, "FireButton", {1090, 480}, {140, 140});
         aim = &frontend_test::element(*layer, "AimButton", {960, 560}, {100, 100});
         frontend_test::element(*layer, "ReloadButton", {1130, 330}, {96, 96});
+        frontend_test::element(*layer, "WeaponButton", {1130, 190}, {96, 96});
+        frontend_test::element(*layer, "MeleeButton", {980, 270}, {96, 96});
         sync();
     }
     void sync() { touch.sync(world()); }
@@ -91,6 +93,23 @@ TEST_F(TouchControlsTest, SmallButtonsAreThumbSizedAndAimToggles) {
     frame();
     frame();
     EXPECT_FALSE(held("Zoom"));
+}
+
+TEST_F(TouchControlsTest, TheWeaponAndMeleeButtonsPressTheirControls) {
+    struct Case {
+        Vec2 at;
+        const char* control;
+    } cases[] = {{{1178, 238}, "Select Next Weapon"}, {{1028, 318}, "Melee Attack"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(touch.press(1, c.at)) << c.control;
+        step();
+        EXPECT_TRUE(held(c.control));
+        EXPECT_FALSE(held("Fire"));
+        feed.frameDone();
+        touch.release(1);
+        frame();
+        EXPECT_FALSE(held(c.control));
+    }
 }
 
 TEST_F(TouchControlsTest, HidingTheLayerOrAControlLetsGoOfItsFingers) {

@@ -28,6 +28,7 @@ expect FPSPlayer.hitPoints == 100
 until FPSPlayer.hitPoints < 100 within 15
 expect FPSPlayer.HealthText.text == "90"
 expect FPSPlayer.HealthBarImage.fill == 0.9
+expect journal "vibrate 60"
 mark
 until FPSPlayer.hitPoints < 1 within 60
 expect FPSPlayer.HealthBarImage.fill == 0
