@@ -1,6 +1,8 @@
 #include "app/CombatScriptCommands.h"
 
 #include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptError.h"
@@ -9,13 +11,16 @@
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/CameraControl.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace scenes::levels {
 
 namespace {
 
 constexpr const char* kAimCommand = "aim-nearest-enemy";
+constexpr const char* kSpacingCommand = "enemy-spacing";
 constexpr float kChestHeight = 1.2f;
 
 bool living(const EnemyScript& zombie) {
@@ -48,6 +53,43 @@ void aimNearestEnemy(engine::World& world) {
     view->lookAlong(chest - eye);
 }
 
+float flatDistance(engine::Vec3 a, engine::Vec3 b) {
+    return engine::Vec2{a.x - b.x, a.z - b.z}.length();
+}
+
+/// Fails when a living zombie's centre lies inside the player's capsule, or two living
+/// zombies stand closer than one zombie's radius; logs the closest distances either way.
+void checkSpacing(engine::World& world) {
+    FPSPlayer* player = world.FindObjectOfType<FPSPlayer>();
+    const auto* capsule =
+        player ? player->gameObject().GetComponent<engine::CharacterController>() : nullptr;
+    if (!capsule)
+        throw engine::ScriptError(std::string(kSpacingCommand) + ": no player with a capsule");
+    std::vector<const EnemyScript*> zombies;
+    for (const EnemyScript* zombie : world.FindObjectsOfType<EnemyScript>())
+        if (living(*zombie))
+            zombies.push_back(zombie);
+    const engine::Vec3 centre = player->transform().position();
+    float toPlayer = std::numeric_limits<float>::max(), apart = toPlayer, zombieRadius = 0;
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+        const engine::Vec3 at = zombies[i]->transform().position();
+        toPlayer = std::min(toPlayer, flatDistance(at, centre));
+        if (const auto* agent = zombies[i]->gameObject().GetComponent<engine::NavMeshAgent>())
+            zombieRadius = std::max(zombieRadius, agent->radius);
+        for (std::size_t j = i + 1; j < zombies.size(); ++j)
+            apart = std::min(apart, flatDistance(at, zombies[j]->transform().position()));
+    }
+    engine::Log::info(kSpacingCommand, ": nearest to the player ", toPlayer, " m, closest pair ",
+                      apart, " m");
+    if (toPlayer < capsule->radius)
+        throw engine::ScriptError("a zombie stands " + std::to_string(toPlayer) +
+                                  " m from the player, inside the capsule's " +
+                                  std::to_string(capsule->radius) + " m");
+    if (apart < zombieRadius)
+        throw engine::ScriptError("two zombies stand " + std::to_string(apart) +
+                                  " m apart, closer than a zombie's radius");
+}
+
 } // namespace
 
 void registerCombatCommands(engine::ScriptDriver& driver) {
@@ -56,6 +98,12 @@ void registerCombatCommands(engine::ScriptDriver& driver) {
             if (!args.empty())
                 throw engine::ScriptError(std::string(kAimCommand) + " takes no arguments");
             aimNearestEnemy(d.engine().world());
+        });
+    driver.addCommand(
+        kSpacingCommand, [](engine::ScriptDriver& d, std::span<const engine::ScriptToken> args) {
+            if (!args.empty())
+                throw engine::ScriptError(std::string(kSpacingCommand) + " takes no arguments");
+            checkSpacing(d.engine().world());
         });
 }
 

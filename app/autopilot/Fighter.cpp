@@ -178,10 +178,11 @@ bool Fighter::aim(const CameraControl& view, Vec3 point, float distance) {
     float most = kMaxTurnSpeed * dt;
     float turnYaw = std::clamp(yawError * share, -most, most);
     float turnPitch = std::clamp(pitchError * share, -most, most);
-    float sensitivity = view.sensitivity > 0 ? view.sensitivity : 1.0f;
-    // The camera adds the look axes, times its sensitivity, once a frame; up looks up.
-    hands_.axis(kLookX, turnYaw / sensitivity);
-    hands_.axis(kLookY, -turnPitch / sensitivity);
+    // The camera adds the look axes, times its rates, once a frame; up looks up unless the
+    // player inverted the look.
+    auto per = [](float rate) { return std::fabs(rate) > 0 ? rate : 1.0f; };
+    hands_.axis(kLookX, turnYaw / per(view.mouseYawRate()));
+    hands_.axis(kLookY, -turnPitch / per(view.mousePitchRate()));
     float tolerance =
         std::max(kMinTolerance, std::atan2(kTargetHalfWidth, distance) * engine::kRad2Deg);
     return angleBetween(view.transform().forward(), to) <= tolerance;

@@ -3,6 +3,8 @@
 #include "engine/log/Journal.h"
 #include "engine/runtime/Application.h"
 
+#include <string>
+
 namespace engine {
 
 void DesktopPlatform::startActivity(const Intent& intent) {
@@ -17,6 +19,10 @@ void DesktopPlatform::startActivity(const Intent& intent) {
 
 void DesktopPlatform::openUrl(const std::string& url) {
     Application::OpenURL(url);
+}
+
+void DesktopPlatform::vibrate(int milliseconds) {
+    Journal::add("vibrate " + std::to_string(milliseconds));
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The desktop stand-in for Android: every intent goes to the journal, shared text goes to the
-/// clipboard, and only configured packages count as installed.
+/// clipboard, a buzz is only journalled, and only configured packages count as installed.
 class DesktopPlatform : public Platform {
 public:
     explicit DesktopPlatform(std::string activity) : activity_(std::move(activity)) {}
@@ -18,6 +18,8 @@ public:
     void startActivity(const Intent& intent) override;
     std::vector<std::string> installedPackages() const override { return packages_; }
     void openUrl(const std::string& url) override;
+    /// A desktop has no vibrator: the buzz is only journalled, as "vibrate MS".
+    void vibrate(int milliseconds) override;
 
     void setInstalledPackages(std::vector<std::string> packages) {
         packages_ = std::move(packages);

@@ -19,6 +19,8 @@ public:
     virtual std::vector<std::string> installedPackages() const = 0;
     /// Opens a link in the app that handles it or in the browser.
     virtual void openUrl(const std::string& url) = 0;
+    /// Buzzes the device for `milliseconds`, where it has a vibrator.
+    virtual void vibrate(int milliseconds) = 0;
 };
 
 } // namespace engine

@@ -25,6 +25,8 @@ constexpr std::array kBindings{
     KeyBinding{SDL_SCANCODE_G, "Throw Grenade"},
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
     KeyBinding{SDL_SCANCODE_Q, "Select Previous Weapon"},
+    KeyBinding{SDL_SCANCODE_TAB, "Select Next Weapon"},
+    KeyBinding{SDL_SCANCODE_V, "Melee Attack"},
     KeyBinding{SDL_SCANCODE_B, "Bullet Time"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},
     KeyBinding{SDL_SCANCODE_H, "Help"},

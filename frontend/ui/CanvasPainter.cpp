@@ -111,6 +111,12 @@ std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
         {"restart", Icon::Restart},
         {"next", Icon::Next},
         {"video", Icon::Video},
+        {"weapon_ak47", Icon::WeaponAk47},
+        {"weapon_m4", Icon::WeaponM4},
+        {"weapon_sniper", Icon::WeaponSniper},
+        {"weapon_shotgun", Icon::WeaponShotgun},
+        {"weapon_mp5", Icon::WeaponMp5},
+        {"melee", Icon::Melee},
     };
     auto it = kIcons.find(name);
     if (it == kIcons.end())

@@ -206,6 +206,44 @@ void video(const Pen& p) {
         std::array<Vec2, 4>{{{0.16f, -0.06f}, {0.44f, -0.24f}, {0.44f, 0.24f}, {0.16f, 0.06f}}});
 }
 
+/// The parts that tell one gun's side view from another, in icon units.
+struct GunLook {
+    float barrel;   // length beyond the receiver
+    float magazine; // length below it; 0 for none
+    float curve;    // how far the magazine sweeps forward
+    bool scope;
+    bool pump;
+    float stock; // length behind the receiver
+};
+
+void gun(const Pen& p, const GunLook& g) {
+    p.box(-0.2f, -0.08f, 0.4f, 0.14f, 0.02f, p.color); // receiver
+    p.box(0.2f, -0.05f, g.barrel, 0.05f, 0, p.color);  // barrel
+    p.polygon(std::array<Vec2, 4>{
+        {{-0.2f, -0.07f}, {-0.2f - g.stock, -0.03f}, {-0.2f - g.stock, 0.1f}, {-0.2f, 0.05f}}});
+    p.polygon(
+        std::array<Vec2, 4>{{{-0.12f, 0.05f}, {-0.03f, 0.05f}, {-0.07f, 0.24f}, {-0.16f, 0.24f}}});
+    if (g.magazine > 0)
+        p.polygon(std::array<Vec2, 4>{{{0.04f, 0.05f},
+                                       {0.13f, 0.05f},
+                                       {0.13f + g.curve, 0.05f + g.magazine},
+                                       {0.04f + g.curve, 0.05f + g.magazine}}});
+    if (g.scope) {
+        p.box(-0.14f, -0.2f, 0.28f, 0.08f, 0.04f, p.color);
+        p.box(-0.04f, -0.13f, 0.06f, 0.06f, 0, p.color);
+    }
+    if (g.pump)
+        p.box(0.24f, 0.01f, 0.16f, 0.06f, 0.02f, p.color);
+}
+
+/// A blade with its guard and handle, point up and to the right.
+void melee(const Pen& p) {
+    p.polygon(
+        std::array<Vec2, 4>{{{-0.08f, 0.06f}, {0.36f, -0.38f}, {0.1f, 0.12f}, {-0.02f, 0.14f}}});
+    p.line({-0.16f, 0.0f}, {0.06f, 0.22f}, 0.07f);
+    p.line({-0.06f, 0.14f}, {-0.3f, 0.38f}, 0.11f);
+}
+
 } // namespace
 
 void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Color color) {
@@ -267,6 +305,24 @@ void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Colo
         break;
     case Icon::Video:
         video(p);
+        break;
+    case Icon::WeaponAk47:
+        gun(p, {0.26f, 0.2f, 0.07f, false, false, 0.26f});
+        break;
+    case Icon::WeaponM4:
+        gun(p, {0.24f, 0.18f, 0.0f, true, false, 0.24f});
+        break;
+    case Icon::WeaponSniper:
+        gun(p, {0.32f, 0.1f, 0.0f, true, false, 0.28f});
+        break;
+    case Icon::WeaponShotgun:
+        gun(p, {0.3f, 0.0f, 0.0f, false, true, 0.28f});
+        break;
+    case Icon::WeaponMp5:
+        gun(p, {0.12f, 0.2f, 0.03f, false, false, 0.14f});
+        break;
+    case Icon::Melee:
+        melee(p);
         break;
     }
 }

@@ -24,6 +24,13 @@ enum class Icon {
     Restart,
     Next,
     Video,
+    // The weapons, side on and pointing right, and the melee blade.
+    WeaponAk47,
+    WeaponM4,
+    WeaponSniper,
+    WeaponShotgun,
+    WeaponMp5,
+    Melee,
 };
 
 /// Single-colour icons built from the batch's shapes, polygons and strokes; parts that read as

@@ -5,6 +5,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace frontend {
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr const char* kMoveX = "Joystick Move X";
 constexpr const char* kMoveY = "Joystick Move Y";
-constexpr const char* kLookX = "Mouse X";
-constexpr const char* kLookY = "Mouse Y";
+constexpr const char* kLookX = "Touch Look X";
+constexpr const char* kLookY = "Touch Look Y";
 /// Sources of the touch buttons in the feed, apart from keys and pad buttons.
 constexpr int kTouchSourceBase = 200000;
 
@@ -192,10 +193,12 @@ void TouchControls::drawButton(UiRenderer& renderer, size_t index) const {
     for (const auto& [finger, g] : grabs_)
         held = held || g.control == index;
     const TouchControl& c = kControls[index];
-    bool fire = *c.caption == 0;
+    bool fire = std::string_view(c.control) == kFireControlName;
     UiRect r = controlRect(index);
     Color fill = fire ? (held ? kFireHeld : kFire) : (held ? kHeld : kBase);
     renderer.drawBox(r, {fill, r.width * 0.5f, kRim, kRimWidth});
+    if (*c.caption == 0 && !fire)
+        return; // the scene's icon lies over the button
     if (fire) {
         float s = r.width * kIconShare;
         Vec2 c = r.centre();

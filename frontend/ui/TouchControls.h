@@ -17,17 +17,22 @@ struct TouchControl {
     const char* objectName;
     Kind kind;
     const char* control = nullptr; // the named button it holds
-    const char* caption = "";      // none: the fire button's crosshair
+    const char* caption = "";      // none: the fire button's crosshair, or the scene's own icon
     bool looks = false;            // drags on it turn the view
 };
 
-inline constexpr std::array<TouchControl, 6> kTouchControls{{
+inline constexpr const char* kFireControlName = "Fire";
+
+inline constexpr std::array<TouchControl, 8> kTouchControls{{
     {"MoveStick", TouchControl::Kind::Stick},
     {"LookArea", TouchControl::Kind::Look, nullptr, "", true},
-    {"FireButton", TouchControl::Kind::Hold, "Fire", "", true},
+    {"FireButton", TouchControl::Kind::Hold, kFireControlName, "", true},
     {"AimButton", TouchControl::Kind::Toggle, "Zoom", "AIM"},
     {"ReloadButton", TouchControl::Kind::Hold, "Reload", "RELOAD"},
     {"JumpButton", TouchControl::Kind::Hold, "Jump", "JUMP"},
+    // These two show the icon the scene gives them: the weapon in hand, the blade.
+    {"WeaponButton", TouchControl::Kind::Hold, "Select Next Weapon"},
+    {"MeleeButton", TouchControl::Kind::Hold, "Melee Attack"},
 }};
 
 /// The on-screen controls over the level's control layer: the scene places bare rectangles
@@ -36,7 +41,8 @@ inline constexpr std::array<TouchControl, 6> kTouchControls{{
 ///
 /// The move stick floats: it centres where the thumb lands in its area and its deflection
 /// feeds "Joystick Move X/Y". Drags in the look area (and on the fire button, so one thumb can
-/// fire and turn) feed "Mouse X/Y". Fire, reload and jump are held while touched; aim toggles.
+/// fire and turn) feed "Touch Look X/Y". Fire, reload, jump, the weapon switch and the blow are
+/// held while touched; aim toggles.
 class TouchControls {
 public:
     static constexpr const char* kLayerName = "cf";

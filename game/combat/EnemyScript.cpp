@@ -145,6 +145,9 @@ void EnemyScript::FaceTarget() {
 }
 
 void EnemyScript::applayDamg() {
+    // A blow still in its swing when the zombie falls does not land.
+    if (!EnemyAlive || (damage_ && damage_->hitPoints <= 0))
+        return;
     required<FPSPlayer>(*objectToChase).ApplyDamage(kBlowDamage, nullptr, false);
 }
 

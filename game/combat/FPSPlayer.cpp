@@ -5,11 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/LevelEvents.h"
 #include "game/core/GameManager.h"
+#include "game/core/ShooterSettings.h"
 #include "game/kit/CameraControl.h"
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
@@ -24,8 +26,8 @@
 using engine::Time;
 
 namespace {
-constexpr float kBarBlow = 10;      // the bar is set as if a zombie's blow had landed
-constexpr float kBarScale = 200;    // health bar denominator
+constexpr int kHitBuzzMilliseconds = 60;
+constexpr float kFullBar = 100;     // hit points of a full health bar
 constexpr float kLowHealth = 25;    // health number turns red
 constexpr float kMediumHealth = 40; // health number turns yellow
 constexpr float kBigPain = 30;
@@ -49,6 +51,7 @@ void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
         .field("HealthText", &FPSPlayer::HealthText)
         .field("showHpUnderZero", &FPSPlayer::showHpUnderZero)
         .field("invulnerable", &FPSPlayer::invulnerable)
+        .field("vibrateOnHit", &FPSPlayer::vibrateOnHit)
         .field("regenerateHealth", &FPSPlayer::regenerateHealth)
         .field("allowBulletTime", &FPSPlayer::allowBulletTime)
         .field("bulletTimeSpeed", &FPSPlayer::bulletTimeSpeed)
@@ -78,6 +81,7 @@ const std::vector<std::pair<int, int>>& FPSPlayer::ignoredLayerPairs() {
 
 void FPSPlayer::Start() {
     placeInLevel();
+    vibrateOnHit = ShooterSettings::load().vibration;
     FPSWalkerComponent = gameObject().GetComponent<FPSWalker>();
     InputComponent = gameObject().GetComponent<InputControl>();
     CameraControlComponent = gameObject().GetComponentInChildren<CameraControl>(true);
@@ -126,8 +130,6 @@ void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isM
         return;
     }
     engine::Log::info("ApplyDamage");
-    if (HealthBarImage)
-        HealthBarImage->fillAmount = (hitPoints - kBarBlow) / kBarScale;
     engine::Log::info("Hit Points ", hitPoints / 100);
     if (hitPoints < 1) {
         if (!showHpUnderZero)
@@ -140,6 +142,8 @@ void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isM
     timeLastDamaged = Time::time();
     if (!invulnerable)
         hitPoints -= damage;
+    if (vibrateOnHit)
+        engine::PlatformBridge::current().vibrate(kHitBuzzMilliseconds);
     updateHealthText();
     painFeedback(damage, blocked);
     cameraJolt(damage, blocked);
@@ -176,6 +180,8 @@ bool FPSPlayer::blocks(engine::GameObject* attacker, bool isMeleeAttack) const {
 }
 
 void FPSPlayer::updateHealthText() {
+    if (HealthBarImage)
+        HealthBarImage->fillAmount = std::clamp(hitPoints / kFullBar, 0.0f, 1.0f);
     if (!HealthText)
         return;
     HealthText->text = std::to_string(static_cast<int>(std::nearbyint(hitPoints)));

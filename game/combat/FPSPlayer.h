@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::Text> HealthText;
     bool showHpUnderZero = true;
     bool invulnerable = false;
+    /// A hit buzzes the device (the player's setting, read at the start).
+    bool vibrateOnHit = true;
     bool regenerateHealth = false;
     float maxRegenHealth = 100;
     float healthRegenDelay = 7;
@@ -108,6 +110,7 @@ private:
     void placeInLevel();
     void applyIgnoredLayerPairs();
     bool blocks(engine::GameObject* attacker, bool isMeleeAttack) const;
+    /// The health bar (a full bar is 100 hit points) and the health number.
     void updateHealthText();
     void painFeedback(float damage, bool blocked);
     /// Shows the red flash, stronger for more damage; the frame fades it.

@@ -8,9 +8,12 @@ namespace engine {
 class Camera;
 }
 class InputControl;
+struct ShooterSettings;
 
 /// The first-person camera: yaw turns the player's body, pitch tilts this object, within
-/// limits; aiming narrows the field of view; a hit jolts the view, which settles back.
+/// limits; aiming narrows the field of view; a hit jolts the view and a shot kicks it, and both
+/// settle back by themselves. The player's look settings (sensitivity, inverted look, field of
+/// view, aim assist) are taken from the store when the camera starts.
 class CameraControl : public engine::Component {
 public:
     static constexpr const char* kTypeName = "CameraControl";
@@ -19,8 +22,11 @@ public:
     engine::Ref<engine::GameObject> playerObj; // turned by yaw
     engine::Ref<InputControl> InputComponent;
     engine::Ref<engine::Camera> CameraComponent;
-    float sensitivity = 2.5f; // degrees per unit of look input
+    float sensitivity = 2.5f;      // degrees per unit of mouse and pad look input
+    float touchSensitivity = 2.5f; // degrees per unit of touch drag look input
+    bool invertLook = false;       // pushing up looks down
     float minPitch = -70, maxPitch = 70;
+    /// The aim the player holds; the kick of recoil lies on top and returns to it.
     float yaw = 0, pitch = 0;
     float normalFov = 60;
     float zoomFov = 60;   // set by the weapon in hand
@@ -28,19 +34,41 @@ public:
     bool zoomed = false;
     bool thirdPersonActive = false;
     float kickRecovery = 6; // per second
+    /// Per second: the recoil's share that returns each second (exponential), so the view is
+    /// back on the held aim within about half a second of the last shot at any frame rate.
+    float recoilReturn = 9;
+    float maxRecoilClimb = 12; // degrees
+    /// Aim assist: the look turns at this share of its rate while the sights are on a zombie.
+    bool aimAssistTouch = true;
+    bool aimAssistPad = false;
+    float aimAssistSlowdown = 0.45f;
+    float aimAssistRange = 60;
+    bool overZombie = false; // the sights lie on a zombie this frame
 
     /// Turns the view toward `offset` by `factor` (0..1); it settles back by itself.
     void kick(engine::Quat offset, float factor);
-    /// Adds a recoil: the view climbs by `degrees` of pitch and drifts by `yawDegrees`.
+    /// A shot's kick: the view climbs by `degrees` of pitch and drifts by `yawDegrees`, then
+    /// returns to the held aim.
     void recoil(float degrees, float yawDegrees);
-    /// Looks along a world direction at once (script aiming, spawn facing).
+    /// Looks along a world direction at once (script aiming, spawn facing); no recoil remains.
     void lookAlong(engine::Vec3 direction);
+    /// Takes the player's look settings.
+    void apply(const ShooterSettings& settings);
+    /// Degrees a unit of mouse or pad look turns the view this frame, sign of up included.
+    float mouseYawRate() const;
+    float mousePitchRate() const;
 
     void Start() override;
     void LateUpdate() override;
 
 private:
-    /// Turns the player's body by the yaw and this object by the pitch and the jolt.
+    /// Turns the player's body by the yaw and this object by the pitch, the recoil and the jolt.
     void applyView();
+    void look(const InputControl& in);
+    void settleRecoil(float dt);
+    bool sightsOnZombie() const;
     engine::Quat kick_;
+    /// The recoil over the held aim, in degrees; negative pitch looks up. Shown to scripts as
+    /// recoilPitch and recoilYaw.
+    float recoilPitch_ = 0, recoilYaw_ = 0;
 };

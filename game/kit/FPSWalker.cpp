@@ -2,13 +2,19 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/time/Time.h"
 #include "game/kit/InputControl.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+constexpr float kSameSpot = 1e-3f; // metres: too close to tell a direction
+}
 
 using engine::Vec3;
 
@@ -48,7 +54,29 @@ void FPSWalker::Update() {
         return;
     readInput();
     move(dt);
+    keepClearOfCharacters();
     bob(dt);
+}
+
+void FPSWalker::keepClearOfCharacters() {
+    const Vec3 centre = transform().position();
+    Vec3 push;
+    for (const engine::NavMeshAgent* agent :
+         gameObject().world().FindObjectsOfType<engine::NavMeshAgent>()) {
+        if (!agent->enabled())
+            continue;
+        Vec3 away = centre - agent->transform().position();
+        away.y = 0;
+        float reach = capsuleRadius + agent->radius;
+        float apart = away.length();
+        if (apart >= reach)
+            continue;
+        // Right on top of one: out along the way the player faces away from it.
+        Vec3 out = apart > kSameSpot ? away * (1 / apart) : transform().forward() * -1.0f;
+        push = push + out * (reach - apart);
+    }
+    if (push.length() > 0)
+        capsule->Move(push);
 }
 
 void FPSWalker::readInput() {

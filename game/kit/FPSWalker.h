@@ -59,6 +59,10 @@ public:
 private:
     void readInput();
     void move(float dt);
+    /// Characters walking the navigation mesh do not collide with the player's layer, so the
+    /// capsule is moved out of any of them it overlaps: the player cannot walk into a zombie
+    /// and the camera never ends up inside one.
+    void keepClearOfCharacters();
     void bob(float dt);
     float bobPhase_ = 0;
     float stepTimer_ = 0;

@@ -54,6 +54,8 @@ void InputControl::reflect(engine::TypeBuilder<InputControl>& t) {
         .field("moveY", &InputControl::moveY)
         .field("lookX", &InputControl::lookX)
         .field("lookY", &InputControl::lookY)
+        .field("touchLookX", &InputControl::touchLookX)
+        .field("touchLookY", &InputControl::touchLookY)
         .field("xboxDpadLeftPress", &InputControl::xboxDpadLeftPress)
         .field("xboxDpadRightPress", &InputControl::xboxDpadRightPress)
         .field("xboxDpadUpPress", &InputControl::xboxDpadUpPress)
@@ -108,6 +110,8 @@ void InputControl::readMovement() {
     moveY = moveYButton + moveInput.y;
     lookX = Input::GetAxisRaw("Mouse X") + AccelerateInput(lookInput.x);
     lookY = Input::GetAxisRaw("Mouse Y") + AccelerateInput(lookInput.y);
+    touchLookX = Input::GetAxisRaw("Touch Look X");
+    touchLookY = Input::GetAxisRaw("Touch Look Y");
 }
 
 void InputControl::readPadAxis(float value, PadDirection positive, PadDirection negative) {

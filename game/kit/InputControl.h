@@ -39,6 +39,8 @@ public:
     engine::Vec2 moveInput, lookInput;
     float moveX = 0, moveY = 0;
     float lookX = 0, lookY = 0;
+    /// Drags on the touch screen's look area, kept apart so touch has its own sensitivity.
+    float touchLookX = 0, touchLookY = 0;
     bool xboxDpadLeftHold = false, xboxDpadRightHold = false;
     bool xboxDpadUpHold = false, xboxDpadDownHold = false;
     bool xboxDpadLeftPress = false, xboxDpadRightPress = false;

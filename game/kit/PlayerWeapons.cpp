@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/kit/FPSWalker.h"
@@ -29,6 +30,7 @@ void PlayerWeapons::reflect(engine::TypeBuilder<PlayerWeapons>& t) {
         .field("weaponOrder", &PlayerWeapons::weaponOrder)
         .field("deadDropped", &PlayerWeapons::deadDropped)
         .field("ammoText", &PlayerWeapons::ammoText)
+        .field("weaponIcon", &PlayerWeapons::weaponIcon)
         .field("switchTime", &PlayerWeapons::switchTime);
 }
 
@@ -51,6 +53,7 @@ void PlayerWeapons::Start() {
     for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
         if (WeaponBehavior* w = weaponAt(i))
             w->weaponNumber = i;
+    takeOwnership(GameManager::Instance->Gdata->CheckUnlockWeapon);
     engine::Log::info(engine::PlayerPrefs::GetInt("WeaponSelected"));
     WeaponBehavior* chosen = weaponAt(firstWeapon);
     StartCoroutine(SelectWeapon(chosen && chosen->haveWeapon ? firstWeapon : 0, false, false));
@@ -58,6 +61,13 @@ void PlayerWeapons::Start() {
         backup->droppable = false;
         backup->addsToTotalWeaps = false;
     }
+}
+
+void PlayerWeapons::takeOwnership(const std::vector<engine::Flag>& unlocked) {
+    // The starting weapon is always carried; the others once bought in the armoury.
+    for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i)
+        if (WeaponBehavior* w = weaponAt(i))
+            w->haveWeapon = i == 0 || (i < static_cast<int>(unlocked.size()) && bool(unlocked[i]));
 }
 
 bool PlayerWeapons::refused(int index, bool isOffhandThrow) const {
@@ -71,8 +81,6 @@ bool PlayerWeapons::refused(int index, bool isOffhandThrow) const {
 engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow) {
     if (refused(index, isOffhandThrow))
         co_return;
-    if (index != 0)
-        weaponAt(0)->haveWeapon = false;
     if (WeaponBehavior* old = current())
         old->StopReload();
     switchTime = Time::time();
@@ -111,7 +119,6 @@ void PlayerWeapons::DropWeapon(int weapon) {
         return;
     dropWeapon = true;
     w->haveWeapon = false;
-    weaponAt(0)->haveWeapon = true;
     weaponOrder[weapon]->SetActive(false);
     if (!deadDropped)
         StartCoroutine(SelectWeapon(0, false, false));
@@ -145,11 +152,17 @@ void PlayerWeapons::readSwitchInputs() {
         StartCoroutine(SelectWeapon(nextOwned(1), false, false));
     else if (in.holsterPress && currentWeapon != 0)
         StartCoroutine(SelectWeapon(0, false, false));
-    // Slots 1 to 9 pick a weapon directly.
-    for (int slot = 1; slot < InputControl::kWeaponSlots; ++slot)
-        if (in.selectWeapPress(slot) && slot < static_cast<int>(weaponOrder.size()) &&
+    // The number keys count weapons as the armoury does, from 1; 0 is the tenth.
+    for (int key = 0; key < InputControl::kWeaponSlots; ++key) {
+        int slot = slotOfKey(key);
+        if (in.selectWeapPress(key) && slot < static_cast<int>(weaponOrder.size()) &&
             currentWeapon != slot)
             StartCoroutine(SelectWeapon(slot, false, false));
+    }
+}
+
+int PlayerWeapons::slotOfKey(int key) {
+    return (key + InputControl::kWeaponSlots - 1) % InputControl::kWeaponSlots;
 }
 
 void PlayerWeapons::Update() {
@@ -166,6 +179,7 @@ void PlayerWeapons::Update() {
     }
     readSwitchInputs();
     showAmmo();
+    showWeaponIcon();
 }
 
 void PlayerWeapons::showAmmo() {
@@ -173,4 +187,9 @@ void PlayerWeapons::showAmmo() {
     if (!ammoText || !w)
         return;
     ammoText->text = std::to_string(w->bulletsLeft) + " / " + std::to_string(w->ammo);
+}
+
+void PlayerWeapons::showWeaponIcon() {
+    if (const WeaponBehavior* w = current(); w && weaponIcon)
+        weaponIcon->icon = std::string(kWeaponIconPrefix) + w->weaponId;
 }

@@ -4,12 +4,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/time/Routine.h"
 
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 class InputControl;
@@ -36,12 +38,21 @@ public:
     engine::Ref<engine::Animation> cameraAnimation;
     /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand.
     engine::Ref<engine::Text> ammoText;
+    /// The touch screen's weapon button: shows the icon of the weapon in hand, named
+    /// `kWeaponIconPrefix` and the weapon's id.
+    engine::Ref<engine::Image> weaponIcon;
+    static constexpr const char* kWeaponIconPrefix = "weapon_";
     engine::Ref<engine::Component> FPSPlayerComponent; // the player (a KitPlayer)
     engine::Ref<InputControl> InputComponent;
 
     /// The weapon component in hand, or null before the first draw.
     WeaponBehavior* current() const;
     WeaponBehavior* weaponAt(int index) const;
+
+    /// Marks as carried the starting weapon and every weapon the armoury has unlocked.
+    void takeOwnership(const std::vector<engine::Flag>& unlocked);
+    /// The slot a number key selects: key 1 the first weapon, ..., key 0 the tenth.
+    static int slotOfKey(int key);
 
     engine::Routine SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow);
     void DropWeapon(int weapon);
@@ -52,6 +63,7 @@ public:
 private:
     void readSwitchInputs();
     void showAmmo();
+    void showWeaponIcon();
     int nextOwned(int step) const;
     bool refused(int index, bool isOffhandThrow) const;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/CompanyInfo.h"
+#include "game/menus/ControlSettingsHandler.h"
 #include "game/menus/ExitPanel.h"
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/FrameOnShow.h"
@@ -32,6 +33,7 @@ using engine::Vec2;
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kToggleSize{96, 96};
 constexpr int kLeaderboardRows = 6;
+constexpr float kControlsFrameX = 150;
 
 struct TutorialPage {
     const char* icon;
@@ -220,6 +222,60 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
     return ui::roundButton(parent, name, iconName, {x, 0}, kToggleSize.x, color);
 }
 
+/// The controls page over the settings: a row per setting, steppers for the numbers and a
+/// switch for the rest, each showing its value.
+void controlsPanel(Menu& m, GameObject& settingsFrame) {
+    GameObject& panel = overlay(m.canvas, "ControlsPanel");
+    panel.AddComponent<FrameOnShow>();
+    // Right of centre and short enough to clear the banners the settings show.
+    GameObject& f = ui::card(panel, "Frame", {kControlsFrameX, 0}, {680, 590}, style::kCard);
+    ui::collapsed(f);
+    heading(f, "CONTROLS", -250);
+    auto* handler = m.canvas.AddComponent<ControlSettingsHandler>();
+    handler->ControlsPanel = panel;
+    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 98}, {300, 60},
+                              style::kCardRaised, "gear");
+    open.addListener(*handler, "OpenControls");
+
+    constexpr float kFirstRow = -185, kRowStep = 60, kValueX = 200;
+    constexpr Vec2 kValueSize{120, 52};
+    int rows = 0;
+    auto row = [&](const char* name, const char* caption) -> GameObject& {
+        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {640, 56});
+        ui::label(r, "Label", caption, {-150, 0}, {340, 52},
+                  {.fontSize = style::kLabelSize,
+                   .bold = true,
+                   .color = style::kText,
+                   .alignment = engine::TextAnchor::MiddleLeft,
+                   .wrap = false});
+        return r;
+    };
+    auto stepper = [&](const char* name, const char* caption, const char* operation) {
+        GameObject& r = row(name, caption);
+        ui::button(r, "Less", "-", {kValueX - 100, 0}, {60, 52}, style::kCardRaised)
+            .addListener(*handler, operation, -1.0);
+        ui::button(r, "More", "+", {kValueX + 100, 0}, {60, 52}, style::kCardRaised)
+            .addListener(*handler, operation, 1.0);
+        return &ui::label(r, "Value", "", {kValueX, 0}, kValueSize,
+                          {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+    };
+    auto toggle = [&](const char* name, const char* caption, const char* operation) {
+        GameObject& r = row(name, caption);
+        Button& b = ui::button(r, "Switch", "OFF", {kValueX, 0}, {160, 52}, style::kCardRaised);
+        b.addListener(*handler, operation);
+        return b.gameObject().transform().Find("Caption")->GetComponent<engine::Text>();
+    };
+    handler->mouseSensitivityText = stepper("mouse", "MOUSE LOOK", "MouseSensitivity");
+    handler->touchSensitivityText = stepper("touch", "TOUCH LOOK", "TouchSensitivity");
+    handler->invertLookText = toggle("invert", "INVERT LOOK", "InvertLook");
+    handler->fieldOfViewText = stepper("fov", "FIELD OF VIEW", "FieldOfView");
+    handler->vibrationText = toggle("vibration", "VIBRATE ON HIT", "Vibration");
+    handler->aimAssistTouchText = toggle("assistTouch", "AIM ASSIST TOUCH", "AimAssistTouch");
+    handler->aimAssistPadText = toggle("assistPad", "AIM ASSIST PAD", "AimAssistPad");
+    ui::button(f, "back", "BACK", {0, 240}, {220, 64}, style::kAccent)
+        .addListener(*handler, "CloseControls");
+}
+
 void settingsPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "SettingPanel");
     m.handler.SettingPanel = panel;
@@ -267,6 +323,7 @@ void settingsPanel(Menu& m) {
     handler->sound = sound;
     handler->info = info.gameObject();
     handler->back = back.gameObject();
+    controlsPanel(m, f);
 }
 
 void infoPanel(Menu& m) {

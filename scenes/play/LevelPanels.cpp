@@ -5,6 +5,7 @@
 #include "scenes/play/LevelPanels.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/DisableIntro.h"
 #include "game/level/FinishPannelHandler.h"
@@ -131,16 +132,30 @@ GameObject& controlLayer(Scene& s) {
     };
     // Thumb reach on a phone held in landscape: the stick bottom-left, the buttons bottom-right
     // over the right half, which is the look area.
-    constexpr std::array<Control, 6> kControls{{{"MoveStick", {-440, 170}, {320, 320}},
+    constexpr std::array<Control, 8> kControls{{{"MoveStick", {-440, 170}, {320, 320}},
                                                 {"LookArea", {320, 0}, {640, 720}},
                                                 {"FireButton", {520, 190}, {140, 140}},
                                                 {"AimButton", {370, 250}, {100, 100}},
                                                 {"ReloadButton", {540, 40}, {96, 96}},
-                                                {"JumpButton", {390, 110}, {96, 96}}}};
+                                                {"JumpButton", {390, 110}, {96, 96}},
+                                                {"WeaponButton", {540, -110}, {96, 96}},
+                                                {"MeleeButton", {390, -30}, {96, 96}}}};
     for (const Control& c : kControls)
         ui::element(root, c.name, c.offset, c.size);
     root.SetActive(false);
     return root;
+}
+
+/// The icons over the weapon and melee buttons; the weapon's follows the weapon in hand.
+engine::Image& controlIcons(GameObject& controls) {
+    constexpr float kIconSize = 76;
+    constexpr Color kIconColor{1, 1, 1, 0.85f};
+    auto place = [&](const char* button, const char* icon) -> GameObject& {
+        return ui::icon(*controls.transform().Find(button), "Icon", icon, {0, 0}, kIconSize,
+                        kIconColor);
+    };
+    place("MeleeButton", "melee");
+    return *place("WeaponButton", "weapon_ak47").GetComponent<engine::Image>();
 }
 
 GameObject& levelTimer(Scene& s) {
@@ -354,6 +369,7 @@ LevelPanels buildLevelPanels(engine::World& world, GameObject& canvas,
     // so a pause that cannot finish (time stopped) never covers a card the player must press.
     GameObject& hudRoot = hud(s);
     GameObject& controls = controlLayer(s);
+    engine::Image& weaponIcon = controlIcons(controls);
     GameObject& timer = levelTimer(s);
     pausePanel(s);
     GameObject& introRoot = intro(s);
@@ -372,7 +388,7 @@ LevelPanels buildLevelPanels(engine::World& world, GameObject& canvas,
     handOver.cf = controls;
     handOver.fpsMain = inputs.fpsMain;
     levelStartHook(world, timer, inputs);
-    return {c, hudRoot, controls};
+    return {c, hudRoot, controls, weaponIcon};
 }
 
 } // namespace scenes::level

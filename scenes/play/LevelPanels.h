@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace engine {
+class Image;
+}
 class UIManager;
 
 /// The level scene's panels, HUD roots, intro and timer, wired to the level controller.
@@ -28,9 +31,12 @@ struct LevelPanels {
     /// The HUD root, hidden until play starts: the level's readings (health, kills) go under it.
     engine::GameObject& hud;
     /// The touch-control layer, shown with the HUD. Its children "MoveStick", "LookArea",
-    /// "FireButton", "AimButton", "ReloadButton" and "JumpButton" are bare rectangles for the
-    /// front end to draw and read.
+    /// "FireButton", "AimButton", "ReloadButton", "JumpButton", "WeaponButton" and
+    /// "MeleeButton" are bare rectangles for the front end to draw and read; the last two carry
+    /// an icon.
     engine::GameObject& cf;
+    /// The weapon button's icon, for the weapon in hand.
+    engine::Image& weaponIcon;
 };
 
 /// Adds to `canvas` the HUD with its pause button, the touch-control layer, the level timer,

@@ -45,8 +45,8 @@ const Mood kLastStandEmbers(rgb(0x5a3a40), rgb(0x2a1a14), rgb(0x6a3420), 12, 70,
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
     float i = static_cast<float>(level - 1);
-    return {8 + 2 * (level - 1), 100 + 15 * i,    12 + 0.5f * i, 1.6f,
-            0.9f + 0.06f * i,    2.6f + 0.18f * i};
+    return {8 + 2 * (level - 1), 100 + 8 * i,    12 + 0.5f * i, 1.6f,
+            0.9f + 0.06f * i,    2.6f + 0.1f * i};
 }
 
 // The player starts this far in from the near (-z) edge, facing into the level.
@@ -161,7 +161,8 @@ std::vector<LevelPlan> makeTable() {
                        {P::HayBale, {-4, 17}, 30},
                        {P::Crate, {12, -12}, 0, 2, {1.05f, 0}},
                        {P::ExplosiveBarrel, {0, 8}},
-                       {P::BreakableCrate, {-10, -18}, 0, 2, {1.2f, 0}}}));
+                       {P::BreakableCrate, {-10, -18}, 0, 2, {1.2f, 0}},
+                       {P::AmmoCache, {-12, -6}}}));
     t.push_back(level("Suburb", kSuburbDusk, 30, P::Wall,
                       {{-16, 0}, {0, 2}, {16, 0}, {8, -6}, {-8, 18}, {14, 19}},
                       {{P::Road, {-28, 0}, 90, 15, {4, 0}},
@@ -181,7 +182,9 @@ std::vector<LevelPlan> makeTable() {
                        {P::BreakableCrate, {-2, -6}, 0, 2, {1.2f, 0}},
                        {P::LeafyTree, {-26, -24}},
                        {P::RingLift, {24, -24}},
-                       {P::AppleTree, {26, 24}}},
+                       {P::AppleTree, {26, 24}},
+                       {P::AmmoCache, {-14, -8}},
+                       {P::AmmoCache, {14, 12}}},
                       8));
     t.push_back(level("Highway Crash", kHighwayBlood, 28, P::Wall,
                       {{0, -2}, {-6, 4}, {6, 8}, {0, 18}, {-12, 12}, {12, 2}},
@@ -201,7 +204,9 @@ std::vector<LevelPlan> makeTable() {
                        {P::ExplosiveBarrel, {10, 18}},
                        {P::BreakableCrate, {-10, 14}, 0, 3, {0, 1.2f}},
                        {P::StreetLamp, {-8, -18}, 90, 4, {0, 12}},
-                       {P::WeaponCache, {8, -18}}}));
+                       {P::WeaponCache, {8, -18}},
+                       {P::AmmoCache, {-8, -12}},
+                       {P::AmmoCache, {8, 12}}}));
     t.push_back(level("Old Village", kVillageNight, 30, P::Wall,
                       {{0, -4}, {-10, 2}, {8, 0}, {0, 12}, {14, 10}, {-12, -6}},
                       {{P::House2, {-16, 15}, 135},
@@ -221,7 +226,9 @@ std::vector<LevelPlan> makeTable() {
                        {P::ExplosiveBarrel, {-12, 10}},
                        {P::BreakableCrate, {8, 8}, 0, 2, {1.2f, 0}},
                        {P::Fence, {3, -21}, 0, 4, {2, 0}},
-                       {P::HayBale, {-18, -19}, 0}}));
+                       {P::HayBale, {-18, -19}, 0},
+                       {P::AmmoCache, {-6, -12}},
+                       {P::AmmoCache, {6, 10}}}));
     t.push_back(
         level("Last Stand", kLastStandEmbers, 30, P::Wall,
               {{0, 8}, {-12, 4}, {12, 4}, {-8, 14}, {8, 14}, {0, -8}, {-14, -10}, {14, -10}},
@@ -243,7 +250,9 @@ std::vector<LevelPlan> makeTable() {
                {P::StreetLamp, {6, 10}, 180},
                {P::StreetLamp, {0, -12}, 0},
                {P::Barrel, {6, -7}, 0, 3, {0.7f, 0}},
-               {P::WeaponCache, {-6, -18}}}));
+               {P::WeaponCache, {-6, -18}},
+               {P::AmmoCache, {-16, -14}},
+               {P::AmmoCache, {16, 6}}}));
     for (std::size_t i = 0; i < t.size(); ++i)
         t[i].horde = hordeFor(static_cast<int>(i) + 1);
     return t;

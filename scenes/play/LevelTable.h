@@ -29,6 +29,7 @@ enum class Prop {
     HayBale,
     WeaponCache, // a turning shotgun on display: walking into it takes the gun and its shells
     RingLift,    // a round deck that rides up and down the height of a house, and back
+    AmmoCache,   // an ammunition box: walking up to it fills the weapon in hand
 };
 
 /// `count` copies of a prop, the first at `at` (x, z), each next one `step` further on.

@@ -3,6 +3,7 @@
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/NPCRegistry.h"
+#include "game/kit/PlayerWeapons.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/play/CombatHud.h"
@@ -50,6 +51,7 @@ void buildPlayScene(engine::World& world) {
     level::LevelPanels panels = level::buildLevelPanels(world, canvas, inputs);
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
+    rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     rig.fps->screenFade = &addScreenFade(canvas);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

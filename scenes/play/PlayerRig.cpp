@@ -31,6 +31,8 @@ using engine::Vec3;
 constexpr int kPlayerLayer = 8;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kFarClip = 150;
+constexpr float kRegenDelay = 5; // seconds without a blow before health comes back
+constexpr float kRegenRate = 10; // hit points a second
 // Where the firing hand holds the weapon, seen from the eye.
 constexpr Vec3 kHandOffset{0.2f, -0.22f, 0.38f};
 const engine::Color kFlash = engine::Color::rgb(0xffd27a);
@@ -124,7 +126,6 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
 
     auto* w = weapon.AddComponent<WeaponBehavior>();
     w->configure(engine::at(WeaponBehavior::catalogue(), static_cast<std::size_t>(index)));
-    w->haveWeapon = true;
     w->myTransform = &weapon;
     w->mainCamTransform = rig.camera;
     w->FPSPlayerComponent = rig.fps;
@@ -219,6 +220,10 @@ PlayerRig buildPlayer(engine::World& world) {
     rig.fps->painLittle = content::playerPain();
     rig.fps->painBig = content::playerPain();
     rig.fps->die = content::playerPain();
+    // A breather between fights brings the player back to full health.
+    rig.fps->regenerateHealth = true;
+    rig.fps->healthRegenDelay = kRegenDelay;
+    rig.fps->healthRegenRate = kRegenRate;
     rig.input->FPSPlayerComponent = rig.fps;
 
     buildLoadout(world, rig);

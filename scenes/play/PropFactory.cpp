@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/RingLift.h"
 #include "game/combat/WeaponRotation.h"
+#include "game/kit/AmmoPickup.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
 #include "game/kit/ExplosiveObject.h"
@@ -16,6 +17,8 @@
 #include "scenes/content/LevelMeshes.h"
 #include "scenes/content/Palette.h"
 #include "scenes/content/WeaponMeshes.h"
+
+#include <map>
 
 namespace scenes::levels {
 
@@ -33,9 +36,28 @@ constexpr float kCacheReach = 1.2f;
 constexpr float kCacheHeight = 1.0f;
 constexpr float kBarrelMass = 15;
 constexpr float kAppleRadius = 0.1f;
+constexpr float kCacheBoxSize = 0.9f;
+constexpr float kDropBoxSize = 0.4f;
+constexpr int kCacheMagazines = 3;
+const engine::Color kAmmoOlive = engine::Color::rgb(0x4f5a2c);
+const engine::Color kAmmoBand = engine::Color::rgb(0xe0b030);
 const engine::Color kBreakableTint = engine::Color::rgb(0xd8c8a8);
 const engine::Color kAppleRed = engine::Color::rgb(0xb0241c);
 const Vec3 kApples[] = {{1.3f, 2.4f, 0.5f}, {-1.0f, 2.2f, -0.9f}, {0.3f, 2.1f, 1.3f}};
+
+/// An olive ammunition box with a yellow band; `size` is its length.
+engine::MeshPtr ammoBoxMesh(float size) {
+    static std::map<float, engine::MeshPtr> meshes;
+    engine::MeshPtr& mesh = meshes[size];
+    if (!mesh) {
+        engine::MeshBuilder b;
+        b.box({0, size * 0.25f, 0}, {size, size * 0.5f, size * 0.5f}, kAmmoOlive);
+        b.box({0, size * 0.25f, 0}, {size * 0.12f, size * 0.52f, size * 0.52f}, kAmmoBand);
+        b.box({0, size * 0.53f, 0}, {size * 0.4f, size * 0.06f, size * 0.1f}, kAmmoOlive);
+        mesh = b.build("ammo box");
+    }
+    return mesh;
+}
 
 engine::MeshPtr meshOf(Prop prop) {
     switch (prop) {
@@ -77,6 +99,8 @@ engine::MeshPtr meshOf(Prop prop) {
         return content::weaponMesh(kCachedWeapon);
     case Prop::RingLift:
         return content::ringLift();
+    case Prop::AmmoCache:
+        return ammoBoxMesh(kCacheBoxSize);
     }
     return content::crate();
 }
@@ -231,6 +255,10 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
     case Prop::RingLift:
         lift(object);
         break;
+    case Prop::AmmoCache:
+        object.setLayer(kPickupLayer);
+        object.AddComponent<AmmoPickup>()->magazines = kCacheMagazines;
+        break;
     case Prop::StreetLamp:
         trunk(object, 0.15f, content::kStreetLampLight.y + 0.2f);
         bulb(world, object);
@@ -240,6 +268,18 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
         break;
     }
     return object;
+}
+
+std::shared_ptr<engine::Prefab> ammoDrop() {
+    static const auto prefab = std::make_shared<engine::Prefab>(
+        engine::Prefab{"dropped ammo", [](engine::GameObject& root) {
+                           root.setLayer(kPickupLayer);
+                           auto* renderer = root.AddComponent<engine::MeshRenderer>();
+                           renderer->mesh = ammoBoxMesh(kDropBoxSize);
+                           renderer->shadowRadius = kDropBoxSize * 0.6f;
+                           root.AddComponent<AmmoPickup>();
+                       }});
+    return prefab;
 }
 
 } // namespace scenes::levels

@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AmmoDrop.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/ZombieVoice.h"
@@ -17,6 +18,7 @@
 #include "scenes/content/Sounds.h"
 #include "scenes/content/ZombieClips.h"
 #include "scenes/content/ZombieMeshes.h"
+#include "scenes/play/PropFactory.h"
 
 #include <map>
 
@@ -210,6 +212,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     mind->agentWalkSpeed = setup.tuning.walkSpeed;
     mind->agentRunSpeed = setup.tuning.runSpeed;
     mind->DestroyPartical = &buildDeathBurst(world, root);
+    root.AddComponent<AmmoDrop>()->pickup = ammoDrop();
     addVoice(root, voiceSeed(setup.name, setup.look));
     return root;
 }

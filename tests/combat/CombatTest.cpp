@@ -1,5 +1,6 @@
 #include "combat/CombatFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/kit/InputControl.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
@@ -23,8 +24,9 @@ TEST_F(CombatTest, PlayerIsPlacedAtTheSelectedSpawnWithItsLevelShown) {
 TEST_F(CombatTest, TenBlowsKillThePlayerAndTheFailedPanelFollows) {
     FPSPlayer& p = makePlayer();
     frames(1);
+    EXPECT_FLOAT_EQ(p.HealthBarImage->fillAmount, 1.0f); // a full bar at 100 hit points
     p.ApplyDamage(10);
-    EXPECT_FLOAT_EQ(p.HealthBarImage->fillAmount, 0.45f);
+    EXPECT_FLOAT_EQ(p.HealthBarImage->fillAmount, 0.9f);
     for (int i = 0; i < 8; ++i)
         p.ApplyDamage(10);
     EXPECT_FLOAT_EQ(p.hitPoints, 10);
@@ -175,14 +177,17 @@ TEST_F(InputTest, EachDirectSlotControlSetsItsOwnFlag) {
 
 class LoadoutTest : public CombatTest {
 protected:
+    /// Five weapons; the record has bought the sniper (slot 2) or nothing.
     PlayerWeapons& make(bool ownSlot2) {
+        GameManager::Instance->Gdata->CheckUnlockWeapon = {true, false, ownSlot2, false, false};
         World::BuildScope scope(world());
         GameObject& holder = world().create("Weapons");
         auto* pw = holder.AddComponent<PlayerWeapons>();
         for (int i = 0; i < 5; ++i) {
             GameObject& g = world().create(std::string(content_ids[i]), &holder);
             auto* w = g.AddComponent<WeaponBehavior>();
-            w->haveWeapon = i == 0 || (i == 2 && ownSlot2);
+            w->weaponId = content_ids[i];
+            w->haveWeapon = true; // the record decides, whatever the scene marked
             pw->weaponOrder.push_back(&g);
         }
         return *pw;
@@ -193,31 +198,51 @@ protected:
 TEST_F(LoadoutTest, ChosenWeaponIsDrawnWhenOwnedElseSlotZero) {
     GameManager::Instance->Gdata->WeaponSelected = 2;
     PlayerWeapons& owned = make(true);
-    PlayerWeapons& unowned = make(false);
     frames(1);
     EXPECT_EQ(owned.currentWeapon, 2);
     EXPECT_TRUE(owned.weaponOrder[2]->activeSelf());
     EXPECT_FALSE(owned.weaponOrder[0]->activeSelf());
+    PlayerWeapons& unowned = make(false);
+    frames(1);
     EXPECT_EQ(unowned.currentWeapon, 0);
     EXPECT_TRUE(unowned.weaponOrder[0]->activeSelf());
+    EXPECT_FALSE(unowned.weaponAt(2)->haveWeapon);
+    EXPECT_FALSE(unowned.weaponAt(1)->haveWeapon);
 }
 
-TEST_F(LoadoutTest, ADirectSlotDrawsItsWeaponOnlyWhenOwned) {
+TEST_F(LoadoutTest, NumberKeysCountFromOneAndOnlyOwnedWeaponsAreDrawn) {
     PlayerWeapons& loadout = make(true);
     loadout.InputComponent = makePlayer().gameObject().AddComponent<InputControl>();
     frames(1);
     ASSERT_EQ(loadout.currentWeapon, 0);
+    // Slots 0 and 2 are owned; the keys name the armoury's weapons 1 to 5.
     struct Case {
         const char* control;
         int drawn;
-    } cases[] = {{"Select Weapon 3", 0}, {"Select Weapon 7", 0}, {"Select Weapon 2", 2}};
+    } cases[] = {
+        {"Select Weapon 2", 0},        {"Select Weapon 7", 0},        {"Select Weapon 3", 2},
+        {"Select Weapon 1", 0},        {"Select Next Weapon", 2},     {"Select Next Weapon", 0},
+        {"Select Previous Weapon", 2}, {"Select Previous Weapon", 0}, {"Select Weapon 0", 0}};
     for (const Case& c : cases) {
         engine().input().setButton(c.control, true);
         frames(2);
         engine().input().setButton(c.control, false);
         frames(1);
         EXPECT_EQ(loadout.currentWeapon, c.drawn) << c.control;
+        EXPECT_TRUE(loadout.weaponAt(0)->haveWeapon) << "the starting rifle stays, " << c.control;
     }
+}
+
+TEST_F(LoadoutTest, TheWeaponIconFollowsTheWeaponInHand) {
+    PlayerWeapons& loadout = make(true);
+    loadout.InputComponent = makePlayer().gameObject().AddComponent<InputControl>();
+    GameObject& button = world().create("WeaponButton");
+    loadout.weaponIcon = button.AddComponent<engine::Image>();
+    frames(1);
+    EXPECT_EQ(loadout.weaponIcon->icon, "weapon_ak47");
+    engine().input().setButton("Select Next Weapon", true);
+    frames(2);
+    EXPECT_EQ(loadout.weaponIcon->icon, "weapon_sniper");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/combat/RingLift.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/kit/AmmoPickup.h"
 #include "game/kit/NavMeshBaker.h"
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
@@ -67,6 +68,8 @@ protected:
     void play(int level, int weapon = 0) {
         GameManager::Instance->SelectedLevel = level;
         GameManager::Instance->Gdata->WeaponSelected = weapon;
+        engine::at(GameManager::Instance->Gdata->CheckUnlockWeapon,
+                   static_cast<std::size_t>(weapon)) = true; // bought in the armoury
         engine().scenes().loadNow("PlayScene");
         frames(2);
     }
@@ -118,7 +121,7 @@ TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
         EXPECT_EQ(w.activeSelf(), i == 3);
     }
     EXPECT_EQ(loadout.currentWeapon, 3);
-    EXPECT_EQ(loadout.ammoText->text, "8 / 40");
+    EXPECT_EQ(loadout.ammoText->text, "8 / 48");
 }
 
 TEST_F(PlaySceneTest, WalkingIntoTheFarmsWeaponCacheHandsOverShells) {
@@ -132,6 +135,60 @@ TEST_F(PlaySceneTest, WalkingIntoTheFarmsWeaponCacheHandsOverShells) {
     frames(3);
     EXPECT_EQ(shotgun.ammo, shells + 16);
     EXPECT_EQ(world().FindObjectOfType<WeaponPickup>(), nullptr);
+}
+
+TEST_F(PlaySceneTest, AFallenZombieLeavesAMagazineForTheWeaponInHandTakenWithinReach) {
+    play(1, 4);
+    UIManager::Instance->Skip();
+    frames(1);
+    PlayerWeapons& loadout = *world().FindObjectOfType<PlayerWeapons>();
+    ASSERT_EQ(loadout.currentWeapon, 4);
+    WeaponBehavior& mp5 = *loadout.current();
+    const int reserve = mp5.ammo;
+    CharacterDamage& zombie = *world().FindObjectOfType<CharacterDamage>();
+    const Vec3 fell = zombie.transform().position();
+    zombie.ApplyDamage(10000, Vec3::forward(), fell, nullptr, true, false, nullptr, 0);
+    frames(2);
+    AmmoPickup* rounds = world().FindObjectOfType<AmmoPickup>();
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_EQ(rounds->weaponSlot, 4);
+    EXPECT_LT(distance(rounds->transform().position(), fell), 0.01f);
+
+    // Switching weapons does not change whose rounds they are; a few metres off they stay.
+    engine().input().setButton("Select Weapon 1", true);
+    frames(2);
+    engine().input().setButton("Select Weapon 1", false);
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    player.transform().setPosition(fell + Vec3{rounds->pickupRadius + 0.5f, 0, 0});
+    frames(2);
+    EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), rounds);
+    player.transform().setPosition(fell + Vec3{rounds->pickupRadius - 0.5f, 0, 0});
+    frames(2);
+    EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), nullptr);
+    EXPECT_EQ(mp5.ammo, reserve + mp5.bulletsPerClip);
+    EXPECT_EQ(loadout.currentWeapon, 0);
+}
+
+TEST_F(PlaySceneTest, TheLargerLevelsHoldAmmunitionBoxesThatFillTheWeaponInHand) {
+    std::vector<int> withBoxes;
+    for (int level = 1; level <= GameData::kLevelCount; ++level) {
+        play(level);
+        if (world().FindObjectOfType<AmmoPickup>())
+            withBoxes.push_back(level);
+    }
+    EXPECT_EQ(withBoxes, (std::vector<int>{6, 7, 8, 9, 10}));
+    UIManager::Instance->Skip();
+    frames(1);
+    AmmoPickup& box = *world().FindObjectOfType<AmmoPickup>();
+    EXPECT_EQ(box.weaponSlot, -1);
+    const int magazines = box.magazines; // the box is gone once taken
+    const std::size_t boxes = world().FindObjectsOfType<AmmoPickup>().size();
+    WeaponBehavior& rifle = *world().FindObjectOfType<PlayerWeapons>()->current();
+    const int reserve = rifle.ammo;
+    world().FindObjectOfType<FPSPlayer>()->transform().setPosition(box.transform().position());
+    frames(2);
+    EXPECT_EQ(rifle.ammo, reserve + magazines * rifle.bulletsPerClip);
+    EXPECT_EQ(world().FindObjectsOfType<AmmoPickup>().size(), boxes - 1);
 }
 
 TEST_F(PlaySceneTest, TheKillCounterReadsCountThenTotal) {

@@ -31,6 +31,8 @@ protected:
     void play(int weapon) {
         GameManager::Instance->SelectedLevel = 1;
         GameManager::Instance->Gdata->WeaponSelected = weapon;
+        engine::at(GameManager::Instance->Gdata->CheckUnlockWeapon,
+                   static_cast<std::size_t>(weapon)) = true; // bought in the armoury
         engine().scenes().loadNow("PlayScene");
         frames(2);
         UIManager::Instance->Skip();
@@ -91,7 +93,7 @@ TEST_F(SniperScopeTest, SwitchingAwayHidingTheHudOrDyingEndsTheScope) {
     frames(1);
     engine().input().setButton("Select Weapon 1", false);
     advance(kAimSettle);
-    EXPECT_EQ(loadout->currentWeapon, 1);
+    EXPECT_EQ(loadout->currentWeapon, 0); // key 1: the starting rifle
     EXPECT_FALSE(overlayShown());
     expectModelDrawn(kSniper, true);
 

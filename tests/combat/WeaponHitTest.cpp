@@ -34,6 +34,7 @@ protected:
         GameObject& gun = world().create("gun", eye);
         auto* w = gun.AddComponent<WeaponBehavior>();
         w->configure(WeaponBehavior::catalogue()[0]);
+        w->damage = 30; // the hit points counted below, whatever the rifle's tuning
         w->spread = 0;
         w->myTransform = &gun;
         w->mainCamTransform = eye;

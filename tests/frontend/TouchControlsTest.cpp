@@ -23,6 +23,8 @@ protected:
         frontend_test::element(*layer, "FireButton", {1090, 480}, {140, 140});
         aim = &frontend_test::element(*layer, "AimButton", {960, 560}, {100, 100});
         frontend_test::element(*layer, "ReloadButton", {1130, 330}, {96, 96});
+        frontend_test::element(*layer, "WeaponButton", {1130, 190}, {96, 96});
+        frontend_test::element(*layer, "MeleeButton", {980, 270}, {96, 96});
         sync();
     }
     void sync() { touch.sync(world()); }
@@ -63,14 +65,14 @@ TEST_F(TouchControlsTest, DragsInTheLookAreaAndOnFireTurnTheView) {
     ASSERT_TRUE(touch.press(1, {800, 300}));
     touch.move(1, {810, 290});
     step();
-    EXPECT_NEAR(axis("Mouse X"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
-    EXPECT_NEAR(axis("Mouse Y"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f); // up is up
+    EXPECT_NEAR(axis("Touch Look X"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
+    EXPECT_NEAR(axis("Touch Look Y"), 10 * TouchControls::kLookUnitsPerCanvas, 1e-5f); // up is up
     feed.frameDone();
     ASSERT_TRUE(touch.press(2, {1160, 550}));
     touch.move(2, {1150, 550});
     step();
     EXPECT_TRUE(held("Fire"));
-    EXPECT_NEAR(axis("Mouse X"), -10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
+    EXPECT_NEAR(axis("Touch Look X"), -10 * TouchControls::kLookUnitsPerCanvas, 1e-5f);
     feed.frameDone();
     touch.release(2);
     frame();
@@ -91,6 +93,23 @@ TEST_F(TouchControlsTest, SmallButtonsAreThumbSizedAndAimToggles) {
     frame();
     frame();
     EXPECT_FALSE(held("Zoom"));
+}
+
+TEST_F(TouchControlsTest, TheWeaponAndMeleeButtonsPressTheirControls) {
+    struct Case {
+        Vec2 at;
+        const char* control;
+    } cases[] = {{{1178, 238}, "Select Next Weapon"}, {{1028, 318}, "Melee Attack"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(touch.press(1, c.at)) << c.control;
+        step();
+        EXPECT_TRUE(held(c.control));
+        EXPECT_FALSE(held("Fire"));
+        feed.frameDone();
+        touch.release(1);
+        frame();
+        EXPECT_FALSE(held(c.control));
+    }
 }
 
 TEST_F(TouchControlsTest, HidingTheLayerOrAControlLetsGoOfItsFingers) {

@@ -1,0 +1,33 @@
+#include "game/combat/AmmoDrop.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/kit/AmmoPickup.h"
+#include "game/kit/PlayerWeapons.h"
+
+void AmmoDrop::reflect(engine::TypeBuilder<AmmoDrop>& t) {
+    t.extends<engine::Component>()
+        .field("magazines", &AmmoDrop::magazines)
+        .field("dropped", &AmmoDrop::dropped);
+}
+
+void AmmoDrop::Update() {
+    const CharacterDamage* body = gameObject().GetComponent<CharacterDamage>();
+    if (dropped || !body || body->hitPoints > 0)
+        return;
+    dropped = true;
+    drop();
+}
+
+void AmmoDrop::drop() {
+    const PlayerWeapons* loadout = gameObject().world().FindObjectOfType<PlayerWeapons>();
+    if (!pickup || !loadout)
+        return;
+    engine::GameObject& rounds =
+        engine::Instantiate(*pickup, transform().position(), engine::Quat{});
+    if (auto* ammo = rounds.GetComponent<AmmoPickup>()) {
+        ammo->weaponSlot = loadout->currentWeapon;
+        ammo->magazines = magazines;
+    }
+}
