@@ -54,30 +54,56 @@ json toValue(Node node) {
     throw std::runtime_error("member '" + path + "' is not " + expected);
 }
 
-void fromValue(const json& v, Node node, const std::string& path);
+/// Members passed over so far; null when a wrong type fails the read.
+using Skipped = std::vector<std::string>*;
 
-void recordFromValue(const json& v, Node node, const std::string& path) {
+void fromValue(const json& v, Node node, const std::string& path, Skipped skipped);
+
+void recordFromValue(const json& v, Node node, const std::string& path, Skipped skipped) {
     if (!v.is_object())
         wrongType(path, "an object");
-    for (auto it = v.begin(); it != v.end(); ++it)
-        if (const FieldDesc* f = node.type->field(it.key()))
-            fromValue(it.value(), {f->type, f->address(node.ptr)},
-                      path.empty() ? it.key() : path + "." + it.key());
-}
-
-int wholeNumber(const json& v, const std::string& path) {
-    if (v.is_number_integer()) {
-        auto n = v.get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            wrongType(path, "a whole number in range");
-        return static_cast<int>(n);
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const FieldDesc* f = node.type->field(it.key());
+        if (!f)
+            continue;
+        Node member{f->type, f->address(node.ptr)};
+        std::string memberPath = path.empty() ? it.key() : path + "." + it.key();
+        if (!skipped) {
+            fromValue(it.value(), member, memberPath, skipped);
+            continue;
+        }
+        // A member read half-way (a list with one bad element) goes back to what it held.
+        json before = toValue(member);
+        try {
+            fromValue(it.value(), member, memberPath, skipped);
+        } catch (const std::exception& e) {
+            fromValue(before, member, memberPath, nullptr);
+            skipped->push_back(e.what());
+        }
     }
-    if (v.is_number_unsigned())
-        wrongType(path, "a whole number in range");
-    wrongType(path, "a whole number");
 }
 
-void fromValue(const json& v, Node node, const std::string& path) {
+// Past int's range a number is an error, or, when members are being salvaged, the nearest int.
+int wholeNumber(const json& v, const std::string& path, Skipped skipped) {
+    constexpr long long lowest = std::numeric_limits<int>::min();
+    constexpr long long highest = std::numeric_limits<int>::max();
+    if (!v.is_number_integer())
+        wrongType(path, "a whole number");
+    long long n =
+        v.is_number_unsigned() && v.get<unsigned long long>() > (unsigned long long)highest
+            ? highest + 1
+            : v.get<long long>();
+    if (n >= lowest && n <= highest)
+        return static_cast<int>(n);
+    if (!skipped)
+        wrongType(path, "a whole number in range");
+    int nearest = n < lowest ? int(lowest) : int(highest);
+    skipped->push_back("member '" + path + "' is beyond the range of a whole number; " +
+                       std::to_string(nearest) + " is read");
+    return nearest;
+}
+
+void fromValue(const json& v, Node node, const std::string& path, Skipped skipped) {
     switch (node.type->kind) {
     case TypeDesc::Kind::Bool:
         if (!v.is_boolean())
@@ -85,7 +111,7 @@ void fromValue(const json& v, Node node, const std::string& path) {
         *static_cast<bool*>(node.ptr) = v.get<bool>();
         return;
     case TypeDesc::Kind::Int:
-        *static_cast<int*>(node.ptr) = wholeNumber(v, path);
+        *static_cast<int*>(node.ptr) = wholeNumber(v, path, skipped);
         return;
     case TypeDesc::Kind::Float:
         if (!v.is_number())
@@ -111,15 +137,15 @@ void fromValue(const json& v, Node node, const std::string& path) {
         node.type->resize(node.ptr, v.size());
         for (std::size_t i = 0; i < v.size(); ++i)
             fromValue(v[i], {node.type->element, node.type->at(node.ptr, i)},
-                      path + "[" + std::to_string(i) + "]");
+                      path + "[" + std::to_string(i) + "]", nullptr);
         return;
     case TypeDesc::Kind::Record:
-        recordFromValue(v, node, path);
+        recordFromValue(v, node, path, skipped);
         return;
     case TypeDesc::Kind::Pointer: {
         Node target = node.type->deref(node.ptr);
         if (target && !v.is_null())
-            fromValue(v, target, path);
+            fromValue(v, target, path, skipped);
         return;
     }
     }
@@ -132,28 +158,34 @@ bool blank(const std::string& text) {
 } // namespace
 
 std::string writeJson(Node record) {
-    return toValue(record).dump();
+    // A string that is not UTF-8 is written with U+FFFD in place of its bad bytes, rather than
+    // failing the whole write.
+    return toValue(record).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-JsonReadResult readJson(const std::string& text, Node record) {
+JsonReadResult readJson(const std::string& text, Node record, const JsonReadOptions& options) {
     if (blank(text))
-        return {JsonReadResult::Status::NoRecord, {}};
+        return {JsonReadResult::Status::NoRecord, {}, {}, {}};
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded())
-        return {JsonReadResult::Status::Error, "the text is not valid JSON"};
+        return {JsonReadResult::Status::Error, "the text is not valid JSON", {}, {}};
     if (parsed.is_null())
-        return {JsonReadResult::Status::NoRecord, {}};
+        return {JsonReadResult::Status::NoRecord, {}, {}, {}};
     if (!parsed.is_object())
-        return {JsonReadResult::Status::Error, "the JSON text is not an object"};
+        return {JsonReadResult::Status::Error, "the JSON text is not an object", {}, {}};
     // A read that fails half-way puts back what the record held before it.
     json saved = toValue(record);
+    JsonReadResult result{JsonReadResult::Status::Record, {}, {}, {}};
     try {
-        recordFromValue(parsed, record, "");
+        recordFromValue(parsed, record, "", options.skipWrongTypes ? &result.skipped : nullptr);
     } catch (const std::exception& e) {
-        recordFromValue(saved, record, "");
-        return {JsonReadResult::Status::Error, e.what()};
+        recordFromValue(saved, record, "", nullptr);
+        return {JsonReadResult::Status::Error, e.what(), {}, {}};
     }
-    return {JsonReadResult::Status::Record, {}};
+    for (const FieldDesc* f : record.type->allFields())
+        if (!parsed.contains(f->name))
+            result.missing.push_back(f->name);
+    return result;
 }
 
 } // namespace engine

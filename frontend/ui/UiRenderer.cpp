@@ -105,6 +105,12 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
       whiteTexture_(gl::genTexture()) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
+    if (!options.fallbackFont.empty()) {
+        std::shared_ptr<const Font> fallback = Font::load(options.fallbackFont);
+        for (auto& font : fonts_)
+            if (font)
+                font->addFallback(fallback);
+    }
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
