@@ -225,6 +225,12 @@ void Store::open(const std::filesystem::path& dataDir) {
 void Store::openForReading(const std::string& why, bool report) {
     noteProblem(folderProblem(dataDir_, "the store cannot be written (" + why + ")"));
     for (bool immutable : {false, true}) {
+        // Unlocked reading ignores the write-ahead log, so it is only for a file that has none.
+        std::error_code ec;
+        std::filesystem::path wal = file_.string() + walSuffix;
+        if (immutable && std::filesystem::exists(wal, ec) &&
+            std::filesystem::file_size(wal, ec) > 0)
+            break;
         try {
             openAt(readOnlyUri(file_, immutable), true);
             if (report)
