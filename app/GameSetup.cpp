@@ -32,7 +32,7 @@ engine::EngineOptions engineOptions(const AppOptions& options, std::filesystem::
 } // namespace
 
 GameSetup::GameSetup(const AppOptions& options)
-    : dataDir_(chooseDataDir(options)), logFile_(dataDir_ / LogFile::kFileName),
+    : dataDir_(chooseDataDir(options)), lock_(dataDir_), logFile_(dataDir_ / LogFile::kFileName),
       journalFile_(options.journal.empty() ? nullptr
                                            : std::make_unique<JournalFile>(options.journal)),
       engine_(std::make_unique<engine::Engine>(engineOptions(options, dataDir_))) {

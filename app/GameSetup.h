@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/DataDirLock.h"
 #include "app/JournalFile.h"
 #include "app/LogFile.h"
 #include "engine/runtime/Engine.h"
@@ -10,10 +11,12 @@
 
 namespace app {
 
-/// What every way of running the game shares: the log level, the log file in the data
-/// directory, the journal file when asked for, the engine and the game's scenes.
+/// What every way of running the game shares: the log level, the data directory's lock, the
+/// log file in the data directory, the journal file when asked for, the engine and the game's
+/// scenes.
 class GameSetup {
 public:
+    /// Throws `DataDirLock::Busy` when another copy of the game runs on the data directory.
     explicit GameSetup(const AppOptions& options);
 
     engine::Engine& engine() { return *engine_; }
@@ -26,6 +29,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    DataDirLock lock_; // before anything else touches the directory
     LogFile logFile_;
     std::unique_ptr<JournalFile> journalFile_; // made before the engine, gone after it
     std::unique_ptr<engine::Engine> engine_;

@@ -1,8 +1,26 @@
 #include "app/CommandLine.h"
+#include "app/DataDirLock.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 
 #include <iostream>
+
+namespace {
+
+int run(const app::AppOptions& options) {
+    switch (options.mode) {
+    case app::RunMode::Script:
+        return app::runScript(options);
+    case app::RunMode::Autopilot:
+        return app::runAutopilot(options);
+    case app::RunMode::Window:
+    case app::RunMode::Screenshot:
+        break;
+    }
+    return app::runWindow(options);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine line =
@@ -15,15 +33,11 @@ int main(int argc, char** argv) {
         std::cerr << "zedfall: " << line.error << "\n" << app::CommandLine::usage();
         return 2;
     }
-    const app::AppOptions& options = *line.options;
-    switch (options.mode) {
-    case app::RunMode::Script:
-        return app::runScript(options);
-    case app::RunMode::Autopilot:
-        return app::runAutopilot(options);
-    case app::RunMode::Window:
-    case app::RunMode::Screenshot:
-        break;
+    try {
+        return run(*line.options);
+    } catch (const app::DataDirLock::Busy& busy) {
+        // A second copy would save over the first one's newer progress when it quits.
+        std::cerr << "zedfall: " << busy.what() << "\n";
+        return 1;
     }
-    return app::runWindow(options);
 }

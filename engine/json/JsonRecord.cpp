@@ -61,28 +61,18 @@ struct WrongType : std::runtime_error {
     throw WrongType("member '" + path + "' is not " + expected);
 }
 
-int wholeNumber(const json& v, const std::string& path) {
-    if (v.is_number_integer()) {
-        auto n = v.get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            wrongType(path, "a whole number in range");
-        return static_cast<int>(n);
-    }
-    if (v.is_number_unsigned())
-        wrongType(path, "a whole number in range");
-    wrongType(path, "a whole number");
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) == std::tolower(y);
     });
 }
 
-/// Writes parsed JSON values into reflected nodes under one set of options.
+/// Writes parsed JSON values into reflected nodes under one set of options. Members passed
+/// over while salvaging are named in `skipped`.
 class Reader {
 public:
-    explicit Reader(JsonReadOptions options) : options_(options) {}
+    explicit Reader(JsonReadOptions options, std::vector<std::string>* skipped = nullptr)
+        : options_(options), skipped_(skipped) {}
 
     void record(const json& v, Node node, const std::string& path) const {
         if (!v.is_object())
@@ -141,6 +131,19 @@ public:
         }
     }
 
+    /// The record's fields that the object has no member for.
+    std::vector<std::string> missing(const json& v, const TypeDesc& type) const {
+        std::vector<std::string> names;
+        for (const FieldDesc* f : type.allFields()) {
+            bool found = false;
+            for (auto it = v.begin(); it != v.end() && !found; ++it)
+                found = field(type, it.key()) == f;
+            if (!found)
+                names.push_back(f->name);
+        }
+        return names;
+    }
+
 private:
     const FieldDesc* field(const TypeDesc& type, const std::string& name) const {
         if (const FieldDesc* exact = type.field(name))
@@ -153,6 +156,28 @@ private:
         return nullptr;
     }
 
+    // Past int's range a number is an error, or, when members are salvaged, the nearest int.
+    int wholeNumber(const json& v, const std::string& path) const {
+        constexpr long long lowest = std::numeric_limits<int>::min();
+        constexpr long long highest = std::numeric_limits<int>::max();
+        if (!v.is_number_integer())
+            wrongType(path, "a whole number");
+        long long n = v.is_number_unsigned() &&
+                              v.get<unsigned long long>() > static_cast<unsigned long long>(highest)
+                          ? highest + 1
+                          : v.get<long long>();
+        if (n >= lowest && n <= highest)
+            return static_cast<int>(n);
+        if (!salvaging())
+            wrongType(path, "a whole number in range");
+        int nearest = static_cast<int>(n < lowest ? lowest : highest);
+        skipped_->push_back("member '" + path + "' is beyond the range of a whole number; " +
+                            std::to_string(nearest) + " is read");
+        return nearest;
+    }
+
+    bool salvaging() const { return options_.skipWrongTypes && skipped_; }
+
     void member(const json& v, Node node, const std::string& path) const {
         if (!options_.skipWrongTypes) {
             value(v, node, path);
@@ -162,12 +187,15 @@ private:
         json saved = toValue(node);
         try {
             value(v, node, path);
-        } catch (const WrongType&) {
+        } catch (const WrongType& e) {
             Reader{{}}.value(saved, node, path);
+            if (skipped_)
+                skipped_->push_back(e.what());
         }
     }
 
     JsonReadOptions options_;
+    std::vector<std::string>* skipped_;
 };
 
 bool blank(const std::string& text) {
@@ -177,28 +205,32 @@ bool blank(const std::string& text) {
 } // namespace
 
 std::string writeJson(Node record) {
-    return toValue(record).dump();
+    // A string that is not UTF-8 is written with U+FFFD in place of its bad bytes, rather than
+    // failing the whole write.
+    return toValue(record).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 JsonReadResult readJson(const std::string& text, Node record, JsonReadOptions options) {
     if (blank(text))
-        return {JsonReadResult::Status::NoRecord, {}};
+        return {JsonReadResult::Status::NoRecord, {}, {}, {}};
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded())
-        return {JsonReadResult::Status::Error, "the text is not valid JSON"};
+        return {JsonReadResult::Status::Error, "the text is not valid JSON", {}, {}};
     if (parsed.is_null())
-        return {JsonReadResult::Status::NoRecord, {}};
+        return {JsonReadResult::Status::NoRecord, {}, {}, {}};
     if (!parsed.is_object())
-        return {JsonReadResult::Status::Error, "the JSON text is not an object"};
+        return {JsonReadResult::Status::Error, "the JSON text is not an object", {}, {}};
     // A read that fails half-way puts back what the record held before it.
     json saved = toValue(record);
+    JsonReadResult result{JsonReadResult::Status::Record, {}, {}, {}};
     try {
-        Reader(options).record(parsed, record, "");
+        Reader(options, &result.skipped).record(parsed, record, "");
     } catch (const std::exception& e) {
         Reader({}).record(saved, record, "");
-        return {JsonReadResult::Status::Error, e.what()};
+        return {JsonReadResult::Status::Error, e.what(), {}, {}};
     }
-    return {JsonReadResult::Status::Record, {}};
+    result.missing = Reader(options).missing(parsed, *record.type);
+    return result;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +12,10 @@ struct JsonReadResult {
     enum class Status { Record, NoRecord, Error };
     Status status;
     std::string error;
+    /// With `skipWrongTypes`: each member left at its value, and why.
+    std::vector<std::string> skipped;
+    /// The record's own fields that the text has no member for.
+    std::vector<std::string> missing;
     bool ok() const { return status == Status::Record; }
 };
 
@@ -18,8 +23,9 @@ struct JsonReadResult {
 struct JsonReadOptions {
     /// Member names match field names whatever their case ("rewarded" fills `Rewarded`).
     bool anyCase = false;
-    /// A member of the wrong type is skipped and its field keeps its value, instead of failing
-    /// the whole record.
+    /// A member of the wrong type keeps its value and is named in `skipped`, instead of failing
+    /// the whole read; the other members are read. A whole number past int's range reads as
+    /// the nearest int and is named there too.
     bool skipWrongTypes = false;
 };
 

@@ -28,5 +28,11 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
     store().deleteKey(key);
 }
+std::string PlayerPrefs::SaveProblem() {
+    return store().writeProblem();
+}
+bool PlayerPrefs::RetrySaving() {
+    return store().retryWrites();
+}
 
 } // namespace engine

@@ -14,6 +14,10 @@ public:
     static void SetInt(std::string_view key, int value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    /// Why what is written now is not saved, in a few words; empty while saving works.
+    static std::string SaveProblem();
+    /// Tries again to save what could not be saved; true when everything is saved.
+    static bool RetrySaving();
 };
 
 } // namespace engine

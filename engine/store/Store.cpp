@@ -2,12 +2,15 @@
 
 #include "engine/log/Log.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,16 +105,6 @@ void finishWrite(StatementUse& use, std::string_view what, std::string_view key)
         Log::error("store: cannot ", what, " \"", key, "\": ", use.error());
 }
 
-// Puts `value` under `key` as the given kind, replacing what the key held.
-template <class Value>
-void replaceValue(sqlite3_stmt* set, std::string_view key, std::string_view kind, Value value) {
-    StatementUse use(set);
-    use.bind(1, key);
-    use.bind(2, kind);
-    use.bind(3, value);
-    finishWrite(use, "write", key);
-}
-
 void logReadError(std::string_view what, std::string_view key, const StatementUse& use) {
     Log::error("store: ", what, " of \"", key, "\" failed: ", use.error(), "; using the fallback");
 }
@@ -143,6 +136,43 @@ std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path
     return std::nullopt;
 }
 
+// A read-only connection by URI, so that no side file is needed where none can be made.
+std::string readOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_')
+            uri += char(c);
+        else
+            uri += "%" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// Why nothing can be written in `dir`, as far as the folder and the disk tell.
+std::string folderProblem(const std::filesystem::path& dir, const std::string& fallback) {
+    if (access(dir.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the data folder is on a read-only disk"
+                              : "the data folder is read-only";
+    struct statvfs fs {};
+    if (statvfs(dir.c_str(), &fs) == 0 && fs.f_bavail == 0)
+        return "the disk is full";
+    return fallback;
+}
+
+std::string writeFailure(int rc, const std::string& message) {
+    switch (primaryCode(rc)) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+        return "the data folder is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "another program has the store locked";
+    default:
+        return "the store cannot be written (" + message + ")";
+    }
+}
+
 } // namespace
 
 void Store::DatabaseCloser::operator()(sqlite3* db) const {
@@ -158,11 +188,13 @@ Store::Store(std::filesystem::path dataDir) {
 }
 
 void Store::open(const std::filesystem::path& dataDir) {
+    dataDir_ = dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         Log::error("store: cannot create the data directory ", dataDir, ": ", ec.message(),
                    "; settings are kept in memory for this run only");
+        noteProblem(folderProblem(dataDir.parent_path(), "the data folder cannot be made"));
         openInMemory();
         return;
     }
@@ -172,38 +204,65 @@ void Store::open(const std::filesystem::path& dataDir) {
         return;
     } catch (const OpenError& e) {
         if (!e.damaged) {
-            Log::error("store: cannot open ", file_, ": ", e.what(),
-                       "; settings are kept in memory for this run only");
-            openInMemory();
+            openForReading(e.what());
             return;
         }
         Log::warning("store: ", file_, " is damaged (", e.what(), ")");
     }
     if (!moveAside()) {
+        noteProblem("the damaged store cannot be moved aside");
         openInMemory();
         return;
     }
     try {
         openAt(file_.string());
     } catch (const OpenError& e) {
-        Log::error("store: cannot open a fresh ", file_, ": ", e.what(),
-                   "; settings are kept in memory for this run only");
-        openInMemory();
+        openForReading(e.what());
     }
 }
 
-void Store::openAt(const std::string& location) {
+void Store::openForReading(const std::string& why, bool report) {
+    noteProblem(folderProblem(dataDir_, "the store cannot be written (" + why + ")"));
+    for (bool immutable : {false, true}) {
+        // Unlocked reading ignores the write-ahead log, so it is only for a file that has none.
+        std::error_code ec;
+        std::filesystem::path wal = file_.string() + walSuffix;
+        if (immutable && std::filesystem::exists(wal, ec) &&
+            std::filesystem::file_size(wal, ec) > 0)
+            break;
+        try {
+            openAt(readOnlyUri(file_, immutable), true);
+            if (report)
+                Log::error("store: cannot write ", file_, " (", why, "); it is open for reading, ",
+                           "and what is written is kept in memory until it can be saved");
+            return;
+        } catch (const OpenError&) {
+        }
+    }
+    if (report)
+        Log::error("store: cannot open ", file_, ": ", why,
+                   "; settings are kept in memory for this run only");
+    openInMemory();
+}
+
+void Store::openAt(const std::string& location, bool readOnly) {
     statements_ = {};
     db_.reset();
+    writable_ = false;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                         : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
     db_.reset(raw); // a failed open still hands back a handle to close
     if (rc != SQLITE_OK)
         throw OpenError(describe(raw, rc), isDamage(rc));
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, busyTimeoutMs);
     checkIntegrity();
+    if (readOnly) {
+        prepareAll();
+        return;
+    }
     // A file that is a database but not a store of ours has no usable prefs table. This is
     // settled before anything changes the file, so a file moved aside keeps its bytes.
     exec(schemaSql, true);
@@ -212,6 +271,10 @@ void Store::openAt(const std::string& location) {
     // commit reach the disk before the write returns, so a power cut loses nothing acknowledged.
     exec("PRAGMA journal_mode=WAL", false);
     exec("PRAGMA synchronous=FULL", false);
+    // The system may have opened a write-protected file for reading only.
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        throw OpenError("the file is write-protected", false);
+    writable_ = true;
 }
 
 void Store::checkIntegrity() {
@@ -278,14 +341,24 @@ void Store::openInMemory() {
     file_.clear();
     try {
         openAt(inMemory);
+        writable_ = false; // nothing goes into it: values wait in memory for a usable file
     } catch (const OpenError& e) {
         throw std::runtime_error(std::string("store: cannot open even an in-memory store: ") +
                                  e.what());
     }
 }
 
+const Store::Held* Store::held(std::string_view key) const {
+    for (const auto& [k, value] : held_)
+        if (k == key)
+            return &value;
+    return nullptr;
+}
+
 std::string Store::getString(std::string_view key, std::string_view fallback) const {
     std::lock_guard lock(mutex_);
+    if (const Held* h = held(key))
+        return h->kind == Held::Kind::String ? h->text : std::string(fallback);
     StatementUse use(statements_.getString.get());
     use.bind(1, key);
     int rc = use.step();
@@ -298,6 +371,8 @@ std::string Store::getString(std::string_view key, std::string_view fallback) co
 
 int Store::getInt(std::string_view key, int fallback) const {
     std::lock_guard lock(mutex_);
+    if (const Held* h = held(key))
+        return h->kind == Held::Kind::Int ? h->number : fallback;
     StatementUse use(statements_.getInt.get());
     use.bind(1, key);
     int rc = use.step();
@@ -318,6 +393,8 @@ int Store::getInt(std::string_view key, int fallback) const {
 
 bool Store::hasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
+    if (const Held* h = held(key))
+        return h->kind != Held::Kind::Deleted;
     StatementUse use(statements_.has.get());
     use.bind(1, key);
     int rc = use.step();
@@ -328,25 +405,104 @@ bool Store::hasKey(std::string_view key) const {
 
 void Store::setString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    replaceValue(statements_.set.get(), key, stringKind, value);
+    hold(key, {Held::Kind::String, std::string(value)});
 }
 
 void Store::setInt(std::string_view key, int value) {
     std::lock_guard lock(mutex_);
-    replaceValue(statements_.set.get(), key, intKind, value);
+    hold(key, {Held::Kind::Int, {}, value});
 }
 
 void Store::deleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    StatementUse use(statements_.remove.get());
-    use.bind(1, key);
-    finishWrite(use, "delete", key);
+    hold(key, {Held::Kind::Deleted, {}});
 }
 
 void Store::deleteAll() {
     std::lock_guard lock(mutex_);
+    held_.clear();
     StatementUse use(statements_.removeAll.get());
     finishWrite(use, "delete", "every key");
+}
+
+std::string Store::writeProblem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+bool Store::retryWrites() {
+    std::lock_guard lock(mutex_);
+    return writeHeld();
+}
+
+// Every write goes through the held values, so a value that cannot be written yet waits there
+// in order with the others and is never lost for this run.
+void Store::hold(std::string_view key, Held value) {
+    std::erase_if(held_, [key](const auto& h) { return h.first == key; });
+    held_.emplace_back(std::string(key), std::move(value));
+    writeHeld();
+}
+
+bool Store::writeHeld() {
+    if (!writable_ && !reopenForWriting())
+        return false;
+    while (!held_.empty()) {
+        auto it = held_.begin();
+        int rc = writeOne(it->first, it->second);
+        if (rc != SQLITE_DONE) {
+            std::string problem = writeFailure(rc, sqlite3_errmsg(db_.get()));
+            if (problem != problem_)
+                Log::error("store: cannot write \"", it->first, "\": ", sqlite3_errmsg(db_.get()),
+                           "; ", held_.size(),
+                           " value(s) are kept in memory and written when the store can take them");
+            noteProblem(std::move(problem));
+            return false;
+        }
+        held_.erase(it);
+    }
+    if (!problem_.empty())
+        Log::info("store: every value is written again");
+    noteProblem({});
+    return true;
+}
+
+int Store::writeOne(const std::string& key, const Held& value) {
+    sqlite3_stmt* statement =
+        value.kind == Held::Kind::Deleted ? statements_.remove.get() : statements_.set.get();
+    StatementUse use(statement);
+    use.bind(1, key);
+    if (value.kind == Held::Kind::String) {
+        use.bind(2, stringKind);
+        use.bind(3, value.text);
+    } else if (value.kind == Held::Kind::Int) {
+        use.bind(2, intKind);
+        use.bind(3, value.number);
+    }
+    return use.step();
+}
+
+// Opening for writing again replaces the reading connection; when it fails, reading goes on as
+// it did.
+bool Store::reopenForWriting() {
+    if (dataDir_.empty())
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec)
+        return false;
+    file_ = dataDir_ / fileName;
+    try {
+        openAt(file_.string());
+        Log::info("store: ", file_, " can be written again");
+        return true;
+    } catch (const OpenError& e) {
+        openForReading(e.what(), false);
+        return false;
+    }
+}
+
+void Store::noteProblem(std::string problem) {
+    problem_ = std::move(problem);
 }
 
 std::filesystem::path Store::userDataDir(std::string_view appFolder) {

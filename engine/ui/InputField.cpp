@@ -1,23 +1,20 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
 
-/// The first `count` characters of a UTF-8 text.
-std::string utf8Prefix(const std::string& s, std::size_t count) {
-    std::size_t chars = 0, i = 0;
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == count)
-                break;
-            ++chars;
-        }
-    }
-    return s.substr(0, i);
+/// What the field keeps of `value`: typed characters only, at most `limit` of them (0: any).
+std::string accepted(const std::string& value, int limit) {
+    std::u32string chars = typedCharacters(value);
+    std::u32string_view kept = chars;
+    if (limit > 0)
+        kept = firstCharacters(kept, std::size_t(limit));
+    return encodeUtf8(kept);
 }
 
 } // namespace
@@ -27,7 +24,7 @@ void InputField::addValueChangedListener(Component& target, std::string operatio
 }
 
 void InputField::setText(const std::string& value) {
-    std::string next = characterLimit > 0 ? utf8Prefix(value, characterLimit) : value;
+    std::string next = accepted(value, characterLimit);
     if (next == text)
         return;
     text = std::move(next);
@@ -41,10 +38,8 @@ void InputField::type(const std::string& typed) {
 void InputField::backspace() {
     if (text.empty())
         return;
-    std::size_t i = text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-        --i;
-    text.erase(i);
+    std::u32string chars = decodeUtf8(text);
+    text = encodeUtf8(withoutLastCharacter(chars));
     changed();
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 class Text;
 
-/// A one-line text entry. The front end feeds typed text while it has the focus.
+/// A one-line text entry. The front end feeds typed text while it has the focus. The text is
+/// always well-formed UTF-8 without control characters; whatever else arrives is dropped.
 class InputField : public Component {
 public:
     static constexpr const char* kTypeName = "InputField";
@@ -21,7 +22,7 @@ public:
     }
 
     std::string text;
-    int characterLimit = 0; // 0: no limit, counted in characters (UTF-8 aware)
+    int characterLimit = 0; // 0: no limit; counted in characters as a reader sees them
     bool interactable = true;
     bool focused = false;
     Ref<Text> textComponent;
@@ -33,7 +34,7 @@ public:
     void setText(const std::string& value);
     /// Types text at the end, as far as the limit allows.
     void type(const std::string& typed);
-    /// Deletes the last character.
+    /// Deletes the last character, with the marks that belong to it.
     void backspace();
     void LateUpdate() override;
 

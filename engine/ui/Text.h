@@ -33,6 +33,7 @@ public:
     Color color;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    bool ellipsis = false; // a one-line text too long for its box ends in "…" where it is cut
     bool outline = false;
     Color outlineColor{0, 0, 0, 0.8f};
     bool raycastTarget = false;

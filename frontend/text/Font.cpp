@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,28 @@ std::unique_ptr<Font> Font::load(const std::string& path) {
     return font;
 }
 
+std::string Font::findFallback() {
+    for (const char* path : kFallbackCandidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec))
+            return path;
+    }
+    engine::Log::warning("No fallback font found (", kFallbackCandidates[0],
+                         " and the others); characters outside the main face draw as boxes");
+    return {};
+}
+
+void Font::addFallback(std::shared_ptr<const Font> fallback) {
+    if (fallback)
+        fallbacks_.push_back(std::move(fallback));
+}
+
+const Font& Font::faceOf(int glyph, int& local) const {
+    local = glyph & kLocalMask;
+    int face = glyph >> kFaceShift;
+    return face == 0 ? *this : *fallbacks_[size_t(face - 1)];
+}
+
 float Font::scale(float pixelSize) const {
     return stbtt_ScaleForMappingEmToPixels(&info_, pixelSize);
 }
@@ -48,14 +71,27 @@ Font::LineMetrics Font::lineMetrics(float pixelSize) const {
 
 int Font::glyphIndex(char32_t codepoint) const {
     auto it = glyphs_.find(codepoint);
-    if (it == glyphs_.end())
-        it = glyphs_.emplace(codepoint, stbtt_FindGlyphIndex(&info_, int(codepoint))).first;
-    return it->second;
+    if (it != glyphs_.end())
+        return it->second;
+    int glyph = ownGlyphIndex(codepoint);
+    for (size_t i = 0; glyph == 0 && i < fallbacks_.size(); ++i)
+        if (int local = fallbacks_[i]->ownGlyphIndex(codepoint); local != 0 && local <= kLocalMask)
+            glyph = (int(i + 1) << kFaceShift) | local;
+    return glyphs_.emplace(codepoint, glyph).first->second;
+}
+
+int Font::ownGlyphIndex(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&info_, int(codepoint));
 }
 
 float Font::advance(int glyph, float pixelSize) const {
     if (glyph == 0)
         return kMissingAdvance * pixelSize;
+    int local = 0;
+    return faceOf(glyph, local).ownAdvance(local, pixelSize);
+}
+
+float Font::ownAdvance(int glyph, float pixelSize) const {
     auto it = advances_.find(glyph);
     if (it == advances_.end()) {
         int advance = 0, bearing = 0;
@@ -66,8 +102,15 @@ float Font::advance(int glyph, float pixelSize) const {
 }
 
 float Font::kerning(int left, int right, float pixelSize) const {
-    if (left == 0 || right == 0)
+    if (left == 0 || right == 0 || (left >> kFaceShift) != (right >> kFaceShift))
         return 0;
+    int localLeft = 0, localRight = 0;
+    const Font& face = faceOf(left, localLeft);
+    faceOf(right, localRight);
+    return face.ownKerning(localLeft, localRight, pixelSize);
+}
+
+float Font::ownKerning(int left, int right, float pixelSize) const {
     uint64_t key = (uint64_t(uint32_t(left)) << 32) | uint32_t(right);
     auto it = kerning_.find(key);
     if (it == kerning_.end())
@@ -76,6 +119,11 @@ float Font::kerning(int left, int right, float pixelSize) const {
 }
 
 Font::Bitmap Font::rasterize(int glyph, float pixelSize) const {
+    int local = 0;
+    return faceOf(glyph, local).ownRasterize(local, pixelSize);
+}
+
+Font::Bitmap Font::ownRasterize(int glyph, float pixelSize) const {
     Bitmap b;
     float s = scale(pixelSize);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

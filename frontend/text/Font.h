@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stb_truetype.h>
@@ -9,12 +10,22 @@
 
 namespace frontend {
 
-/// A TrueType face read with stb_truetype. Sizes are em sizes in pixels.
+/// A TrueType face read with stb_truetype. Sizes are em sizes in pixels. A character the face
+/// has no glyph for is taken from its fallback faces, in order; glyph numbers tell the faces
+/// apart, so callers use them as they are.
 class Font {
 public:
     static constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kDejaVuSansBold =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    /// Faces with wide coverage (Chinese, Japanese, Korean and more), best first.
+    static constexpr std::array<const char*, 3> kFallbackCandidates{
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+    };
+    /// The first fallback candidate present; empty, with a warning logged, when none is.
+    static std::string findFallback();
 
     struct LineMetrics {
         float ascent = 0, descent = 0, lineGap = 0; // descent is negative
@@ -31,6 +42,7 @@ public:
     static std::unique_ptr<Font> load(const std::string& path);
 
     const std::string& path() const { return path_; }
+    void addFallback(std::shared_ptr<const Font> fallback);
     LineMetrics lineMetrics(float pixelSize) const;
     /// 0 when the face has no glyph for the character.
     int glyphIndex(char32_t codepoint) const;
@@ -43,12 +55,22 @@ public:
     static constexpr float kMissingWidth = 0.5f, kMissingHeight = 0.7f, kMissingAdvance = 0.6f;
 
 private:
+    static constexpr int kFaceShift = 16; // glyph numbers of fallback n carry n + 1 above this
+    static constexpr int kLocalMask = (1 << kFaceShift) - 1;
+
     Font() = default;
     float scale(float pixelSize) const;
+    /// The face a glyph number belongs to, and the glyph's number in that face.
+    const Font& faceOf(int glyph, int& local) const;
+    int ownGlyphIndex(char32_t codepoint) const;
+    float ownAdvance(int glyph, float pixelSize) const;
+    float ownKerning(int left, int right, float pixelSize) const;
+    Bitmap ownRasterize(int glyph, float pixelSize) const;
 
     std::string path_;
     std::vector<unsigned char> data_;
     stbtt_fontinfo info_{};
+    std::vector<std::shared_ptr<const Font>> fallbacks_;
     mutable std::unordered_map<char32_t, int> glyphs_;  // stb's lookup walks the cmap each time
     mutable std::unordered_map<int, int> advances_;     // font units
     mutable std::unordered_map<uint64_t, int> kerning_; // font units, by glyph pair

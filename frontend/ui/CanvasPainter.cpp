@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -321,7 +322,26 @@ void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float
     style.color = tinted(style.color, look);
     style.outlineColor = tinted(style.outlineColor, look);
     style.size = fittedSize(text.text, rect, style);
-    renderer_.drawText(text.text, rect, style);
+    if (text.ellipsis && !text.wrap)
+        renderer_.drawText(cutToFit(text.text, rect.width, style), rect, style);
+    else
+        renderer_.drawText(text.text, rect, style);
+}
+
+std::string CanvasPainter::cutToFit(const std::string& text, float width,
+                                    const TextStyle& style) const {
+    if (renderer_.measureText(text, style) <= width)
+        return text;
+    static constexpr char32_t kEllipsis = 0x2026;
+    std::u32string chars = engine::decodeUtf8(text);
+    std::u32string_view kept = chars;
+    while (!kept.empty()) {
+        kept = engine::withoutLastCharacter(kept);
+        std::string cut = engine::encodeUtf8(kept) + engine::encodeUtf8({&kEllipsis, 1});
+        if (renderer_.measureText(cut, style) <= width)
+            return cut;
+    }
+    return engine::encodeUtf8({&kEllipsis, 1});
 }
 
 float CanvasPainter::fittedSize(const std::string& text, const UiRect& rect,

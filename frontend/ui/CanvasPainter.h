@@ -60,6 +60,8 @@ private:
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
     float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
+    /// `text` cut where it fits `width`, with an ellipsis after the cut.
+    std::string cutToFit(const std::string& text, float width, const TextStyle& style) const;
     void drawCaret(const engine::Text* text, const UiRect& rect, float scale);
 
     UiRenderer& renderer_;

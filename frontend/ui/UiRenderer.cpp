@@ -115,6 +115,12 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
     : scaler_(options.reference, options.match), gpu_(std::make_unique<Gpu>(std::move(program))) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
+    if (!options.fallbackFont.empty()) {
+        std::shared_ptr<const Font> fallback = Font::load(options.fallbackFont);
+        for (auto& font : fonts_)
+            if (font)
+                font->addFallback(fallback);
+    }
     glBindVertexArray(gpu_->vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer.get());

@@ -21,6 +21,8 @@ struct UiOptions {
     float match = 0.5f; // 0 matches the reference width, 1 its height
     std::string regularFont = Font::kDejaVuSans;
     std::string boldFont = Font::kDejaVuSansBold;
+    /// Drawn for characters neither face has; empty: none.
+    std::string fallbackFont = Font::findFallback();
 };
 
 /// The 2D pass over the 3D scene. Calls between `begin` and `end` take reference-space

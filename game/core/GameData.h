@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct GameData {
     static constexpr int kWeaponCount = 5;
     static constexpr int kLevelCount = 10;
     static constexpr int kStartingCoins = 0;
+    /// The balance stays within 0 and this, so no award or price can overflow it.
+    static constexpr int kMaxCoins = 999'999'999;
 
     int LevelCompleted = 0;
     int WeaponSelected = 0;
@@ -34,4 +37,9 @@ struct GameData {
     int Gems = 0;
     std::optional<std::string> PlayerName;
     bool SetPlayerName = false;
+
+    /// Adds `amount` (negative to spend) to the balance, held within 0 and `kMaxCoins`.
+    void addCoins(long long amount) {
+        Coins = int(std::clamp(Coins + amount, 0LL, (long long)kMaxCoins));
+    }
 };

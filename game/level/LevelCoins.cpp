@@ -10,8 +10,8 @@
 namespace level_coins {
 
 void award(const engine::Ref<engine::Text>& label) {
-    int coins = kCoinsPerKill * EnemyHandler::instance->enemykiled;
-    required(GameManager::Instance->Gdata).Coins += coins;
+    long long coins = (long long)kCoinsPerKill * EnemyHandler::instance->enemykiled;
+    required(GameManager::Instance->Gdata).addCoins(coins);
     label->text = std::to_string(coins);
     PersistentDataManager::instance->SaveData();
 }

@@ -7,6 +7,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameManager.h"
+#include "game/core/PersistentDataManager.h"
+#include "game/core/PlayerName.h"
 #include "game/core/Required.h"
 #include "game/level/transitions/ScalePresets.h"
 #include "game/menus/ExitPannelHandler.h"
@@ -92,7 +94,15 @@ void MainMenuHandler::Start() {
     MenuSound::playMusic(&AudioClipsSource::MainMenuClip);
     showPair(*MusicButton, *MusicButtonDisable, MenuSound::musicEnabled());
     showPair(*EffectsButton, *EffectButtonDisable, MenuSound::effectsEnabled());
+    showStoredName();
     game.MainMenuStart();
+}
+
+// The label keeps the scene's greeting until a name has been entered.
+void MainMenuHandler::showStoredName() {
+    const GameData& data = required(Gdata);
+    if (data.SetPlayerName && data.PlayerName && !data.PlayerName->empty())
+        NameText->text = *data.PlayerName;
 }
 
 void MainMenuHandler::showPair(engine::Button& on, engine::Button& off, bool enabled) {
@@ -218,11 +228,13 @@ void MainMenuHandler::ChangeNameButtonClick() {
 }
 
 void MainMenuHandler::UpdatePlayerName(const std::string& playerName) {
-    NameText->text = playerName;
+    // The record only ever holds a name that can be saved and shown.
+    std::string name = player_name::clean(playerName);
+    NameText->text = name;
     GameData& data = required(Gdata);
-    data.PlayerName = playerName;
+    data.PlayerName = name;
     data.SetPlayerName = true;
-    engine::PlayerPrefs::SetString("PlayerName", playerName);
+    engine::PlayerPrefs::SetString(PersistentDataManager::kNameKey, name);
 }
 
 void MainMenuHandler::LeaderBoardButtonClick() {

@@ -81,5 +81,6 @@ public:
     void MusicEnable();
 
 private:
+    void showStoredName();
     static void showPair(engine::Button& on, engine::Button& off, bool enabled);
 };

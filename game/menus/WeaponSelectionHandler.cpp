@@ -105,7 +105,7 @@ void WeaponSelectionHandler::Unlock() {
     } else {
         if (index >= 1 && index <= 4) {
             engine::at(record.CheckUnlockWeapon, index) = true;
-            record.Coins -= price;
+            record.addCoins(-(long long)price);
         }
         showControls(true);
         engine::at(LockObjs, index)->SetActive(false);

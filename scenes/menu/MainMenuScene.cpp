@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/InputField.h"
+#include "game/core/PlayerName.h"
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/CompanyInfo.h"
 #include "game/menus/ControlSettingsHandler.h"
@@ -14,6 +15,7 @@
 #include "game/menus/LocalLeaderboard.h"
 #include "game/menus/MainMenuHandler.h"
 #include "game/menus/MenuStyle.h"
+#include "game/menus/SaveWarning.h"
 #include "game/menus/SettingPannelHandler.h"
 #include "game/menus/Share.h"
 #include "game/menus/TutorialPannelHandler.h"
@@ -114,6 +116,7 @@ void nameCard(Menu& m, Button& rename) {
                             .color = style::kText,
                             .alignment = engine::TextAnchor::MiddleLeft,
                             .wrap = false});
+    name.ellipsis = true;
     m.handler.NameText = &name;
     rename.addListener(m.handler, "ChangeNameButtonClick");
 }
@@ -165,6 +168,18 @@ void mainButtons(Menu& m) {
     share.addListener(m.handler, "ShareButtonClick");
     Button& exit = ui::roundButton(panel, "ExitButton", "exit", {570, -10}, 84, style::kDanger);
     exit.addListener(m.handler, "ExitButtonClick");
+}
+
+// Hidden while saving works; shown over the menu's middle when it does not.
+void saveWarning(Menu& m) {
+    GameObject& holder = ui::element(m.canvas, "SaveWarning", {0, -105}, {760, 56});
+    GameObject& note = ui::card(holder, "Note", {0, 0}, {760, 56}, style::kDanger);
+    auto& text = ui::label(note, "NoteText", "", {0, 0}, {730, 50},
+                           {.fontSize = style::kBodySize, .bold = true, .color = style::kText});
+    auto* warning = holder.AddComponent<SaveWarning>();
+    warning->Note = note;
+    warning->NoteText = &text;
+    note.SetActive(false);
 }
 
 void socialGroup(Menu& m) {
@@ -405,7 +420,7 @@ void namePanel(Menu& m) {
 
     GameObject& field = ui::card(f, "NameInput", {0, -20}, {520, 80}, style::kBackdrop);
     auto* input = field.AddComponent<engine::InputField>();
-    input->characterLimit = 0;
+    input->characterLimit = player_name::kMaxCharacters;
     auto& shown = ui::label(field, "Text", "", {0, 0}, {480, 70},
                             {.fontSize = style::kLabelSize,
                              .bold = true,
@@ -515,6 +530,7 @@ void buildMainMenuScene(engine::World& world) {
     backdrop(canvas);
     logo(m);
     mainButtons(m);
+    saveWarning(m);
     socialGroup(m);
     leaderboard(m);
     infoPanel(m);

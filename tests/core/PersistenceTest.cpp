@@ -1,3 +1,4 @@
+#include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
@@ -5,6 +6,7 @@
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <optional>
 
 namespace core_tests {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(PersistenceTest, AFreshInstallKeepsTheInitialRecordAndStoresNothing) {
     EXPECT_GE(record->Coins, 0);
 }
 
-TEST_F(PersistenceTest, LoadingRestoresExactlyTheFourProgressFields) {
+TEST_F(PersistenceTest, LoadingRestoresEveryStoredField) {
     auto saved = std::make_shared<GameData>();
     saved->LevelCompleted = 6;
     saved->WeaponSelected = 3;
@@ -79,26 +81,117 @@ TEST_F(PersistenceTest, LoadingRestoresExactlyTheFourProgressFields) {
     saved->Coins = 1250;
     saved->TotalScores = 999;
     saved->Gems = 4;
-    saved->PlayerName = "Stored";
+    saved->PlayerName = "Zoë";
     saved->SetPlayerName = true;
     place(saved).SaveData();
+    const std::string written = PlayerPrefs::GetString(kKey);
 
     restart();
     auto live = std::make_shared<GameData>();
-    live->TotalScores = 7;
     live->PlayerName = "Live";
     LogCapture log;
     place(live);
     frames(1);
     EXPECT_TRUE(log.contains(LogLevel::Info, "GameData loaded from the store"));
-    EXPECT_EQ(live->LevelCompleted, 6);
-    EXPECT_EQ(live->WeaponSelected, 3);
-    EXPECT_EQ(flags(*live), (std::vector<bool>{true, true, false, true, false}));
-    EXPECT_EQ(live->Coins, 1250);
-    EXPECT_EQ(live->TotalScores, 7);
-    EXPECT_EQ(live->Gems, 0);
-    EXPECT_EQ(live->PlayerName, "Live");
-    EXPECT_FALSE(live->SetPlayerName);
+    EXPECT_EQ(engine::toJson(*live), written);
+    EXPECT_FALSE(log.contains(LogLevel::Warning, "GameData"));
+
+    PersistentDataManager::instance->SaveData();
+    EXPECT_EQ(PlayerPrefs::GetString(kKey), written) << "a sound record is saved as it was";
+    EXPECT_FALSE(PlayerPrefs::HasKey(PersistentDataManager::kBackupKey));
+}
+
+// What loads from a stored record, member by member, and whether its text is kept aside before
+// the next save goes over it.
+TEST_F(PersistenceTest, EachStoredMemberLoadsOnItsOwnAndARepairedRecordIsKeptAside) {
+    struct Case {
+        std::string what, text;
+        LogLevel level;
+        std::string logged;
+        int levelCompleted, weaponSelected;
+        std::vector<bool> weapons;
+        int coins;
+        std::optional<std::string> name;
+        bool keptAside;
+    };
+    const std::vector<bool> kFresh{true, false, false, false, false};
+    const std::vector<bool> kOwned{true, true, false, true, false};
+    const std::string kOwnedText = R"("CheckUnlockWeapon":[true,true,false,true,false])";
+    const std::vector<Case> cases{
+        {"valid",
+         R"({"LevelCompleted":7,"WeaponSelected":3,)" + kOwnedText +
+             R"(,"TotalScores":8,"Coins":900,"Gems":1,"PlayerName":"李小龍","SetPlayerName":true})",
+         LogLevel::Info, "GameData loaded", 7, 3, kOwned, 900, "李小龍", false},
+        {"a number as text", R"({"Coins":"100","LevelCompleted":2})", LogLevel::Warning,
+         "'Coins' is not a whole number", 2, 0, kFresh, 0, std::nullopt, true},
+        {"a flag as text", R"({"LevelCompleted":5,"SetPlayerName":"yes","PlayerName":"Ann"})",
+         LogLevel::Warning, "'SetPlayerName' is not true or false", 5, 0, kFresh, 0, "Ann", true},
+        {"a bad list element",
+         R"({"LevelCompleted":4,"Coins":30,"CheckUnlockWeapon":[true,1,false,false,false]})",
+         LogLevel::Warning, "CheckUnlockWeapon[1]", 4, 0, kFresh, 30, std::nullopt, true},
+        {"a name as a number", R"({"LevelCompleted":3,"PlayerName":42,"Coins":5})",
+         LogLevel::Warning, "'PlayerName' is not a string or null", 3, 0, kFresh, 5, std::nullopt,
+         true},
+        {"a fraction", R"({"LevelCompleted":2.5,"Coins":70})", LogLevel::Warning,
+         "'LevelCompleted' is not a whole number", 0, 0, kFresh, 70, std::nullopt, true},
+        {"a missing member",
+         R"({"LevelCompleted":1,"WeaponSelected":0,)" + kOwnedText +
+             R"(,"TotalScores":0,"Gems":0,"PlayerName":null,"SetPlayerName":false})",
+         LogLevel::Warning, "no member Coins", 1, 0, kOwned, 0, std::nullopt, true},
+        {"coins over the cap", R"({"LevelCompleted":9,"Coins":2147483600})", LogLevel::Warning,
+         "the balance is set to 999999999", 9, 0, kFresh, GameData::kMaxCoins, std::nullopt, true},
+        {"coins past the int range", R"({"Coins":99999999999})", LogLevel::Warning,
+         "beyond the range", 0, 0, kFresh, GameData::kMaxCoins, std::nullopt, true},
+        {"invalid UTF-8 in the name", "{\"LevelCompleted\":6,\"PlayerName\":\"Zo\xebX\\u0007\"}",
+         LogLevel::Warning, "not valid UTF-8", 6, 0, kFresh, 0, "ZoX", true},
+        {"a name too long", R"({"PlayerName":"abcdefghijklmnopqrstuvwxyz","LevelCompleted":1})",
+         LogLevel::Warning, "over 20 characters", 1, 0, kFresh, 0, "abcdefghijklmnopqrst", true},
+        {"not JSON",
+         R"({"Coins": 12)",
+         LogLevel::Error,
+         "not valid JSON",
+         2,
+         2,
+         {true, false, true, false, false},
+         40,
+         "Live",
+         true},
+        {"not an object",
+         "[1,2,3]",
+         LogLevel::Error,
+         "not an object",
+         2,
+         2,
+         {true, false, true, false, false},
+         40,
+         "Live",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        auto live = std::make_shared<GameData>();
+        live->CheckUnlockWeapon = {true, false, true, false, false};
+        live->LevelCompleted = 2;
+        live->WeaponSelected = 2;
+        live->Coins = 40;
+        live->PlayerName = "Live";
+        LogCapture log;
+        loadInto(live, c.text);
+        EXPECT_TRUE(log.contains(c.level, c.logged));
+        EXPECT_EQ(live->LevelCompleted, c.levelCompleted);
+        EXPECT_EQ(live->WeaponSelected, c.weaponSelected);
+        EXPECT_EQ(flags(*live), c.weapons);
+        EXPECT_EQ(live->Coins, c.coins);
+        EXPECT_EQ(live->PlayerName, c.name);
+
+        PersistentDataManager::instance->SaveData();
+        EXPECT_EQ(PlayerPrefs::HasKey(PersistentDataManager::kBackupKey), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(PlayerPrefs::GetString(PersistentDataManager::kBackupKey), c.text);
+        }
+        PlayerPrefs::DeleteKey(PersistentDataManager::kBackupKey);
+    }
 }
 
 TEST_F(PersistenceTest, UnknownMembersAndAnyOrderLoadAndMissingOnesReadAsZero) {
@@ -113,8 +206,8 @@ TEST_F(PersistenceTest, UnknownMembersAndAnyOrderLoadAndMissingOnesReadAsZero) {
     EXPECT_EQ(live->Coins, 0);
 }
 
-// Damaged or odd stored text: the record in memory keeps sound values and the log says why.
-TEST_F(PersistenceTest, BadStoredTextNeverLosesTheRecord) {
+// Values of the right type that the game cannot use are mended, and the log says how.
+TEST_F(PersistenceTest, UnusableStoredValuesAreMended) {
     struct Case {
         const char* text;
         LogLevel level;
@@ -122,18 +215,12 @@ TEST_F(PersistenceTest, BadStoredTextNeverLosesTheRecord) {
         std::vector<bool> weapons;
         int levelCompleted, weaponSelected, coins;
     };
+    const std::vector<bool> kFresh{true, false, false, false, false};
     const std::vector<bool> kLive{true, false, true, false, false};
     const std::vector<Case> cases{
-        {"{\"Coins\": 12", LogLevel::Error, "the text is not valid JSON", kLive, 2, 2, 40},
-        {"[1,2,3]", LogLevel::Error, "not an object", kLive, 2, 2, 40},
-        {R"({"Coins":"lots","LevelCompleted":9})", LogLevel::Error, "'Coins' is not", kLive, 2, 2,
-         40},
-        {R"({"CheckUnlockWeapon":[true,1,false,false,false]})", LogLevel::Error,
-         "CheckUnlockWeapon[1]", kLive, 2, 2, 40},
-        {R"({"Coins":99999999999})", LogLevel::Error, "in range", kLive, 2, 2, 40},
         {"null", LogLevel::Info, "Game is played first time.", kLive, 2, 2, 40},
         {R"({"LevelCompleted":4,"WeaponSelected":2,"Coins":10})", LogLevel::Warning,
-         "no unlocked weapons", kLive, 4, 2, 10},
+         "WeaponSelected 2", kFresh, 4, 0, 10},
         {R"({"CheckUnlockWeapon":[false,true],"Coins":5})",
          LogLevel::Warning,
          "2 unlocked-weapon entries instead of 5",
@@ -156,15 +243,15 @@ TEST_F(PersistenceTest, BadStoredTextNeverLosesTheRecord) {
          2,
          0},
         {R"({"WeaponSelected":9,"LevelCompleted":-3,"Coins":-50})", LogLevel::Warning,
-         "WeaponSelected 9", kLive, 0, 0, 0},
+         "WeaponSelected 9", kFresh, 0, 0, 0},
         {R"({"WeaponSelected":1,"LevelCompleted":14})", LogLevel::Warning, "LevelCompleted 14",
-         kLive, 10, 0, 0},
+         kFresh, 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         restart();
         auto live = std::make_shared<GameData>();
-        live->CheckUnlockWeapon = {true, false, true, false, false};
+        live->CheckUnlockWeapon = {kLive.begin(), kLive.end()};
         live->LevelCompleted = 2;
         live->WeaponSelected = 2;
         live->Coins = 40;
@@ -176,6 +263,15 @@ TEST_F(PersistenceTest, BadStoredTextNeverLosesTheRecord) {
         EXPECT_EQ(live->WeaponSelected, c.weaponSelected);
         EXPECT_EQ(live->Coins, c.coins);
     }
+}
+
+TEST_F(PersistenceTest, ANameLostByAnEarlierSaveComesBackFromTheMenusKey) {
+    PlayerPrefs::SetString(PersistentDataManager::kNameKey, "Ash");
+    auto live = std::make_shared<GameData>();
+    loadInto(live, R"({"LevelCompleted":3,"PlayerName":null,"SetPlayerName":false})");
+    EXPECT_EQ(live->PlayerName, "Ash");
+    EXPECT_TRUE(live->SetPlayerName);
+    EXPECT_EQ(live->LevelCompleted, 3);
 }
 
 TEST_F(PersistenceTest, TheNextSaveReplacesUnreadableText) {

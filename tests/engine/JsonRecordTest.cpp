@@ -1,6 +1,8 @@
 #include "engine/json/JsonRecord.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +94,41 @@ TEST(JsonRecord, LenientReadMatchesAnyCaseAndSkipsOnlyTheWrongMembers) {
     EXPECT_EQ(strict.Level, 0) << "without the option, names match exactly";
     EXPECT_FALSE(fromJson("[1]", strict, lenient).ok())
         << "a document that is no object still fails";
+}
+
+TEST(JsonRecord, SalvagingReadsEveryGoodMemberAndNamesTheOthers) {
+    Progress p;
+    p.Level = 1;
+    JsonReadOptions salvage;
+    salvage.skipWrongTypes = true;
+    auto r =
+        fromJson(R"({"Level":"seven","Speed":2,"Unlocked":[true,1],"Name":"Ann"})", p, salvage);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(p.Level, 1) << "a wrong type keeps the value";
+    EXPECT_EQ(p.Speed, 2);
+    EXPECT_EQ(p.Unlocked.size(), 2u) << "a list with a bad element is left whole";
+    ASSERT_EQ(r.skipped.size(), 2u);
+    EXPECT_NE(r.skipped[0].find("'Level'"), std::string::npos);
+    EXPECT_NE(r.skipped[1].find("Unlocked[1]"), std::string::npos);
+
+    auto big = fromJson(R"({"Level":99999999999})", p, salvage);
+    EXPECT_EQ(p.Level, std::numeric_limits<int>::max()) << "past the range: the nearest int";
+    EXPECT_EQ(big.skipped.size(), 1u);
+}
+
+TEST(JsonRecord, NamesTheFieldsTheTextLacks) {
+    Progress p;
+    auto r = fromJson(R"({"Level":3})", p);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(std::count(r.missing.begin(), r.missing.end(), "Level"), 0);
+    EXPECT_EQ(std::count(r.missing.begin(), r.missing.end(), "Unlocked"), 1);
+}
+
+TEST(JsonRecord, AStringThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    Progress p;
+    p.Name = "Jo\xff";
+    std::string written = toJson(p);
+    EXPECT_NE(written.find("Jo\xEF\xBF\xBD"), std::string::npos) << written;
 }
 
 } // namespace

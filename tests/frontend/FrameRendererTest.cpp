@@ -142,6 +142,34 @@ TEST_F(FrameRendererTest, ImagesFillsAndTextAppearAtTheirCanvasRectangles) {
     EXPECT_GT(lit, 1000) << "the white letters";
 }
 
+TEST_F(FrameRendererTest, ALongOneLineLabelWithAnEllipsisEndsInsideItsBox) {
+    auto& root = frontend_test::canvas(world());
+    auto* label =
+        frontend_test::element(root, "Name", {100, 400}, {300, 60}).AddComponent<engine::Text>();
+    label->text = "WWWWWWWWWWWWWWWWWWWW";
+    label->fontSize = 40;
+    label->bold = true;
+    label->wrap = false;
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    // The frame is drawn at half the reference size: the box spans x 50..200, y 200..230.
+    auto litRightOfTheBox = [](const Image& image) {
+        int n = 0;
+        for (int y = 195; y < 235; ++y)
+            for (int x = 202; x < 400; ++x)
+                n += brightness(image.pixel(x, y)) > 2.0f;
+        return n;
+    };
+    EXPECT_GT(litRightOfTheBox(frame()), 50) << "without the ellipsis the name runs out";
+    label->ellipsis = true;
+    Image cut = frame();
+    EXPECT_EQ(litRightOfTheBox(cut), 0);
+    int inside = 0;
+    for (int y = 195; y < 235; ++y)
+        for (int x = 50; x < 200; ++x)
+            inside += brightness(cut.pixel(x, y)) > 2.0f;
+    EXPECT_GT(inside, 300) << "what fits is drawn";
+}
+
 TEST_F(FrameRendererTest, PressedButtonsDarkenAndDisabledOnesFade) {
     frontend_test::ClickCounter& counter =
         *world().create("Counter").AddComponent<frontend_test::ClickCounter>();

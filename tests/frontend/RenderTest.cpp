@@ -517,13 +517,24 @@ TEST_F(RenderTest, NonLatinTextDrawsAndMissingGlyphsDrawABox) {
     Image cyrillic = uiOnly([&](UiRenderer& u) { u.drawText("Привет, мир", rect, style); });
     EXPECT_GT(count(cyrillic, pixels(rect), isYellow), 300);
 
+    // Characters the main face lacks come from the fallback face, for both weights.
+    for (FontFace face : {FontFace::Regular, FontFace::Bold}) {
+        style.face = face;
+        size_t before = ui_->atlas().glyphCount();
+        Image han = uiOnly([&](UiRenderer& u) { u.drawText("李小龍", rect, style); });
+        EXPECT_EQ(ui_->atlas().glyphCount(), before + 3) << "three glyphs baked";
+        EXPECT_GT(count(han, pixels(rect), isYellow), 400);
+        EXPECT_GT(extent(han, isYellow).width, 2.5f * 60 / 2) << "three full-width glyphs";
+    }
+    style.face = FontFace::Regular;
+
     size_t baked = ui_->atlas().glyphCount();
-    Image han = uiOnly([&](UiRenderer& u) { u.drawText("漢", rect, style); });
+    Image unknown = uiOnly([&](UiRenderer& u) { u.drawText("\U0010FFFD", rect, style); });
     EXPECT_EQ(ui_->atlas().glyphCount(), baked) << "nothing to bake for a missing glyph";
-    UiRect box = extent(han, isYellow);
+    UiRect box = extent(unknown, isYellow);
     ASSERT_GT(box.width, 0) << "a box stands in for it";
     EXPECT_NEAR(box.width, Font::kMissingWidth * 60 / 2, 3);
-    Color middle = han.pixel(int(box.x + box.width / 2), int(box.y + box.height / 2));
+    Color middle = unknown.pixel(int(box.x + box.width / 2), int(box.y + box.height / 2));
     EXPECT_TRUE(near(middle, kBackground, 2.0f / 255)) << "the box is hollow";
 }
 

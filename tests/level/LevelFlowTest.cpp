@@ -100,6 +100,20 @@ TEST_F(LevelTest, EachResultPanelPaysFiftyCoinsPerKillOnItsFirstFrame) {
     EXPECT_EQ(data().Coins, 450);
 }
 
+TEST_F(LevelTest, AWinNearTheCoinCapStopsAtTheCapAndIsSaved) {
+    openLevel(1);
+    playWith(120);
+    data().Coins = GameData::kMaxCoins - 20;
+    EnemyHandler::instance->enemykiled = 7;
+    controller().DelayLevelComplete();
+    advance(1.0);
+    frames(1);
+    EXPECT_EQ(data().Coins, GameData::kMaxCoins) << "no wrap past the top";
+    EXPECT_NE(engine::PlayerPrefs::GetString("GameData")
+                  .find("\"Coins\":" + std::to_string(GameData::kMaxCoins)),
+              std::string::npos);
+}
+
 struct WinCase {
     int completedBefore;
     int level;

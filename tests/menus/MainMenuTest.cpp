@@ -180,28 +180,62 @@ TEST_F(MainMenuTest, OkNeedsMoreThanASingleSpace) {
     EXPECT_TRUE(names.Ok->interactable);
 }
 
-TEST_F(MainMenuTest, AnyNameIsStoredShownAndSavedAsItIs) {
-    open("MainMenu");
-    press("MainMenuHandler.ChangeNameButtonClick");
-    auto& names = live<ChangeNameHandler>();
-    std::string name = "Zoë \"Ash\" \\ Курт 灰 ";
-    while (name.size() < 1000)
-        name += 'x';
-    names.input->setText(name);
-    frames(1);
-    press("ChangeNameHandler.SetNamePannel");
-    MainMenuHandler& m = menu();
-    EXPECT_EQ(m.NameText->text, name);
-    EXPECT_EQ(data().PlayerName, name);
-    EXPECT_TRUE(data().SetPlayerName);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerName"), name);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("setPlayerName"), "yes");
-    EXPECT_FALSE(m.ChangeNamePannel->activeSelf());
-    EXPECT_TRUE(m.Logo->gameObject().activeSelf());
+// What a player types is what the record holds, within the name's rules: 20 characters as a
+// reader counts them, no control characters.
+TEST_F(MainMenuTest, ATypedNameIsStoredShownAndSavedWithinTheNameRules) {
+    struct Case {
+        const char* what;
+        std::string typed, kept;
+    };
+    const std::vector<Case> cases{
+        {"quotes, backslash and other scripts", "Zoë \"Ash\" \\ Курт 灰", "Zoë \"Ash\" \\ Курт 灰"},
+        {"long", std::string(1000, 'x'), std::string(20, 'x')},
+        {"marks count with their letter", "Zoe\u0308" + std::string(19, 'y'),
+         "Zoe\u0308" + std::string(17, 'y')},
+        {"control characters",
+         "A\tB\nC\x7f"
+         "D\u0085E",
+         "ABCDE"},
+        {"bad bytes",
+         "Jo\xff\xfe"
+         "e",
+         "Joe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("MainMenu");
+        press("MainMenuHandler.ChangeNameButtonClick");
+        auto& names = live<ChangeNameHandler>();
+        names.input->setText("");
+        names.input->type(c.typed);
+        frames(1);
+        press("ChangeNameHandler.SetNamePannel");
+        MainMenuHandler& m = menu();
+        EXPECT_EQ(m.NameText->text, c.kept);
+        EXPECT_EQ(data().PlayerName, c.kept);
+        EXPECT_TRUE(data().SetPlayerName);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerName"), c.kept);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("setPlayerName"), "yes");
+        EXPECT_FALSE(m.ChangeNamePannel->activeSelf());
+        EXPECT_TRUE(m.Logo->gameObject().activeSelf());
 
+        PersistentDataManager::instance->SaveData();
+        auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("GameData"));
+        EXPECT_EQ(stored["PlayerName"].get<std::string>(), c.kept);
+    }
+}
+
+TEST_F(MainMenuTest, TheEnteredNameIsShownAndKeptAfterTheNextStart) {
+    open("MainMenu");
+    menu().UpdatePlayerName("李小龍");
     PersistentDataManager::instance->SaveData();
-    auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("GameData"));
-    EXPECT_EQ(stored["PlayerName"].get<std::string>(), name);
+    restart();
+    scenes::registerScenes(engine().scenes().registry);
+    open("MainMenu");
+    EXPECT_EQ(menu().NameText->text, "李小龍");
+    PersistentDataManager::instance->SaveData();
+    EXPECT_NE(engine::PlayerPrefs::GetString("GameData").find(R"("PlayerName":"李小龍")"),
+              std::string::npos);
 }
 
 TEST_F(MainMenuTest, ClosingTheNamePanelShrinksItsFrameAndStoresNothing) {
