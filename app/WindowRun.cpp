@@ -7,11 +7,14 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/time/Clock.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
+#include "frontend/platform/BackgroundAudio.h"
+#include "frontend/platform/FramePacer.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
@@ -31,12 +34,15 @@ constexpr double kMaxFrameSeconds = 0.1;
 /// A hidden window has no vsync to pace it.
 constexpr Uint32 kHiddenFrameDelayMs = 16;
 constexpr double kStatusSeconds = 0.5;
+/// The frame rate a phone's display paces an uncapped game to.
+constexpr int kDisplayRate = 60;
 
 /// The window's frame loop: events in, one engine frame on the wall clock, sound out, present.
 class WindowLoop {
 public:
-    WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer)
-        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer) {}
+    WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
+               const frontend::SafeArea& safe)
+        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe) {}
 
     int run();
 
@@ -46,7 +52,9 @@ private:
     bool windowKey(const SDL_KeyboardEvent& e);
     void windowEvent(const SDL_WindowEvent& e);
     void setFocus(bool focused);
+    void setBackground(bool background);
     void frame(double seconds);
+    void pace(Uint64 frameStart);
     void countFrame(double seconds);
     bool capture(engine::ScreenPixels& out);
 
@@ -54,7 +62,10 @@ private:
     GameSetup& game_;
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
+    frontend::SafeArea safe_;
     frontend::Mixer mixer_;
+    frontend::BackgroundAudio audio_{mixer_};
+    frontend::FramePacer pacer_;
     frontend::SoundSync sound_{mixer_};
     frontend::InputFeed feed_{engine_.input()};
     frontend::TouchControls touch_{feed_};
@@ -114,10 +125,10 @@ void WindowLoop::events() {
             windowEvent(e.window);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            setFocus(false);
+            setBackground(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            setFocus(true);
+            setBackground(false);
             break;
         case SDL_KEYDOWN:
             if (windowKey(e.key))
@@ -153,6 +164,18 @@ void WindowLoop::windowEvent(const SDL_WindowEvent& e) {
         setFocus(false);
     else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         setFocus(true);
+    else if (e.event == SDL_WINDOWEVENT_MINIMIZED)
+        setBackground(true);
+    else if (e.event == SDL_WINDOWEVENT_RESTORED)
+        setBackground(false);
+}
+
+void WindowLoop::setBackground(bool background) {
+    setFocus(!background);
+    if (background)
+        audio_.enterBackground();
+    else
+        audio_.enterForeground();
 }
 
 void WindowLoop::setFocus(bool focused) {
@@ -168,10 +191,11 @@ void WindowLoop::setFocus(bool focused) {
 }
 
 void WindowLoop::frame(double seconds) {
+    Uint64 start = SDL_GetPerformanceCounter();
     frontend::PointerSpace space =
         frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
     input_.setPointerSpace(space);
-    frontend::FrameRenderer::fitCanvases(engine_, space);
+    frontend::FrameRenderer::fitCanvases(engine_, space, safe_);
     input_.beforeFrame();
     Uint32 flags = SDL_GetWindowFlags(window_.sdlWindow());
     bool shown = !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
@@ -181,15 +205,27 @@ void WindowLoop::frame(double seconds) {
         engine_.step(seconds);
     input_.afterFrame();
     sound_.update(engine_);
-    if (shown)
+    if (shown) {
+        pace(start);
         window_.present();
+    }
     // Opening the device can take a while; the first frame shows first.
-    if (!mixer_.isOpen() && !mixer_.isSilent())
-        mixer_.open();
-    else
+    if (!audio_.openIfWanted() && !shown)
         SDL_Delay(kHiddenFrameDelayMs);
     if (renderer_.scene().debugView())
         countFrame(seconds);
+}
+
+void WindowLoop::pace(Uint64 frameStart) {
+    auto& display = engine_.system<engine::DisplaySettings>();
+    double frequency = double(SDL_GetPerformanceFrequency());
+    double work = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    int target = display.frameCap > 0 ? display.frameCap : kDisplayRate;
+    renderer_.frameWork(work, 1.0 / target, engine_);
+    pacer_.setCap(display.frameCap);
+    double wait = pacer_.waitBefore(double(SDL_GetPerformanceCounter()) / frequency);
+    if (wait > 0)
+        SDL_Delay(Uint32(wait * 1000));
 }
 
 void WindowLoop::countFrame(double seconds) {
@@ -234,7 +270,12 @@ int runWindow(const AppOptions& options) {
     if (options.mode == RunMode::Screenshot)
         return runScreenshot(options);
     std::string error;
-    std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
+    frontend::WindowOptions windowOptions;
+    if (options.size) {
+        windowOptions.width = options.size->width;
+        windowOptions.height = options.size->height;
+    }
+    std::unique_ptr<frontend::Window> window = frontend::Window::create(windowOptions, error);
     if (window && invisibleDriver() && !offscreenAskedFor()) {
         error = std::string("no display: SDL found only its \"") + SDL_GetCurrentVideoDriver() +
                 "\" video driver";
@@ -249,7 +290,7 @@ int runWindow(const AppOptions& options) {
         std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
         return 1;
     }
-    WindowLoop loop(game, *window, *renderer);
+    WindowLoop loop(game, *window, *renderer, options.safeArea);
     return loop.run();
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one scenario in a data directory of its own, so that runs never share a store.
+#   run_script.sh [EMULATOR ARGS...] PROGRAM SCRIPT
 set -euo pipefail
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$1" --headless --script "$2" --data-dir "$dir"
+"${@:1:$#-1}" --headless --script "${@: -1}" --data-dir "$dir"

@@ -25,6 +25,19 @@ void RectTransform::anchor(Vec2 anchorPoint, Vec2 offset, Vec2 size) {
     sizeDelta = size;
 }
 
+bool RectTransform::fillsParent() const {
+    return anchorMin == Vec2{0, 0} && anchorMax == Vec2{1, 1} && sizeDelta == Vec2{} &&
+           anchoredPosition == Vec2{};
+}
+
+bool RectTransform::isScreenLayer() const {
+    if (gameObject().GetComponent<Canvas>())
+        return true;
+    GameObject* parent = transform().parent();
+    const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return p && fillsParent() && p->isScreenLayer();
+}
+
 Rect RectTransform::parentRect() const {
     if (const Canvas* canvas = gameObject().GetComponent<Canvas>())
         return {{0, 0}, canvas->referenceResolution};
@@ -32,6 +45,9 @@ Rect RectTransform::parentRect() const {
     const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
     if (!p)
         return {{0, 0}, Canvas::kReferenceResolution};
+    if (!fillsParent() && p->isScreenLayer())
+        if (const Canvas* canvas = parent->GetComponentInParent<Canvas>())
+            return {canvas->safeMin(), canvas->safeMax()};
     return p->localRect();
 }
 

@@ -54,6 +54,10 @@ public:
     /// Sets the viewport to the whole drawable and clears colour and depth.
     void beginFrame(engine::Color clear) const;
     void present() const;
+    /// Destroys the GL context with everything in it and makes a fresh one current, as Android
+    /// does to an app in the background; renderers rebuild on their next frame. False with the
+    /// reason when no new context can be made.
+    bool loseContext(std::string& error);
 
     SDL_Window* sdlWindow() const { return window_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
@@ -65,12 +69,14 @@ public:
 private:
     Window() = default;
     bool open(const WindowOptions& options, std::string& error);
+    bool makeContext(std::string& error);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool vsync_ = false;
+    bool vsyncWanted_ = false;
     std::string description_;
 };
 

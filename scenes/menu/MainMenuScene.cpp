@@ -9,6 +9,7 @@
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/FrameOnShow.h"
 #include "game/menus/GeneralSharing.h"
+#include "game/menus/GraphicsSettings.h"
 #include "game/menus/InfoPannelHandler.h"
 #include "game/menus/LocalLeaderboard.h"
 #include "game/menus/MainMenuHandler.h"
@@ -31,6 +32,7 @@ using engine::Vec2;
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kToggleSize{96, 96};
+constexpr Vec2 kChoiceSize{150, 72};
 constexpr int kLeaderboardRows = 6;
 
 struct TutorialPage {
@@ -220,11 +222,28 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
     return ui::roundButton(parent, name, iconName, {x, 0}, kToggleSize.x, color);
 }
 
+/// The 3D view's resolution and the frame pace, each a button that steps through its choices.
+template <class Row>
+void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
+    auto* settings = frame.AddComponent<GraphicsSettings>();
+    auto choice = [&](GameObject& r, const char* name, const char* operation) -> engine::Text& {
+        Button& b = ui::button(r, name, "", {150, 0}, kChoiceSize, style::kCardRaised);
+        b.addListener(*settings, operation);
+        return *b.gameObject().GetComponentInChildren<engine::Text>();
+    };
+    GameObject& scale = row("renderScale", "3D DETAIL", 20);
+    settings->renderScaleText = &choice(scale, "RenderScaleButton", "NextRenderScale");
+    GameObject& pace = row("frameCap", "FRAMES", 120);
+    settings->frameCapText = &choice(pace, "FrameCapButton", "ToggleFrameCap");
+    handler.display = scale;
+    handler.pace = pace;
+}
+
 void settingsPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "SettingPanel");
     m.handler.SettingPanel = panel;
-    GameObject& f = frame(panel, {560, 520});
-    heading(f, "SETTINGS", -210);
+    GameObject& f = frame(panel, {560, 660});
+    heading(f, "SETTINGS", -280);
     auto* handler = panel.AddComponent<SettingPannelHandler>();
     handler->SettingPanel = panel;
 
@@ -238,10 +257,10 @@ void settingsPanel(Menu& m) {
                    .alignment = engine::TextAnchor::MiddleLeft});
         return r;
     };
-    GameObject& music = row("music", "MUSIC", -110);
+    GameObject& music = row("music", "MUSIC", -180);
     Button& musicOn = toggle(music, "MusicButton", "speaker", 150, style::kAccent);
     Button& musicOff = toggle(music, "MusicButtonDisable", "speaker_off", 150, style::kMuted);
-    GameObject& sound = row("sound", "EFFECTS", 10);
+    GameObject& sound = row("sound", "EFFECTS", -80);
     Button& fxOn = toggle(sound, "EffectsButton", "speaker", 150, style::kAccent);
     Button& fxOff = toggle(sound, "EffectButtonDisable", "speaker_off", 150, style::kMuted);
     for (Button* b : {&musicOn, &musicOff})
@@ -255,11 +274,13 @@ void settingsPanel(Menu& m) {
     m.handler.EffectsButton = &fxOn;
     m.handler.EffectButtonDisable = &fxOff;
 
+    displayRows(f, row, *handler);
+
     Button& info =
-        ui::button(f, "info", "ABOUT", {-110, 170}, {200, 72}, style::kCardRaised, "info");
+        ui::button(f, "info", "ABOUT", {-110, 240}, {200, 72}, style::kCardRaised, "info");
     info.addListener(m.handler, "InfoButtonClick");
     ui::collapsed(info.gameObject());
-    Button& back = ui::button(f, "back", "BACK", {110, 170}, {200, 72}, style::kAccent);
+    Button& back = ui::button(f, "back", "BACK", {110, 240}, {200, 72}, style::kAccent);
     back.addListener(*handler, "OnSettingPannelClose");
     ui::collapsed(back.gameObject());
 
