@@ -220,9 +220,9 @@ void WindowLoop::pace(Uint64 frameStart) {
     auto& display = engine_.system<engine::DisplaySettings>();
     double frequency = double(SDL_GetPerformanceFrequency());
     double work = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    int target = display.frameCap > 0 ? display.frameCap : kDisplayRate;
+    int target = display.frameCap() > 0 ? display.frameCap() : kDisplayRate;
     renderer_.frameWork(work, 1.0 / target, engine_);
-    pacer_.setCap(display.frameCap);
+    pacer_.setCap(display.frameCap());
     double wait = pacer_.waitBefore(double(SDL_GetPerformanceCounter()) / frequency);
     if (wait > 0)
         SDL_Delay(Uint32(wait * 1000));

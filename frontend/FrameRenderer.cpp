@@ -87,14 +87,14 @@ void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& spac
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {
     auto& display = engine.system<engine::DisplaySettings>();
-    if (display.dynamicScale)
+    if (display.dynamicScale())
         dynamic_.frame(seconds, budgetSeconds, display.renderScale());
 }
 
 int FrameRenderer::renderScale(engine::Engine& engine) const {
     auto& display = engine.system<engine::DisplaySettings>();
-    return display.dynamicScale ? std::min(dynamic_.percent(), display.renderScale())
-                                : display.renderScale();
+    return display.dynamicScale() ? std::min(dynamic_.percent(), display.renderScale())
+                                  : display.renderScale();
 }
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {

@@ -2,29 +2,19 @@
 
 #include "engine/render/DisplaySettings.h"
 #include "engine/runtime/Engine.h"
-#include "engine/store/PlayerPrefs.h"
+#include "game/menus/MenuSound.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 using engine::DisplaySettings;
-using engine::PlayerPrefs;
 
 constexpr std::array<int, 4> kScaleSteps{100, 85, 70, 50};
 
-int storedScale() {
-    int percent =
-        PlayerPrefs::GetInt(GraphicsSettings::kRenderScaleKey, DisplaySettings::kMaxRenderScale);
-    return std::clamp(percent, DisplaySettings::kMinRenderScale, DisplaySettings::kMaxRenderScale);
-}
-
-bool storedDynamic() {
-    return PlayerPrefs::GetInt(GraphicsSettings::kDynamicScaleKey, 0) != 0;
-}
-
-bool storedCap() {
-    return PlayerPrefs::GetInt(GraphicsSettings::kFrameCapKey, 0) != 0;
+DisplaySettings& display() {
+    return engine::Engine::current().system<DisplaySettings>();
 }
 
 } // namespace
@@ -37,55 +27,49 @@ void GraphicsSettings::reflect(engine::TypeBuilder<GraphicsSettings>& t) {
         .op("ToggleFrameCap", &GraphicsSettings::ToggleFrameCap);
 }
 
-void GraphicsSettings::Awake() {
-    apply();
+void GraphicsSettings::OnEnable() {
     show();
 }
 
 void GraphicsSettings::NextRenderScale() {
-    if (storedDynamic()) {
-        PlayerPrefs::SetInt(kDynamicScaleKey, 0);
-        PlayerPrefs::SetInt(kRenderScaleKey, kScaleSteps.front());
+    DisplaySettings& d = display();
+    MenuSound::click();
+    if (d.dynamicScale()) {
+        d.setDynamicScale(false);
+        d.setRenderScale(kScaleSteps.front());
     } else {
-        // The first step below the current one; past the last comes the automatic mode.
-        int current = storedScale();
+        // The first step below the current one; past the last comes the automatic mode, which
+        // starts from full resolution and finds its own level.
         auto next = std::find_if(kScaleSteps.begin(), kScaleSteps.end(),
-                                 [&](int step) { return step < current; });
-        if (next == kScaleSteps.end())
-            PlayerPrefs::SetInt(kDynamicScaleKey, 1);
-        else
-            PlayerPrefs::SetInt(kRenderScaleKey, *next);
+                                 [&](int step) { return step < d.renderScale(); });
+        if (next == kScaleSteps.end()) {
+            d.setDynamicScale(true);
+            d.setRenderScale(DisplaySettings::kMaxRenderScale);
+        } else {
+            d.setRenderScale(*next);
+        }
     }
-    apply();
     show();
 }
 
 void GraphicsSettings::ToggleFrameCap() {
-    PlayerPrefs::SetInt(kFrameCapKey, storedCap() ? 0 : DisplaySettings::kBatteryFrameCap);
-    apply();
+    DisplaySettings& d = display();
+    MenuSound::click();
+    d.setFrameCap(d.frameCap() > 0 ? 0 : DisplaySettings::kBatteryFrameCap);
     show();
 }
 
-std::string GraphicsSettings::renderScaleCaption() {
-    return storedDynamic() ? "AUTO" : std::to_string(storedScale()) + "%";
+std::string GraphicsSettings::renderScaleCaption(const DisplaySettings& d) {
+    return d.dynamicScale() ? "AUTO" : std::to_string(d.renderScale()) + "%";
 }
 
-std::string GraphicsSettings::frameCapCaption() {
-    return storedCap() ? "30 FPS" : "VSYNC";
-}
-
-void GraphicsSettings::apply() {
-    auto& display = engine::Engine::current().system<DisplaySettings>();
-    bool dynamic = storedDynamic();
-    display.dynamicScale = dynamic;
-    // The automatic mode starts from full resolution and finds its own level.
-    display.setRenderScale(dynamic ? DisplaySettings::kMaxRenderScale : storedScale());
-    display.frameCap = storedCap() ? DisplaySettings::kBatteryFrameCap : 0;
+std::string GraphicsSettings::frameCapCaption(const DisplaySettings& d) {
+    return d.frameCap() > 0 ? "30 FPS" : "VSYNC";
 }
 
 void GraphicsSettings::show() {
     if (engine::Text* text = renderScaleText.get())
-        text->text = renderScaleCaption();
+        text->text = renderScaleCaption(display());
     if (engine::Text* text = frameCapText.get())
-        text->text = frameCapCaption();
+        text->text = frameCapCaption(display());
 }

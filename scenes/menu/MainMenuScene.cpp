@@ -98,7 +98,7 @@ void logo(Menu& m) {
     engine::Image& image =
         ui::shape(logo, style::kCard.withAlpha(0.0f), engine::Image::Shape::Rounded);
     image.raycastTarget = false;
-    ui::label(logo, "Title", "ZEDFALL", {0, -14}, {700, 110},
+    ui::label(logo, "Title", "ZEDFALL", {0, -20}, {700, 110},
               {.fontSize = 104, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(logo, "Tagline", "SURVIVE THE DUSK", {0, 56}, {700, 40},
               {.fontSize = style::kBodySize, .bold = true, .color = style::kGlow});
@@ -226,8 +226,9 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
 template <class Row>
 void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
     auto* settings = frame.AddComponent<GraphicsSettings>();
+    // The captions are the settings' own, written when the panel shows.
     auto choice = [&](GameObject& r, const char* name, const char* operation) -> engine::Text& {
-        Button& b = ui::button(r, name, "", {150, 0}, kChoiceSize, style::kCardRaised);
+        Button& b = ui::button(r, name, "100%", {150, 0}, kChoiceSize, style::kCardRaised);
         b.addListener(*settings, operation);
         return *b.gameObject().GetComponentInChildren<engine::Text>();
     };
