@@ -230,7 +230,7 @@ void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
     auto choice = [&](GameObject& r, const char* name, const char* operation) -> engine::Text& {
         Button& b = ui::button(r, name, "100%", {150, 0}, kChoiceSize, style::kCardRaised);
         b.addListener(*settings, operation);
-        return *b.gameObject().GetComponentInChildren<engine::Text>();
+        return *b.gameObject().GetComponentInChildren<engine::Text>(true);
     };
     GameObject& scale = row("renderScale", "3D DETAIL", 20);
     settings->renderScaleText = &choice(scale, "RenderScaleButton", "NextRenderScale");
