@@ -17,7 +17,8 @@ public:
     Vec2 referenceResolution = kReferenceResolution;
     int sortingOrder = 0; // higher draws above
     /// The screen's unsafe margins (a notch, rounded corners) in canvas units: left and top,
-    /// right and bottom. Controls anchored to the screen stay inside; full-screen layers do not.
+    /// right and bottom. Controls anchored to the screen's edges stay inside; full-screen layers
+    /// and centred content do not.
     Vec2 safeInsetMin, safeInsetMax;
 
     Vec2 safeMin() const { return safeInsetMin; }

@@ -45,10 +45,24 @@ Rect RectTransform::parentRect() const {
     const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
     if (!p)
         return {{0, 0}, Canvas::kReferenceResolution};
-    if (!fillsParent() && p->isScreenLayer())
-        if (const Canvas* canvas = parent->GetComponentInParent<Canvas>())
-            return {canvas->safeMin(), canvas->safeMax()};
-    return p->localRect();
+    Rect rect = p->localRect();
+    const Canvas* canvas =
+        p->isScreenLayer() && !fillsParent() ? parent->GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas)
+        return rect;
+    // What is anchored to an edge keeps inside the safe area along that axis; what is centred
+    // stays centred on the whole screen, as the 3D view and the backdrops are.
+    bool centredX = anchorMin.x == 0.5f && anchorMax.x == 0.5f;
+    bool centredY = anchorMin.y == 0.5f && anchorMax.y == 0.5f;
+    if (!centredX) {
+        rect.min.x = canvas->safeMin().x;
+        rect.max.x = canvas->safeMax().x;
+    }
+    if (!centredY) {
+        rect.min.y = canvas->safeMin().y;
+        rect.max.y = canvas->safeMax().y;
+    }
+    return rect;
 }
 
 Rect RectTransform::localRect() const {

@@ -47,7 +47,8 @@ public:
     /// Fills its parent exactly: a backdrop, a shade or a layer that holds others.
     bool fillsParent() const;
     /// The canvas itself, or a layer that fills it (through layers that fill it too): what is
-    /// anchored to one is anchored to the screen, so it keeps inside the safe area.
+    /// anchored to an edge of one is anchored to the screen's edge, so it keeps inside the safe
+    /// area.
     bool isScreenLayer() const;
 
 private:

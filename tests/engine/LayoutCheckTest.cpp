@@ -69,18 +69,18 @@ TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
              t.button(t.canvasObject, "Play", {0, 0});
              t.button(t.canvasObject, "Shop", {150, 20});
          },
-         "'Play' (580,320)-(780,400) overlaps 'Shop'"},
+         "'Play' (540,320)-(740,400) overlaps 'Shop'"},
         {"a label over a button",
          [](LayoutCheckTest& t) {
              t.button(t.canvasObject, "Play", {0, 0});
              t.label(t.canvasObject, "Coins", "COINS", {0, 60}, {300, 60});
          },
-         "'Play' (580,320)-(780,400) overlaps 'Coins'"},
+         "'Play' (540,320)-(740,400) overlaps 'Coins'"},
         {"text too long for its box",
          [](LayoutCheckTest& t) {
              t.label(t.canvasObject, "Name", "A VERY LONG NAME", {0, 0}, {200, 60});
          },
-         "'Name' (580,330)-(780,390) cannot fit its text \"A VERY LONG NAME\""},
+         "'Name' (540,330)-(740,390) cannot fit its text \"A VERY LONG NAME\""},
         {"a button under the notch",
          [](LayoutCheckTest& t) {
              GameObject& b = t.button(t.canvasObject, "Back", {0, 0}).gameObject();
@@ -91,7 +91,7 @@ TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
          [](LayoutCheckTest& t) {
              t.button(t.canvasObject, "Next", {600, 0});
          },
-         "'Next' (1180,320)-(1380,400) takes taps outside the safe area"},
+         "'Next' (1140,320)-(1340,400) takes taps outside the safe area"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,8 +135,8 @@ TEST_F(LayoutCheckTest, ScreenAnchoredControlsKeepInsideTheSafeAreaButLayersFill
     Rect s = shade.GetComponent<RectTransform>()->canvasRect();
     EXPECT_FLOAT_EQ(s.min.x, 0);
     EXPECT_FLOAT_EQ(s.max.x, 1280);
-    // Centred content centres on the safe area, not under the notch.
-    EXPECT_FLOAT_EQ(card.GetComponent<RectTransform>()->canvasRect().center().x, 680);
+    // Centred content stays centred on the screen, as the backdrops behind it are.
+    EXPECT_FLOAT_EQ(card.GetComponent<RectTransform>()->canvasRect().center().x, 640);
     EXPECT_TRUE(faults().empty()) << faults().front();
 }
 
