@@ -27,8 +27,9 @@ struct ProgramRun {
 };
 
 ProgramRun run(const std::string& environment, const std::string& arguments) {
-    std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " '" +
-                          zedfall().string() + "' " + arguments + " 2>&1";
+    // A cross build's program runs through its emulator.
+    std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " " + ZEDFALL_LAUNCHER +
+                          " '" + zedfall().string() + "' " + arguments + " 2>&1";
     ProgramRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
