@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/log/Log.h"
+#include "frontend/platform/SafeArea.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,11 @@ struct AppOptions {
     double screenshotAt = 0;
     std::optional<int> levels;     // level results the autopilot plays to
     std::filesystem::path journal; // where the journal is copied; empty: nowhere
+    struct Size {
+        int width = 1280, height = 720;
+    };
+    std::optional<Size> size;    // the window's or the offscreen screen's pixels
+    frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
 };
 
 } // namespace app

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -14,6 +16,8 @@ constexpr int kMaxFps = 1000;
 // Far beyond any real use, and small enough that frame counts stay in range.
 constexpr double kMaxAtSeconds = 24 * 60 * 60;
 constexpr int kMaxLevels = 10000;
+constexpr int kMinSide = 320;  // pixels: smaller screens cannot hold the reference canvas
+constexpr int kMaxSide = 8192; // pixels: past what a GL driver can render to
 
 template <class T>
 std::optional<T> whole(std::string_view text) {
@@ -22,6 +26,37 @@ std::optional<T> whole(std::string_view text) {
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+/// Whole numbers separated by `separator`, all of them or nothing.
+std::optional<std::vector<int>> numbers(std::string_view text, char separator, size_t count) {
+    std::vector<int> out;
+    size_t from = 0;
+    for (size_t i = 0; i < count; ++i) {
+        size_t end = i + 1 == count ? text.size() : text.find(separator, from);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::optional<int> n = whole<int>(text.substr(from, end - from));
+        if (!n)
+            return std::nullopt;
+        out.push_back(*n);
+        from = end + 1;
+    }
+    return out;
+}
+
+std::optional<AppOptions::Size> screenSize(std::string_view text) {
+    std::optional<std::vector<int>> n = numbers(text, 'x', 2);
+    if (!n || (*n)[0] < kMinSide || (*n)[1] < kMinSide || (*n)[0] > kMaxSide || (*n)[1] > kMaxSide)
+        return std::nullopt;
+    return AppOptions::Size{(*n)[0], (*n)[1]};
+}
+
+std::optional<frontend::SafeArea> safeArea(std::string_view text) {
+    std::optional<std::vector<int>> n = numbers(text, ',', 4);
+    if (!n || std::any_of(n->begin(), n->end(), [](int v) { return v < 0 || v > kMaxSide; }))
+        return std::nullopt;
+    return frontend::SafeArea{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
 }
 
 std::optional<double> seconds(std::string_view text) {
@@ -62,8 +97,8 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--script", "--data-dir", "--fps",        "--seed", "--config-url",
-            "--log",    "--levels",   "--screenshot", "--at",   "--journal"};
+            "--script", "--data-dir",   "--fps", "--seed",    "--config-url", "--log",
+            "--levels", "--screenshot", "--at",  "--journal", "--size",       "--safe-area"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -108,6 +143,15 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (value.empty())
                 return bad("a file name");
             o.screenshot = value;
+        } else if (name == "--size") {
+            o.size = screenSize(value);
+            if (!o.size)
+                return bad("WIDTHxHEIGHT in pixels, each from 320 to 8192");
+        } else if (name == "--safe-area") {
+            std::optional<frontend::SafeArea> safe = safeArea(value);
+            if (!safe)
+                return bad("LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
+            o.safeArea = *safe;
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
@@ -116,6 +160,11 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             at = true;
         }
     }
+    AppOptions::Size screen = o.size.value_or(AppOptions::Size{});
+    const frontend::SafeArea& safe = o.safeArea;
+    if (safe.left + safe.right >= screen.width / 2 || safe.top + safe.bottom >= screen.height / 2)
+        return "--safe-area leaves less than half of the " + std::to_string(screen.width) + "x" +
+               std::to_string(screen.height) + " screen";
     bool screenshot = !o.screenshot.empty();
     if (screenshot && headless)
         return "--screenshot renders offscreen by itself; leave out --headless";
@@ -162,7 +211,10 @@ const char* CommandLine::usage() {
            "  --config-url URL  the remote ad configuration's address\n"
            "  --log LEVEL       info, warning or error (default info for scripts, else warning)\n"
            "  --levels N        level results the autopilot plays to (default 3)\n"
-           "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n";
+           "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n"
+           "  --size WxH        the window's or the offscreen screen's size in pixels\n"
+           "                    (default 1280x720); the canvas scales to it as on a phone\n"
+           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n";
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "engine/ads/AdSystem.h"
+#include "frontend/FrameRenderer.h"
 #include "scenes/MonetizationSetup.h"
 #include "scenes/SceneCatalog.h"
 
@@ -35,7 +36,12 @@ GameSetup::GameSetup(const AppOptions& options)
     : dataDir_(chooseDataDir(options)), lock_(dataDir_), logFile_(dataDir_ / LogFile::kFileName),
       journalFile_(options.journal.empty() ? nullptr
                                            : std::make_unique<JournalFile>(options.journal)),
-      engine_(std::make_unique<engine::Engine>(engineOptions(options, dataDir_))) {
+      engine_(std::make_unique<engine::Engine>(engineOptions(options, dataDir_))),
+      textFit_(frontend::uiOptionsFromEnvironment().regularFont,
+               frontend::uiOptionsFromEnvironment().boldFont) {
+    engine_->ui().textFits = [this](const engine::Text& text, engine::Vec2 box) {
+        return textFit_.fits(text, box);
+    };
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())
         scenes::setConfigUrl(options.configUrl);

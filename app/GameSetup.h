@@ -5,6 +5,7 @@
 #include "app/JournalFile.h"
 #include "app/LogFile.h"
 #include "engine/runtime/Engine.h"
+#include "frontend/text/TextFit.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,7 @@ private:
     LogFile logFile_;
     std::unique_ptr<JournalFile> journalFile_; // made before the engine, gone after it
     std::unique_ptr<engine::Engine> engine_;
+    frontend::TextFit textFit_; // measures labels for the layout check
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameSetup.h"
+#include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
 #include "app/autopilot/Autopilot.h"
 
@@ -20,6 +21,7 @@ int runScript(const AppOptions& options) {
 int runAutopilot(const AppOptions& options) {
     autopilot::EventLog log(std::cout); // first: it also prints what the set-up reports
     GameSetup game(options);
+    game.engine().system<ScreenFit>().use(options);
     autopilot::Autopilot::Settings settings;
     settings.levels = options.levels.value_or(settings.levels);
     settings.fps = options.fps;

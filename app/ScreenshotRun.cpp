@@ -1,9 +1,12 @@
 #include "app/ScreenshotRun.h"
 
 #include "app/ConsoleLog.h"
+#include "app/ContextLossCommand.h"
 #include "app/GameSetup.h"
+#include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
 #include "engine/runtime/EngineSystem.h"
+#include "engine/script/ScriptError.h"
 #include "engine/time/Clock.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
@@ -20,7 +23,6 @@ namespace app {
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 /// Frame times are sums of 1/fps; a hair's tolerance takes the frame that lands on S.
 constexpr double kTimeEpsilon = 1e-9;
 
@@ -39,8 +41,11 @@ public:
 /// The offscreen window, the renderer and the (muted) sound of one screenshot run.
 class Shot {
 public:
+    explicit Shot(const AppOptions& options)
+        : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea) {}
+
     bool open() {
-        frontend::WindowOptions w = frontend::WindowOptions::offscreenOf(kWidth, kHeight);
+        frontend::WindowOptions w = frontend::WindowOptions::offscreenOf(size_.width, size_.height);
         std::string error;
         window_ = frontend::Window::create(w, error);
         if (window_)
@@ -58,15 +63,16 @@ public:
         if (taken_ || engine.time().realtime + kTimeEpsilon < at)
             return;
         taken_ = true;
-        frontend::PointerSpace space =
-            frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
-        frontend::FrameRenderer::fitCanvases(engine, space);
-        // The picture shows the on-screen controls as a phone shows them; nothing touches them.
-        frontend::InputFeed feed(engine.input());
-        frontend::TouchControls touch(feed);
-        touch.sync(engine.world());
-        renderer_->draw(engine, *window_, &touch);
-        saved_ = frontend::Screenshot::save(kWidth, kHeight, file);
+        render(engine);
+        saved_ = frontend::Screenshot::save(size_.width, size_.height, file);
+    }
+    /// Draws the frame as it stands, so every GPU resource it needs exists, then loses the
+    /// context under them; the next frame drawn rebuilds them.
+    void loseContext(engine::Engine& engine) {
+        render(engine);
+        std::string error;
+        if (!window_->loseContext(error))
+            throw engine::ScriptError("context-loss: " + error);
     }
     /// After each frame. The audio device opens after the first, as the window opens it, so a
     /// broken one shows up here too; the run is faster than real time, so nothing is heard.
@@ -80,6 +86,19 @@ public:
     bool saved() const { return saved_; }
 
 private:
+    void render(engine::Engine& engine) {
+        frontend::PointerSpace space =
+            frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
+        frontend::FrameRenderer::fitCanvases(engine, space, safe_);
+        // The picture shows the on-screen controls as a phone shows them; nothing touches them.
+        frontend::InputFeed feed(engine.input());
+        frontend::TouchControls touch(feed);
+        touch.sync(engine.world());
+        renderer_->draw(engine, *window_, &touch);
+    }
+
+    AppOptions::Size size_;
+    frontend::SafeArea safe_;
     std::unique_ptr<frontend::Window> window_;
     std::unique_ptr<frontend::FrameRenderer> renderer_;
     frontend::Mixer mixer_;
@@ -100,6 +119,7 @@ int runScripted(const AppOptions& options, Shot& shot) {
     if (!shot.open())
         return 1;
     engine::Engine& engine = session.game().engine();
+    registerContextLoss(session.driver(), [&] { shot.loseContext(engine); });
     std::string file = options.screenshot.string();
     engine.system<FrameHook>().onFrame = [&] {
         shot.frame(engine, options.screenshotAt, file);
@@ -123,6 +143,7 @@ int runUnscripted(const AppOptions& options, Shot& shot) {
     if (!shot.open())
         return 1;
     engine::Engine& engine = game.engine();
+    engine.system<ScreenFit>().use(options);
     game.loadStartupScene();
     engine::VirtualClock clock(options.fps);
     std::string file = options.screenshot.string();
@@ -141,7 +162,7 @@ int runUnscripted(const AppOptions& options, Shot& shot) {
 } // namespace
 
 int runScreenshot(const AppOptions& options) {
-    Shot shot;
+    Shot shot(options);
     return options.script.empty() ? runUnscripted(options, shot) : runScripted(options, shot);
 }
 

@@ -1,6 +1,8 @@
 #include "app/ScriptSession.h"
 
 #include "app/CombatScriptCommands.h"
+#include "app/ContextLossCommand.h"
+#include "app/ScreenFit.h"
 #include "engine/ads/AdScriptCommands.h"
 
 #include <cerrno>
@@ -15,6 +17,8 @@ ScriptSession::ScriptSession(const AppOptions& options, std::ostream& out)
     : output_(out), game_(options), driver_(game_.engine(), options.fps, output_) {
     scenes::levels::registerCombatCommands(driver_);
     engine::ads::registerAdCommands(driver_);
+    registerContextLoss(driver_, {});
+    game_.engine().system<ScreenFit>().use(options);
     driver_.setStartup([this] { game_.loadStartupScene(); });
 }
 

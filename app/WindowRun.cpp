@@ -7,12 +7,15 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/time/Clock.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
+#include "frontend/platform/BackgroundAudio.h"
 #include "frontend/platform/EventPump.h"
+#include "frontend/platform/FramePacer.h"
 #include "frontend/platform/OpenUrl.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
@@ -33,12 +36,20 @@ constexpr double kMaxFrameSeconds = 0.1;
 /// Without vsync (a hidden window, or a driver that has none) nothing else paces the loop.
 constexpr std::chrono::milliseconds kUnpacedFrameDelay{16};
 constexpr double kStatusSeconds = 0.5;
+/// The frame rate a phone's display paces an uncapped game to.
+constexpr int kDisplayRate = 60;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 /// The window's frame loop: events in, one engine frame on the wall clock, sound out, present.
 class WindowLoop {
 public:
-    WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer)
-        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer) {}
+    WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
+               const frontend::SafeArea& safe)
+        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe) {}
 
     int run();
 
@@ -47,7 +58,9 @@ private:
     void events();
     void toggleDebugView();
     void setFocus(bool focused);
+    void setBackground(bool background);
     void frame(double seconds);
+    void pace(double frameStart);
     void countFrame(double seconds);
     bool capture(engine::ScreenPixels& out);
 
@@ -55,7 +68,10 @@ private:
     GameSetup& game_;
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
+    frontend::SafeArea safe_;
     frontend::Mixer mixer_;
+    frontend::BackgroundAudio audio_{mixer_};
+    frontend::FramePacer pacer_;
     frontend::SoundSync sound_{mixer_};
     frontend::InputFeed feed_{engine_.input()};
     frontend::TouchControls touch_{feed_};
@@ -115,6 +131,12 @@ void WindowLoop::events() {
         case frontend::WindowEvent::FocusGained:
             setFocus(true);
             break;
+        case frontend::WindowEvent::EnteredBackground:
+            setBackground(true);
+            break;
+        case frontend::WindowEvent::LeftBackground:
+            setBackground(false);
+            break;
         case frontend::WindowEvent::DebugViewKey:
             toggleDebugView();
             break;
@@ -126,6 +148,14 @@ void WindowLoop::toggleDebugView() {
     renderer_.scene().setDebugView(engine_, !renderer_.scene().debugView());
     if (!renderer_.scene().debugView())
         renderer_.setStatusLine({});
+}
+
+void WindowLoop::setBackground(bool background) {
+    setFocus(!background);
+    if (background)
+        audio_.enterBackground();
+    else
+        audio_.enterForeground();
 }
 
 void WindowLoop::setFocus(bool focused) {
@@ -141,10 +171,11 @@ void WindowLoop::setFocus(bool focused) {
 }
 
 void WindowLoop::frame(double seconds) {
+    const double start = steadySeconds();
     frontend::PointerSpace space =
         frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
     input_.setPointerSpace(space);
-    frontend::FrameRenderer::fitCanvases(engine_, space);
+    frontend::FrameRenderer::fitCanvases(engine_, space, safe_);
     input_.beforeFrame();
     bool shown = window_.shown();
     if (shown)
@@ -153,15 +184,26 @@ void WindowLoop::frame(double seconds) {
         engine_.step(seconds);
     input_.afterFrame();
     sound_.update(engine_);
-    if (shown)
+    if (shown) {
+        pace(start);
         window_.present();
+    }
     if (!shown || !window_.vsync())
         std::this_thread::sleep_for(kUnpacedFrameDelay);
     // Opening the device can take a while; the first frame shows first.
-    if (!mixer_.isOpen() && !mixer_.isSilent())
-        mixer_.open();
+    audio_.openIfWanted();
     if (renderer_.scene().debugView())
         countFrame(seconds);
+}
+
+void WindowLoop::pace(double frameStart) {
+    auto& display = engine_.system<engine::DisplaySettings>();
+    const int target = display.frameCap() > 0 ? display.frameCap() : kDisplayRate;
+    renderer_.frameWork(steadySeconds() - frameStart, 1.0 / target, engine_);
+    pacer_.setCap(display.frameCap());
+    const double wait = pacer_.waitBefore(steadySeconds());
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void WindowLoop::countFrame(double seconds) {
@@ -195,7 +237,12 @@ int runWindow(const AppOptions& options) {
     if (options.mode == RunMode::Screenshot)
         return runScreenshot(options);
     std::string error;
-    std::unique_ptr<frontend::Window> window = frontend::Window::create({}, error);
+    frontend::WindowOptions windowOptions;
+    if (options.size) {
+        windowOptions.width = options.size->width;
+        windowOptions.height = options.size->height;
+    }
+    std::unique_ptr<frontend::Window> window = frontend::Window::create(windowOptions, error);
     // Without a display SDL falls back on drivers that show nothing.
     if (window && window->invisible() && !frontend::Window::offscreenRequested()) {
         error = "no display: SDL found only its \"" + window->videoDriver() + "\" video driver";
@@ -210,7 +257,7 @@ int runWindow(const AppOptions& options) {
         std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
         return 1;
     }
-    WindowLoop loop(game, *window, *renderer);
+    WindowLoop loop(game, *window, *renderer, options.safeArea);
     int code = loop.run();
     return game.finish(code);
 }

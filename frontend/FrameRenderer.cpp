@@ -1,9 +1,14 @@
 #include "frontend/FrameRenderer.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/log/Log.h"
+#include "engine/render/DisplaySettings.h"
+#include "frontend/gl/GlContext.h"
+#include "frontend/gl/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
 #include "frontend/world/CameraPick.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <filesystem>
@@ -42,11 +47,34 @@ std::unique_ptr<FrameRenderer> FrameRenderer::create(const UiOptions& options, s
     auto ui = UiRenderer::create(options, error);
     if (!ui)
         return nullptr;
-    return std::unique_ptr<FrameRenderer>(new FrameRenderer(std::move(meshes), std::move(ui)));
+    return std::unique_ptr<FrameRenderer>(
+        new FrameRenderer(options, std::move(meshes), std::move(ui)));
 }
 
-FrameRenderer::FrameRenderer(std::unique_ptr<MeshRenderer3D> meshes, std::unique_ptr<UiRenderer> ui)
-    : meshes_(std::move(meshes)), ui_(std::move(ui)), scene_(*meshes_), canvas_(*ui_) {}
+FrameRenderer::FrameRenderer(const UiOptions& options, std::unique_ptr<MeshRenderer3D> meshes,
+                             std::unique_ptr<UiRenderer> ui)
+    : options_(options), generation_(gl::contextGeneration()), meshes_(std::move(meshes)),
+      ui_(std::move(ui)), scene_(*meshes_), canvas_(*ui_),
+      target_(std::make_unique<SceneTarget>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::rebuildIfLost() {
+    if (generation_ == gl::contextGeneration())
+        return;
+    // The renderers are rebuilt in place, so the views that draw through them keep their hold.
+    std::string error;
+    auto meshes = MeshRenderer3D::create(error);
+    auto ui = meshes ? UiRenderer::create(options_, error) : nullptr;
+    if (!ui) {
+        engine::Log::error("The renderer cannot be rebuilt after a lost context: ", error);
+        return;
+    }
+    *meshes_ = std::move(*meshes);
+    *ui_ = std::move(*ui);
+    generation_ = gl::contextGeneration();
+    engine::Log::info("Renderer rebuilt after a lost graphics context");
+}
 
 PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size drawable) {
     UiScaler scaler(UiScaler::kDefaultReference, expandMatch(drawable));
@@ -56,14 +84,29 @@ PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size d
             scaler.scale()};
 }
 
-void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space) {
-    CanvasPainter::fitCanvases(engine.world(), space.canvasSize());
+void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space,
+                                const SafeArea& safe) {
+    CanvasPainter::fitCanvases(engine.world(), space.canvasSize(), safe.minInset(space.uiScale),
+                               safe.maxInset(space.uiScale));
+}
+
+void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {
+    auto& display = engine.system<engine::DisplaySettings>();
+    if (display.dynamicScale())
+        dynamic_.frame(seconds, budgetSeconds, display.renderScale());
+}
+
+int FrameRenderer::renderScale(engine::Engine& engine) const {
+    auto& display = engine.system<engine::DisplaySettings>();
+    return display.dynamicScale() ? std::min(dynamic_.percent(), display.renderScale())
+                                  : display.renderScale();
 }
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
+    rebuildIfLost();
     Window::Size size = window.drawableSize();
     begin(engine, size);
-    scene_.draw(engine, size.width, size.height);
+    drawWorld(engine, size);
     ui_->setMatch(expandMatch(size));
     ui_->begin(size.width, size.height);
     canvas_.draw(engine.ui(), engine.time().realtime, touch);
@@ -89,6 +132,21 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
         buffers |= GL_DEPTH_BUFFER_BIT;
     }
     glClear(buffers);
+}
+
+void FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size) {
+    int percent = renderScale(engine);
+    const engine::Camera* camera = drawnCamera(engine.world());
+    if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
+        int w = std::max(1, size.width * percent / 100);
+        int h = std::max(1, size.height * percent / 100);
+        if (target_->begin(w, h, camera->background)) {
+            scene_.draw(engine, w, h);
+            target_->present(size.width, size.height);
+            return;
+        }
+    }
+    scene_.draw(engine, size.width, size.height);
 }
 
 void FrameRenderer::drawStatus() {

@@ -2,10 +2,12 @@
 
 #include "engine/runtime/Engine.h"
 #include "frontend/input/PointerSpace.h"
+#include "frontend/platform/SafeArea.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/CanvasPainter.h"
 #include "frontend/ui/TouchControls.h"
 #include "frontend/ui/UiRenderer.h"
+#include "frontend/world/DynamicResolution.h"
 #include "frontend/world/MeshRenderer3D.h"
 #include "frontend/world/SceneView.h"
 
@@ -14,25 +16,37 @@
 
 namespace frontend {
 
+class SceneTarget;
+
 /// Where the UI's fonts come from: ZEDFALL_FONT_DIR names a directory holding DejaVuSans.ttf
 /// and DejaVuSans-Bold.ttf; without it, the system's DejaVu fonts.
 UiOptions uiOptionsFromEnvironment();
 
 /// A whole frame of the game: the world, the canvases, the on-screen controls and the ad
-/// overlays, in that order, at the drawable's size.
+/// overlays, in that order, at the drawable's size; the world at the display settings' share of
+/// it. Everything it holds on the GPU is made from what it keeps (shader sources, the engine's
+/// meshes, the font files), so after a lost context it builds it all again on the next frame.
 class FrameRenderer {
 public:
     static constexpr const char* kFontDirVariable = "ZEDFALL_FONT_DIR";
 
     /// Needs the GL context current; null with the reason when a shader fails.
     static std::unique_ptr<FrameRenderer> create(const UiOptions& options, std::string& error);
+    ~FrameRenderer();
 
     /// How pointer events map onto the canvas for a window of these sizes; the canvas keeps at
     /// least the 1280x720 reference in view and grows along the longer side.
     static PointerSpace pointerSpace(Window::Size windowSize, Window::Size drawableSize);
-    /// Lays the canvases out over the screen; call before the frame steps, so the UI system
-    /// hit-tests what will be drawn.
-    static void fitCanvases(engine::Engine& engine, const PointerSpace& space);
+    /// Lays the canvases out over the screen, controls inside its safe area; call before the
+    /// frame steps, so the UI system hit-tests what will be drawn.
+    static void fitCanvases(engine::Engine& engine, const PointerSpace& space,
+                            const SafeArea& safe = {});
+
+    /// The work of the last frame (before any wait for the display) against its budget: the
+    /// automatic render scale follows it.
+    void frameWork(double seconds, double budgetSeconds, engine::Engine& engine);
+    /// The share of the screen's resolution the 3D view is drawn at, in percent.
+    int renderScale(engine::Engine& engine) const;
 
     /// Clears and draws the frame into the bound framebuffer.
     void draw(engine::Engine& engine, const Window& window, const TouchControls* touch);
@@ -43,14 +57,21 @@ public:
     const UiRenderer& ui() const { return *ui_; }
 
 private:
-    FrameRenderer(std::unique_ptr<MeshRenderer3D> meshes, std::unique_ptr<UiRenderer> ui);
+    FrameRenderer(const UiOptions& options, std::unique_ptr<MeshRenderer3D> meshes,
+                  std::unique_ptr<UiRenderer> ui);
+    void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
+    void drawWorld(engine::Engine& engine, Window::Size size);
     void drawStatus();
 
+    UiOptions options_;
+    unsigned generation_;
     std::unique_ptr<MeshRenderer3D> meshes_;
     std::unique_ptr<UiRenderer> ui_;
     SceneView scene_;
     CanvasPainter canvas_;
+    std::unique_ptr<SceneTarget> target_; // GL objects: kept out of this header
+    DynamicResolution dynamic_;
     std::string status_;
 };
 

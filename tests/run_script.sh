@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs one scenario in a data directory of its own, so that runs never share a store. Further
-# arguments go to the program (for example --fps 30).
+# Runs one scenario in a data directory of its own, so that runs never share a store.
+#   run_script.sh [EMULATOR ARGS...] PROGRAM [PROGRAM ARGS...] SCRIPT
 set -euo pipefail
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$1" --headless --script "$2" --data-dir "$dir" "${@:3}"
+"${@:1:$#-1}" --headless --script "${@: -1}" --data-dir "$dir"

@@ -271,6 +271,9 @@ void PhysicsWorld::Impl::writeBack() {
     for (auto& [g, o] : objects) {
         if (!o->dynamic() || !o->body->isActive())
             continue;
+        // Where the solver fuses multiply-adds (ARM) it leaves a rounding trace on frozen axes.
+        o->body->setLinearVelocity(o->body->getLinearVelocity() * o->body->getLinearFactor());
+        o->body->setAngularVelocity(o->body->getAngularVelocity() * o->body->getAngularFactor());
         const btTransform& t = o->body->getWorldTransform();
         Transform& tr = o->object->transform();
         tr.setPosition(fromBt(t.getOrigin()));

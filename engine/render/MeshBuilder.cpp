@@ -11,6 +11,10 @@ namespace {
 // Triangles smaller than this (twice the area, in square metres) are invisible and would only
 // carry a meaningless normal, so they are dropped; poles of spheres and cone tips produce them.
 constexpr float kMinDoubleArea = 1e-10f;
+// The sine of a triangle's corner below which it is a sliver with no direction of its own. It
+// also catches the degenerate ones whose area rounds to a little above zero where the compiler
+// fuses multiply-adds (ARM): the cross product of an edge with itself is then not exactly zero.
+constexpr float kMinCornerSine = 1e-5f;
 
 float determinant3(const Mat4& m) {
     return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
@@ -73,9 +77,10 @@ void MeshBuilder::emit(Vec3 a, Vec3 b, Vec3 c, Color color) {
     c = f.transform.transformPoint(c);
     if (f.mirrored)
         std::swap(b, c);
-    Vec3 n = cross(b - a, c - a);
+    Vec3 u = b - a, v = c - a;
+    Vec3 n = cross(u, v);
     float doubleArea = n.length();
-    if (!(doubleArea > kMinDoubleArea))
+    if (!(doubleArea > kMinDoubleArea) || !(doubleArea > kMinCornerSine * u.length() * v.length()))
         return;
     n = n / doubleArea;
     vertices_.push_back({a, n, color});

@@ -5,6 +5,7 @@
 #include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/store/Store.h"
+#include "engine/ui/LayoutCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,10 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
         limitNesting(tokens);
         return Condition(Not{std::make_shared<const Condition>(parse(args))});
     }
+    if (word == "layout-clean") {
+        expectCount(args, 0, "layout-clean");
+        return Condition(LayoutClean{});
+    }
     std::string error;
     std::optional<FieldPath> path = head.quoted ? std::nullopt : FieldPath::parse(word, &error);
     if (!path || path->segments().size() < 2)
@@ -144,6 +149,17 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
                           (error.empty() ? "" : " (" + error + ")"));
     expectCount(args, 2, "Class.path OP VALUE");
     return Condition(FieldIs{std::move(*path), compareOp(args[0]), ScriptParser::operand(args[1])});
+}
+
+Verdict Condition::layoutClean(Engine& engine) {
+    constexpr size_t kFaultsShown = 3;
+    std::vector<std::string> faults = LayoutCheck::faults(engine.ui(), engine.ui().textFits);
+    std::string detail;
+    for (size_t i = 0; i < faults.size() && i < kFaultsShown; ++i)
+        detail += (i ? "; " : "") + faults[i];
+    if (faults.size() > kFaultsShown)
+        detail += "; and " + std::to_string(faults.size() - kFaultsShown) + " more";
+    return {faults.empty(), false, faults.empty() ? "the layout is clean" : detail};
 }
 
 Verdict Condition::evaluate(const ConditionContext& context) const {
@@ -222,6 +238,7 @@ Verdict Condition::evaluate(const ConditionContext& context) const {
                     return inner;
                 return {!inner.holds, false, inner.detail};
             },
+            [&](const LayoutClean&) { return layoutClean(engine); },
         },
         kind_);
 }

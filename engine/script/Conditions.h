@@ -81,8 +81,11 @@ private:
     struct Not {
         std::shared_ptr<const Condition> inner;
     };
+    struct LayoutClean {};
     using Kind = std::variant<SceneIs, TimeScaleIs, AudioPauseIs, CountIs, FieldIs, Logged,
-                              Journaled, JournalOrder, PrefIs, TimeIs, Not>;
+                              Journaled, JournalOrder, PrefIs, TimeIs, Not, LayoutClean>;
+
+    static Verdict layoutClean(Engine& engine);
 
     explicit Condition(Kind kind) : kind_(std::move(kind)) {}
     Kind kind_;

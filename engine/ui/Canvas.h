@@ -16,6 +16,13 @@ public:
 
     Vec2 referenceResolution = kReferenceResolution;
     int sortingOrder = 0; // higher draws above
+    /// The screen's unsafe margins (a notch, rounded corners) in canvas units: left and top,
+    /// right and bottom. Controls anchored to the screen's edges stay inside; full-screen layers
+    /// and centred content do not.
+    Vec2 safeInsetMin, safeInsetMax;
+
+    Vec2 safeMin() const { return safeInsetMin; }
+    Vec2 safeMax() const { return referenceResolution - safeInsetMax; }
 };
 
 } // namespace engine

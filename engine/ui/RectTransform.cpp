@@ -25,6 +25,19 @@ void RectTransform::anchor(Vec2 anchorPoint, Vec2 offset, Vec2 size) {
     sizeDelta = size;
 }
 
+bool RectTransform::fillsParent() const {
+    return anchorMin == Vec2{0, 0} && anchorMax == Vec2{1, 1} && sizeDelta == Vec2{} &&
+           anchoredPosition == Vec2{};
+}
+
+bool RectTransform::isScreenLayer() const {
+    if (gameObject().GetComponent<Canvas>())
+        return true;
+    GameObject* parent = transform().parent();
+    const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return p && fillsParent() && p->isScreenLayer();
+}
+
 Rect RectTransform::parentRect() const {
     if (const Canvas* canvas = gameObject().GetComponent<Canvas>())
         return {{0, 0}, canvas->referenceResolution};
@@ -32,7 +45,24 @@ Rect RectTransform::parentRect() const {
     const RectTransform* p = parent ? parent->GetComponent<RectTransform>() : nullptr;
     if (!p)
         return {{0, 0}, Canvas::kReferenceResolution};
-    return p->localRect();
+    Rect rect = p->localRect();
+    const Canvas* canvas =
+        p->isScreenLayer() && !fillsParent() ? parent->GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas)
+        return rect;
+    // What is anchored to an edge keeps inside the safe area along that axis; what is centred
+    // stays centred on the whole screen, as the 3D view and the backdrops are.
+    bool centredX = anchorMin.x == 0.5f && anchorMax.x == 0.5f;
+    bool centredY = anchorMin.y == 0.5f && anchorMax.y == 0.5f;
+    if (!centredX) {
+        rect.min.x = canvas->safeMin().x;
+        rect.max.x = canvas->safeMax().x;
+    }
+    if (!centredY) {
+        rect.min.y = canvas->safeMin().y;
+        rect.max.y = canvas->safeMax().y;
+    }
+    return rect;
 }
 
 Rect RectTransform::localRect() const {

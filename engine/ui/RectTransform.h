@@ -44,6 +44,12 @@ public:
     Rect canvasRect() const;
     /// The product of the uniform scales of this element and its parents.
     float canvasScale() const;
+    /// Fills its parent exactly: a backdrop, a shade or a layer that holds others.
+    bool fillsParent() const;
+    /// The canvas itself, or a layer that fills it (through layers that fill it too): what is
+    /// anchored to an edge of one is anchored to the screen's edge, so it keeps inside the safe
+    /// area.
+    bool isScreenLayer() const;
 
 private:
     struct Affine {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutCheck.h"
 
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     /// Gives a field the focus as a press on it would (the script driver types into it).
     void focus(InputField& field);
     void clearFocus();
+
+    /// How labels are measured, set by the front end; the layout check uses it.
+    LayoutCheck::TextFits textFits;
 
 private:
     void collect(GameObject& object, std::vector<GameObject*>& out) const;

@@ -27,9 +27,20 @@ Mixer::~Mixer() {
     }
 }
 
+void Mixer::release() {
+    if (!device_)
+        return;
+    SDL_CloseAudioDevice(device_); // returns once the callback has finished
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    released_ = true;
+    engine::Log::info("Audio output released");
+}
+
 bool Mixer::open() {
     if (device_)
         return true;
+    released_ = false;
     auto fail = [this](const std::string& why) {
         silent_ = true;
         std::lock_guard lock(mutex_);
@@ -70,8 +81,15 @@ void Mixer::callback(void* self, std::uint8_t* stream, int bytes) {
 
 void Mixer::submit(Command command) {
     command.sequence = ++sequence_;
-    std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(command));
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(command));
+    }
+    // Without a device nothing takes the queue: it takes effect here, so it cannot pile up.
+    if (released_) {
+        float none[kChannels];
+        mix(none, 0);
+    }
 }
 
 VoiceId Mixer::play(engine::ClipPtr clip, const VoiceSettings& settings, float startSeconds) {

@@ -39,6 +39,10 @@ public:
     bool open();
     bool isOpen() const { return device_ != 0; }
     bool isSilent() const { return silent_; }
+    /// Gives the output device back to the system (the app went to the background); voices
+    /// keep their places and commands still take effect. `open` takes it again.
+    void release();
+    bool released() const { return released_; }
 
     /// Starts `clip` at `startSeconds`; kNoVoice for an empty clip or a silent mixer.
     VoiceId play(engine::ClipPtr clip, const VoiceSettings& settings, float startSeconds = 0);
@@ -104,6 +108,7 @@ private:
 
     std::uint32_t device_ = 0; // SDL_AudioDeviceID
     bool silent_ = false;
+    bool released_ = false;
 
     // Main thread.
     VoiceId nextVoice_ = 1;

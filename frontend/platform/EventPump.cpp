@@ -41,12 +41,16 @@ void EventPump::poll(const std::function<void(WindowEvent)>& onWindowEvent) {
                 onWindowEvent(WindowEvent::FocusLost);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 onWindowEvent(WindowEvent::FocusGained);
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                onWindowEvent(WindowEvent::EnteredBackground);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                onWindowEvent(WindowEvent::LeftBackground);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            onWindowEvent(WindowEvent::FocusLost);
+            onWindowEvent(WindowEvent::EnteredBackground);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            onWindowEvent(WindowEvent::FocusGained);
+            onWindowEvent(WindowEvent::LeftBackground);
             break;
         default:
             input_.handle(e);

@@ -9,10 +9,12 @@ class Window;
 
 /// What the window's events ask of the program, beyond the input they carry.
 enum class WindowEvent {
-    Quit,         // the window was closed or the system asks the program to end
-    FocusLost,    // the window or the app went to the background
-    FocusGained,  // and came back
-    DebugViewKey, // F3: the debug view on or off
+    Quit,              // the window was closed or the system asks the program to end
+    FocusLost,         // the window or the app went to the background
+    FocusGained,       // and came back
+    EnteredBackground, // the app left the screen or the window was minimised
+    LeftBackground,    // and is back
+    DebugViewKey,      // F3: the debug view on or off
 };
 
 /// Drains the desktop's event queue once a frame, in the order the events came: input goes to

@@ -1,6 +1,7 @@
 #include "frontend/platform/Window.h"
 
 #include "engine/log/Log.h"
+#include "frontend/gl/GlContext.h"
 
 #include <SDL2/SDL.h>
 #include <cstdlib>
@@ -72,6 +73,17 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         error = sdlError("The window could not be created");
         return false;
     }
+    vsyncWanted_ = options.vsync;
+    if (!makeContext(error))
+        return false;
+    driver_ = SDL_GetCurrentVideoDriver();
+    description_ = std::string(glString(GL_VERSION)) + " on " + glString(GL_RENDERER) + " (" +
+                   driver_ + " video)";
+    engine::Log::info("Graphics: ", description_);
+    return true;
+}
+
+bool Window::makeContext(std::string& error) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = sdlError("No OpenGL ES 3.0 context on the \"" +
@@ -82,13 +94,19 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         error = std::string("The context is not OpenGL ES 3.0 or later: ") + glString(GL_VERSION);
         return false;
     }
-    driver_ = SDL_GetCurrentVideoDriver();
-    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!options.vsync)
+    vsync_ = vsyncWanted_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsyncWanted_)
         SDL_GL_SetSwapInterval(0);
-    description_ = std::string(glString(GL_VERSION)) + " on " + glString(GL_RENDERER) + " (" +
-                   driver_ + " video)";
-    engine::Log::info("Graphics: ", description_);
+    return true;
+}
+
+bool Window::loseContext(std::string& error) {
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    gl::contextLost();
+    if (!makeContext(error))
+        return false;
+    engine::Log::info("Graphics context lost and made afresh");
     return true;
 }
 

@@ -62,6 +62,10 @@ public:
     bool shown() const;
     /// Between full screen on the desktop's resolution and a window.
     void toggleFullscreen();
+    /// Destroys the GL context with everything in it and makes a fresh one current, as Android
+    /// does to an app in the background; renderers rebuild on their next frame. False with the
+    /// reason when no new context can be made.
+    bool loseContext(std::string& error);
 
     bool offscreen() const { return offscreen_; }
     bool vsync() const { return vsync_; }
@@ -77,12 +81,14 @@ public:
 private:
     Window() = default;
     bool open(const WindowOptions& options, std::string& error);
+    bool makeContext(std::string& error);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
     bool videoInitialised_ = false;
     bool offscreen_ = false;
     bool vsync_ = false;
+    bool vsyncWanted_ = false;
     std::string description_;
     std::string driver_;
 };

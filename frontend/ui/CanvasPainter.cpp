@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/text/TextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,12 @@ namespace {
 
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledAlpha = 0.5f;
-constexpr float kDisabledGrey = 0.6f; // how far a disabled colour goes toward its grey
-constexpr float kOutlineEm = 0.035f;  // outline width as a share of the font size
-constexpr float kMaxOutline = 4;      // reference units: thicker outlines look chunky
-constexpr float kMinFit = 0.6f;       // text shrinks to fit its rectangle down to this share
+constexpr float kDisabledGrey = 0.6f;       // how far a disabled colour goes toward its grey
+constexpr float kOutlineEm = 0.035f;        // outline width as a share of the font size
+constexpr float kMaxOutline = 4;            // reference units: thicker outlines look chunky
+constexpr float kMinFit = TextFit::kMinFit; // text shrinks to fit its rectangle down to this
 constexpr float kFitStep = 0.9f;
-constexpr float kLineHeightEm = 1.17f; // DejaVu's line advance
+constexpr float kLineHeightEm = TextFit::kLineHeightEm;
 constexpr float kCutOverlap = 2;       // reference units a cut rectangle reaches under its cover
 constexpr float kCaretWidth = 3;       // reference units
 constexpr float kCaretGap = 3;         // between the last character and the caret
@@ -82,11 +83,15 @@ VAlign vAlign(engine::TextAnchor a) {
 
 } // namespace
 
-void CanvasPainter::fitCanvases(engine::World& world, engine::Vec2 canvasSize) {
+void CanvasPainter::fitCanvases(engine::World& world, engine::Vec2 canvasSize,
+                                engine::Vec2 safeInsetMin, engine::Vec2 safeInsetMax) {
     for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>()) {
         engine::GameObject* parent = canvas->transform().parent();
-        if (!parent || !parent->GetComponentInParent<engine::Canvas>())
+        if (!parent || !parent->GetComponentInParent<engine::Canvas>()) {
             canvas->referenceResolution = canvasSize;
+            canvas->safeInsetMin = safeInsetMin;
+            canvas->safeInsetMax = safeInsetMax;
+        }
     }
 }
 

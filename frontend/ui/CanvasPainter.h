@@ -26,8 +26,10 @@ public:
 
     /// Lays every root canvas out over the whole screen: its layout size becomes the screen's
     /// size in canvas units, so elements anchored to the edges stay at the edges whatever the
-    /// window's shape. 1280x720 on a 16:9 screen.
-    static void fitCanvases(engine::World& world, engine::Vec2 canvasSize);
+    /// window's shape. 1280x720 on a 16:9 screen. The insets (canvas units) mark the screen's
+    /// unsafe margins.
+    static void fitCanvases(engine::World& world, engine::Vec2 canvasSize,
+                            engine::Vec2 safeInsetMin = {}, engine::Vec2 safeInsetMax = {});
 
     /// Draws between the renderer's begin and end. `seconds` (real time) blinks the caret. The
     /// on-screen controls, if given, are drawn where their layer comes in the drawing order,

@@ -144,6 +144,7 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
 }
 
 UiRenderer::~UiRenderer() = default;
+UiRenderer& UiRenderer::operator=(UiRenderer&&) noexcept = default;
 
 void UiRenderer::begin(int drawableWidth, int drawableHeight) {
     scaler_.setDrawable(drawableWidth, drawableHeight);

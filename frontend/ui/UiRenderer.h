@@ -37,6 +37,8 @@ public:
 
     static std::unique_ptr<UiRenderer> create(const UiOptions& options, std::string& error);
     ~UiRenderer();
+    // Moved into after a lost context, so the painters that hold it keep drawing through it.
+    UiRenderer& operator=(UiRenderer&&) noexcept;
 
     /// How the reference space fits the drawable from the next `begin` on (see UiScaler).
     void setMatch(float match) { scaler_.setMatch(match); }

@@ -225,6 +225,7 @@ MeshRenderer3D::Gpu::Gpu(FogUniforms::Programs programs, std::unique_ptr<SkyRend
 MeshRenderer3D::MeshRenderer3D(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
 
 MeshRenderer3D::~MeshRenderer3D() = default;
+MeshRenderer3D& MeshRenderer3D::operator=(MeshRenderer3D&&) noexcept = default;
 
 size_t MeshRenderer3D::cachedMeshes() const {
     return gpu_->cache.size();

@@ -30,6 +30,8 @@ public:
     /// Needs the GL context current; null with the reason in `error` if a shader fails.
     static std::unique_ptr<MeshRenderer3D> create(std::string& error);
     ~MeshRenderer3D();
+    // Moved into after a lost context, so the views that hold it keep drawing through it.
+    MeshRenderer3D& operator=(MeshRenderer3D&&) noexcept;
 
     void begin(const Camera3D& camera, const SceneLighting& lighting);
     /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint

@@ -8,6 +8,8 @@ void SettingPannelHandler::reflect(engine::TypeBuilder<SettingPannelHandler>& t)
     t.extends<engine::Component>()
         .field("music", &SettingPannelHandler::music)
         .field("sound", &SettingPannelHandler::sound)
+        .field("display", &SettingPannelHandler::display)
+        .field("pace", &SettingPannelHandler::pace)
         .field("info", &SettingPannelHandler::info)
         .field("back", &SettingPannelHandler::back)
         .field("SettingPanel", &SettingPannelHandler::SettingPanel)
@@ -16,13 +18,16 @@ void SettingPannelHandler::reflect(engine::TypeBuilder<SettingPannelHandler>& t)
 }
 
 void SettingPannelHandler::OnSettingPannelOpen() {
-    transitions::elementPopIn({music, sound, info, back});
+    transitions::elementPopIn({music, sound, display, pace, info, back});
 }
 
 void SettingPannelHandler::OnSettingPannelClose() {
     GameManager::Instance->MainMenuBigBanner(false);
-    transitions::collapseTogether(
-        {{music, kCollapseSeconds}, {sound, kCollapseSeconds}, {info, kCollapseSeconds}});
+    transitions::collapseTogether({{music, kCollapseSeconds},
+                                   {sound, kCollapseSeconds},
+                                   {display, kCollapseSeconds},
+                                   {pace, kCollapseSeconds},
+                                   {info, kCollapseSeconds}});
     // The menu comes back at once; the buttons finish shrinking on the hidden panel.
     MainMenuHandler::Instance->MainMenuPannel->SetActive(true);
     SettingPanel->SetActive(false);

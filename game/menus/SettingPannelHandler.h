@@ -14,6 +14,8 @@ public:
 
     engine::Ref<engine::GameObject> music;
     engine::Ref<engine::GameObject> sound;
+    engine::Ref<engine::GameObject> display; // the 3D view's resolution
+    engine::Ref<engine::GameObject> pace;    // the frame rate cap
     engine::Ref<engine::GameObject> info;
     engine::Ref<engine::GameObject> back;
     engine::Ref<engine::GameObject> SettingPanel;

@@ -28,7 +28,7 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int leve
                                         {kCardSize, kCardSize}, style::kCardRaised);
     GameObject& card = button.gameObject();
     // Child 0 is the number; child 1 must be the lock marker.
-    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 110},
+    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 88},
               {.fontSize = 72, .bold = true, .color = style::kText});
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
@@ -56,7 +56,7 @@ void buildLevelSelectionScene(engine::World& world) {
     handler->Gdata = progressRecord();
 
     ui::label(
-        canvas, "Title", "CHOOSE YOUR NIGHT", {-60, -290}, {720, 80},
+        canvas, "Title", "CHOOSE YOUR NIGHT", {-60, -290}, {720, 76},
         {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232}, {900, 40},
               {.fontSize = style::kBodySize, .color = style::kTextDim});

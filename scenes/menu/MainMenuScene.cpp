@@ -11,6 +11,7 @@
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/FrameOnShow.h"
 #include "game/menus/GeneralSharing.h"
+#include "game/menus/GraphicsSettings.h"
 #include "game/menus/InfoPannelHandler.h"
 #include "game/menus/LocalLeaderboard.h"
 #include "game/menus/MainMenuHandler.h"
@@ -34,6 +35,7 @@ using engine::Vec2;
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kToggleSize{96, 96};
+constexpr Vec2 kChoiceSize{150, 72};
 constexpr int kLeaderboardRows = 6;
 constexpr float kControlsFrameX = 150;
 
@@ -100,7 +102,7 @@ void logo(Menu& m) {
     engine::Image& image =
         ui::shape(logo, style::kCard.withAlpha(0.0f), engine::Image::Shape::Rounded);
     image.raycastTarget = false;
-    ui::label(logo, "Title", "ZEDFALL", {0, -14}, {700, 110},
+    ui::label(logo, "Title", "ZEDFALL", {0, -20}, {700, 110},
               {.fontSize = 104, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(logo, "Tagline", "SURVIVE THE DUSK", {0, 56}, {700, 40},
               {.fontSize = style::kBodySize, .bold = true, .color = style::kGlow});
@@ -248,7 +250,7 @@ void controlsPanel(Menu& m, GameObject& settingsFrame) {
     heading(f, "CONTROLS", -250);
     auto* handler = m.canvas.AddComponent<ControlSettingsHandler>();
     handler->ControlsPanel = panel;
-    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 98}, {300, 60},
+    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 172}, {300, 60},
                               style::kCardRaised, "gear");
     open.addListener(*handler, "OpenControls");
 
@@ -291,11 +293,29 @@ void controlsPanel(Menu& m, GameObject& settingsFrame) {
         .addListener(*handler, "CloseControls");
 }
 
+/// The 3D view's resolution and the frame pace, each a button that steps through its choices.
+template <class Row>
+void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
+    auto* settings = frame.AddComponent<GraphicsSettings>();
+    // The captions are the settings' own, written when the panel shows.
+    auto choice = [&](GameObject& r, const char* name, const char* operation) -> engine::Text& {
+        Button& b = ui::button(r, name, "100%", {150, 0}, kChoiceSize, style::kCardRaised);
+        b.addListener(*settings, operation);
+        return *b.gameObject().GetComponentInChildren<engine::Text>(true);
+    };
+    GameObject& scale = row("renderScale", "3D DETAIL", 0);
+    settings->renderScaleText = &choice(scale, "RenderScaleButton", "NextRenderScale");
+    GameObject& pace = row("frameCap", "FRAMES", 100);
+    settings->frameCapText = &choice(pace, "FrameCapButton", "ToggleFrameCap");
+    handler.display = scale;
+    handler.pace = pace;
+}
+
 void settingsPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "SettingPanel");
     m.handler.SettingPanel = panel;
-    GameObject& f = frame(panel, {560, 520});
-    heading(f, "SETTINGS", -210);
+    GameObject& f = frame(panel, {560, 660});
+    heading(f, "SETTINGS", -280);
     auto* handler = panel.AddComponent<SettingPannelHandler>();
     handler->SettingPanel = panel;
 
@@ -309,10 +329,10 @@ void settingsPanel(Menu& m) {
                    .alignment = engine::TextAnchor::MiddleLeft});
         return r;
     };
-    GameObject& music = row("music", "MUSIC", -110);
+    GameObject& music = row("music", "MUSIC", -200);
     Button& musicOn = toggle(music, "MusicButton", "speaker", 150, style::kAccent);
     Button& musicOff = toggle(music, "MusicButtonDisable", "speaker_off", 150, style::kMuted);
-    GameObject& sound = row("sound", "EFFECTS", 10);
+    GameObject& sound = row("sound", "EFFECTS", -100);
     Button& fxOn = toggle(sound, "EffectsButton", "speaker", 150, style::kAccent);
     Button& fxOff = toggle(sound, "EffectButtonDisable", "speaker_off", 150, style::kMuted);
     for (Button* b : {&musicOn, &musicOff})
@@ -326,11 +346,13 @@ void settingsPanel(Menu& m) {
     m.handler.EffectsButton = &fxOn;
     m.handler.EffectButtonDisable = &fxOff;
 
+    displayRows(f, row, *handler);
+
     Button& info =
-        ui::button(f, "info", "ABOUT", {-110, 170}, {200, 72}, style::kCardRaised, "info");
+        ui::button(f, "info", "ABOUT", {-110, 262}, {200, 72}, style::kCardRaised, "info");
     info.addListener(m.handler, "InfoButtonClick");
     ui::collapsed(info.gameObject());
-    Button& back = ui::button(f, "back", "BACK", {110, 170}, {200, 72}, style::kAccent);
+    Button& back = ui::button(f, "back", "BACK", {110, 262}, {200, 72}, style::kAccent);
     back.addListener(*handler, "OnSettingPannelClose");
     ui::collapsed(back.gameObject());
 

@@ -40,6 +40,9 @@ constexpr Vec2 kButton{360, 72};
 constexpr Vec2 kHalfButton{210, 72};
 constexpr Vec2 kHintSize{260, 92};
 constexpr int kSubtitleSize = 22;
+// Line boxes a little taller than their text, so a heading and the subtitle under it keep apart.
+constexpr float kHeadingHeight = 52;
+constexpr float kSubtitleHeight = 44;
 constexpr int kHintTitleSize = 24;
 constexpr int kHintTextSize = 19;
 constexpr int kTimerTextSize = 34;
@@ -80,12 +83,12 @@ GameObject& frame(GameObject& panel, Vec2 size, float x = 0) {
 }
 
 void heading(GameObject& parent, const std::string& text, float y, Color color) {
-    ui::label(parent, "Title", text, {0, y}, {540, 60},
+    ui::label(parent, "Title", text, {0, y}, {540, kHeadingHeight},
               {.fontSize = style::kHeadingSize, .bold = true, .color = color, .outline = true});
 }
 
 void subtitle(GameObject& parent, const std::string& text, float y) {
-    ui::label(parent, "Subtitle", text, {0, y}, {520, 60},
+    ui::label(parent, "Subtitle", text, {0, y}, {520, kSubtitleHeight},
               {.fontSize = kSubtitleSize, .color = style::kTextDim});
 }
 
@@ -273,10 +276,10 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
     GameObject& body = ui::card(root, "Frame", {0, -10}, {600, 400}, style::kCard);
     auto& handler = *root.AddComponent<ObjectiveHandler>();
     engine::Text& title =
-        ui::label(body, "Title", "OBJECTIVE", {0, -150}, {540, 60},
+        ui::label(body, "Title", "OBJECTIVE", {0, -150}, {540, kHeadingHeight},
                   {.fontSize = style::kHeadingSize, .bold = true, .color = style::kGlow});
     handler.ObjDesText = title;
-    handler._text = ui::label(body, "Objective", "", {0, -40}, {530, 170},
+    handler._text = ui::label(body, "Objective", "", {0, -45}, {530, 160},
                               {.fontSize = style::kBodySize, .color = style::kText});
     subtitle(body, "The level waits until you are ready.", 60);
     Button& ok =

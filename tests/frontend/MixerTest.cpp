@@ -1,6 +1,7 @@
 #include "frontend/audio/Mixer.h"
 
 #include "engine/log/Log.h"
+#include "frontend/platform/BackgroundAudio.h"
 #include "frontend/world/Camera3D.h"
 
 #include <chrono>
@@ -270,6 +271,35 @@ TEST(MixerDevice, UnavailableDriverLeavesTheMixerSilent) {
     mixer.setListener({}, {});
     EXPECT_FALSE(mixer.isPlaying(v));
     EXPECT_EQ(log.lines().size(), 1u);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(MixerDevice, TheBackgroundGivesTheDeviceBackAndTheVoicesKeepTheirPlaces) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    BackgroundAudio lifecycle(mixer);
+    ASSERT_TRUE(lifecycle.openIfWanted());
+    VoiceSettings looped;
+    looped.loop = true;
+    VoiceId music = mixer.play(constantClip(0.1f, 44100), looped);
+
+    lifecycle.enterBackground();
+    EXPECT_FALSE(mixer.isOpen()) << "the device is released";
+    EXPECT_FALSE(lifecycle.openIfWanted()) << "and not taken again while in the background";
+    float held = mixer.position(music);
+    // Commands made meanwhile take effect without a device, and nothing moves on.
+    VoiceId shot = mixer.play(constantClip(0.5f, 100), {});
+    mixer.stop(shot);
+    for (int i = 0; i < 1000; ++i)
+        mixer.update(music, looped);
+    EXPECT_FALSE(mixer.isPlaying(shot));
+    EXPECT_TRUE(mixer.isPlaying(music));
+    EXPECT_EQ(mixer.position(music), held);
+
+    lifecycle.enterForeground();
+    EXPECT_TRUE(lifecycle.openIfWanted());
+    EXPECT_TRUE(mixer.isOpen());
+    EXPECT_TRUE(mixer.isPlaying(music)) << "the music goes on where it was";
     unsetenv("SDL_AUDIODRIVER");
 }
 

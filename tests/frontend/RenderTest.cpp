@@ -638,7 +638,9 @@ TEST_F(RenderTest, ScreenshotWritesAPngAndReportsBadPaths) {
 }
 
 TEST(WindowCreation, BadVideoDriverGivesAnErrorNotACrash) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A threadsafe death test runs the program again, which an emulated one cannot do by
+    // itself; ctest runs each test in a process of its own, so a plain fork is safe there.
+    GTEST_FLAG_SET(death_test_style, std::string(ZEDFALL_LAUNCHER).empty() ? "threadsafe" : "fast");
     EXPECT_EXIT(
         {
             setenv("SDL_VIDEODRIVER", "nonexistent", 1);

@@ -27,8 +27,9 @@ struct ProgramRun {
 };
 
 ProgramRun run(const std::string& environment, const std::string& arguments) {
-    std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " '" +
-                          zedfall().string() + "' " + arguments + " 2>&1";
+    // A cross build's program runs through its emulator.
+    std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " " + ZEDFALL_LAUNCHER +
+                          " '" + zedfall().string() + "' " + arguments + " 2>&1";
     ProgramRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -118,6 +119,57 @@ TEST_F(ScreenshotRunTest, AScriptDrivesTheRunUpToTheMoment) {
     EXPECT_EQ(shoot("", "--at 0 --script '" + script.string() + "'").exitCode, 1)
         << "a failed expect fails the run";
     EXPECT_TRUE(fs::exists(picture));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<unsigned char> pixels(const fs::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!data)
+        return {};
+    std::vector<unsigned char> out(data, data + size_t(w) * size_t(h) * 4);
+    stbi_image_free(data);
+    return out;
+}
+
+TEST_F(ScreenshotRunTest, AFrameAfterALostContextMatchesOneWithoutTheLoss) {
+    // The level scenario as it is, and the same lines without the loss.
+    fs::path lossy = fs::path(ZEDFALL_SOURCE_DIR) / "tests/e2e/frontend/context_loss.zs";
+    std::ifstream in(lossy);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line != "context-loss")
+            kept += line + "\n";
+    fs::path plain = dir.path() / "plain.zs";
+    std::ofstream(plain) << kept;
+    ASSERT_NE(kept.find("press UIManager.Skip"), std::string::npos);
+
+    auto shot = [&](const fs::path& script, const fs::path& file) {
+        fs::remove_all(dir.path() / "data");
+        return run("", "--screenshot '" + file.string() + "' --at 3.5 --log info --script '" +
+                           script.string() + "' --data-dir '" + (dir.path() / "data").string() +
+                           "'");
+    };
+    fs::path before = dir.path() / "plain.png", after = dir.path() / "lost.png";
+    ProgramRun plainRun = shot(plain, before);
+    ASSERT_EQ(plainRun.exitCode, 0) << plainRun.output;
+    ProgramRun lossRun = shot(lossy, after);
+    ASSERT_EQ(lossRun.exitCode, 0) << lossRun.output;
+    EXPECT_NE(lossRun.output.find("Renderer rebuilt after a lost graphics context"),
+              std::string::npos)
+        << lossRun.output;
+
+    std::vector<unsigned char> a = pixels(before), b = pixels(after);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.size(), b.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0u) << "channels that differ after the rebuild";
+    EXPECT_GT(load(after).colours, 20) << "the level is drawn, not a blank frame";
 }
 
 } // namespace

@@ -114,8 +114,9 @@ TEST_F(MainMenuTest, SettingsPopInAfterTheFrameAndCloseHandsTheMenuBackAtOnce) {
     advance(0.27);
     EXPECT_FALSE(m.MainMenuPannel->activeSelf()) << "hidden once the frame has popped in";
     EXPECT_NEAR(scaleOf(m.SettingPanel->transform().GetChild(0)), 1, 1e-4);
-    advance(1.0);
-    for (auto* e : {&settings.music, &settings.sound, &settings.info, &settings.back})
+    advance(1.5);
+    for (auto* e : {&settings.music, &settings.sound, &settings.display, &settings.pace,
+                    &settings.info, &settings.back})
         EXPECT_NEAR(scaleOf(**e), 1, 1e-4);
     EXPECT_TRUE(pressable("MainMenuHandler.MusicEnable"));
 

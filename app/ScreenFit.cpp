@@ -1,0 +1,23 @@
+#include "app/ScreenFit.h"
+
+#include "frontend/FrameRenderer.h"
+
+namespace app {
+
+ScreenFit::ScreenFit(engine::Engine& engine) : engine_(engine) {
+    engine_.scenes().onSceneLoaded.push_back([this](const std::string&) { fit(); });
+}
+
+void ScreenFit::use(const AppOptions& options) {
+    size_ = options.size.value_or(AppOptions::Size{});
+    safe_ = options.safeArea;
+    fit();
+}
+
+void ScreenFit::fit() {
+    frontend::Window::Size pixels{size_.width, size_.height};
+    frontend::FrameRenderer::fitCanvases(
+        engine_, frontend::FrameRenderer::pointerSpace(pixels, pixels), safe_);
+}
+
+} // namespace app

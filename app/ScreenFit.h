@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "engine/runtime/EngineSystem.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+/// Lays the canvases out for the screen a run without a window pretends to have (its
+/// `--size` and `--safe-area`), as the window does for its own: before every frame and as soon
+/// as a scene is loaded, so presses and layout checks see what a phone of that shape would show.
+class ScreenFit : public engine::EngineSystem {
+public:
+    explicit ScreenFit(engine::Engine& engine);
+    void use(const AppOptions& options);
+    void preUpdate(float) override { fit(); }
+
+private:
+    void fit();
+
+    engine::Engine& engine_;
+    AppOptions::Size size_;
+    frontend::SafeArea safe_;
+};
+
+} // namespace app

@@ -1,0 +1,28 @@
+#include "frontend/world/DynamicResolution.h"
+
+#include <algorithm>
+
+namespace frontend {
+
+int DynamicResolution::frame(double workSeconds, double budgetSeconds, int ceilingPercent) {
+    average_ = average_ < 0 ? workSeconds : average_ + (workSeconds - average_) * kSmoothing;
+    percent_ = std::min(percent_, ceilingPercent);
+    if (settle_ > 0) {
+        --settle_;
+        return percent_;
+    }
+    int next = percent_;
+    if (average_ > budgetSeconds * kOverBudget)
+        next = std::max(kMinPercent, percent_ - kStepPercent);
+    else if (average_ < budgetSeconds * kRoomLeft)
+        next = std::min(ceilingPercent, percent_ + kStepPercent);
+    if (next != percent_) {
+        percent_ = next;
+        settle_ = kSettleFrames;
+        // The old average describes the old resolution.
+        average_ = -1;
+    }
+    return percent_;
+}
+
+} // namespace frontend

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace frontend {
+
+/// The 3D view's resolution under the automatic mode: it steps down while frames take longer
+/// than their budget and back up while they leave room, never above the player's ceiling.
+/// Fed with the work time of each frame (before any wait for the display).
+class DynamicResolution {
+public:
+    static constexpr int kMinPercent = 50;
+    static constexpr int kStepPercent = 10;
+    /// Frames between two changes, so one change shows in the times before the next.
+    static constexpr int kSettleFrames = 30;
+    static constexpr double kOverBudget = 0.9; // share of the budget that counts as over it
+    static constexpr double kRoomLeft = 0.6;   // share below which there is room to rise
+    static constexpr double kSmoothing = 0.1;  // weight of the newest frame in the average
+
+    /// Takes one frame's work seconds against the frame budget; returns the percent to draw at.
+    int frame(double workSeconds, double budgetSeconds, int ceilingPercent);
+    int percent() const { return percent_; }
+    double averageSeconds() const { return average_; }
+
+private:
+    int percent_ = 100;
+    double average_ = -1; // no frame yet
+    int settle_ = 0;
+};
+
+} // namespace frontend

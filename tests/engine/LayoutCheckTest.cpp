@@ -1,0 +1,143 @@
+#include "engine/ui/LayoutCheck.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// A 1280x720 canvas with a notch on the left; text fits when it has 20 units a character.
+class LayoutCheckTest : public testing_support::EngineTest {
+public: // the table's builders reach in
+    LayoutCheckTest() {
+        canvasObject.AddComponent<RectTransform>();
+        canvas = canvasObject.AddComponent<Canvas>();
+        canvas->safeInsetMin = {80, 0};
+    }
+
+    GameObject& element(GameObject& parent, const char* name, Vec2 offset, Vec2 size) {
+        GameObject& o = world().create(name, &parent);
+        o.AddComponent<RectTransform>()->place(offset, size);
+        return o;
+    }
+    Button& button(GameObject& parent, const char* name, Vec2 offset, Vec2 size = {200, 80}) {
+        GameObject& o = element(parent, name, offset, size);
+        o.AddComponent<Image>();
+        return *o.AddComponent<Button>();
+    }
+    Text& label(GameObject& parent, const char* name, std::string text, Vec2 offset, Vec2 size) {
+        Text* t = element(parent, name, offset, size).AddComponent<Text>();
+        t->text = std::move(text);
+        return *t;
+    }
+    std::vector<std::string> faults() {
+        return LayoutCheck::faults(engine().ui(), [](const Text& text, Vec2 box) {
+            return float(text.text.size()) * 20 <= box.x;
+        });
+    }
+
+    GameObject& canvasObject = world().create("Canvas");
+    Canvas* canvas;
+};
+
+TEST_F(LayoutCheckTest, ContentInsideItsCardAndSideBySideButtonsAreClean) {
+    GameObject& card = element(canvasObject, "Card", {0, 0}, {600, 400});
+    card.AddComponent<Image>();
+    Button& ok = button(card, "Ok", {-120, 100});
+    label(ok.gameObject(), "Caption", "OK", {0, 0}, {180, 60});
+    button(card, "Cancel", {120, 100});
+    label(card, "Title", "SETTINGS", {0, -150}, {400, 60});
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(LayoutCheckTest&)> build;
+        const char* found;
+    };
+    const std::vector<Case> cases{
+        {"overlapping buttons",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Play", {0, 0});
+             t.button(t.canvasObject, "Shop", {150, 20});
+         },
+         "'Play' (540,320)-(740,400) overlaps 'Shop'"},
+        {"a label over a button",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Play", {0, 0});
+             t.label(t.canvasObject, "Coins", "COINS", {0, 60}, {300, 60});
+         },
+         "'Play' (540,320)-(740,400) overlaps 'Coins'"},
+        {"text too long for its box",
+         [](LayoutCheckTest& t) {
+             t.label(t.canvasObject, "Name", "A VERY LONG NAME", {0, 0}, {200, 60});
+         },
+         "'Name' (540,330)-(740,390) cannot fit its text \"A VERY LONG NAME\""},
+        {"a button under the notch",
+         [](LayoutCheckTest& t) {
+             GameObject& b = t.button(t.canvasObject, "Back", {0, 0}).gameObject();
+             b.GetComponent<RectTransform>()->anchor({0, 0}, {-60, 20}, {100, 80});
+         },
+         "'Back' (20,20)-(120,100) takes taps outside the safe area (80,0)-(1280,720)"},
+        {"a button off the screen",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Next", {600, 0});
+         },
+         "'Next' (1140,320)-(1340,400) takes taps outside the safe area"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* child : std::vector(canvasObject.transform().children()))
+            world().Destroy(*child);
+        world().flushDestroys();
+        c.build(*this);
+        std::vector<std::string> found = faults();
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "none" : found[0] + " | " + found.back());
+        EXPECT_NE(found[0].find(c.found), std::string::npos) << found[0];
+    }
+}
+
+TEST_F(LayoutCheckTest, WhatAShadeCoversOrWhatIsHiddenIsNotSeen) {
+    button(canvasObject, "Play", {0, 0});
+    GameObject& shade = world().create("Shade", &canvasObject);
+    shade.AddComponent<RectTransform>()->stretch();
+    shade.AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+    button(shade, "Resume", {50, 10});
+    EXPECT_TRUE(faults().empty()) << faults().front();
+
+    // A collapsed element (scale 0) and an inactive one are not on screen either.
+    shade.SetActive(false);
+    button(canvasObject, "Shrunk", {20, 0}).transform().localScale = Vec3::zero();
+    button(canvasObject, "Off", {-20, 0}).gameObject().SetActive(false);
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+TEST_F(LayoutCheckTest, ScreenAnchoredControlsKeepInsideTheSafeAreaButLayersFillTheScreen) {
+    GameObject& hud = world().create("Hud", &canvasObject);
+    hud.AddComponent<RectTransform>()->stretch();
+    GameObject& pause = button(hud, "Pause", {}).gameObject();
+    pause.GetComponent<RectTransform>()->anchor({0, 0}, {10, 10}, {80, 80});
+    GameObject& shade = world().create("Shade", &canvasObject);
+    shade.AddComponent<RectTransform>()->stretch();
+    GameObject& card = element(canvasObject, "Card", {0, 0}, {400, 200});
+
+    Rect p = pause.GetComponent<RectTransform>()->canvasRect();
+    EXPECT_FLOAT_EQ(p.min.x, 90); // the notch's 80 and its own 10
+    EXPECT_FLOAT_EQ(p.min.y, 10);
+    Rect s = shade.GetComponent<RectTransform>()->canvasRect();
+    EXPECT_FLOAT_EQ(s.min.x, 0);
+    EXPECT_FLOAT_EQ(s.max.x, 1280);
+    // Centred content stays centred on the screen, as the backdrops behind it are.
+    EXPECT_FLOAT_EQ(card.GetComponent<RectTransform>()->canvasRect().center().x, 640);
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+} // namespace
