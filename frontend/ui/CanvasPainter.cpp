@@ -111,6 +111,9 @@ std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
         {"restart", Icon::Restart},
         {"next", Icon::Next},
         {"video", Icon::Video},
+        {"rifle", Icon::Rifle},
+        {"trophy", Icon::Trophy},
+        {"camera", Icon::Camera},
     };
     auto it = kIcons.find(name);
     if (it == kIcons.end())

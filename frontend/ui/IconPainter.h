@@ -24,6 +24,9 @@ enum class Icon {
     Restart,
     Next,
     Video,
+    Rifle,
+    Trophy,
+    Camera,
 };
 
 /// Single-colour icons built from the batch's shapes, polygons and strokes; parts that read as

@@ -41,6 +41,10 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 out vec4 vColor;
+out vec3 vAlbedo; // what local lights fall on; nothing on glowing surfaces
+out vec3 vNormal;
+out vec3 vWorld;
+out float vGlow;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -50,6 +54,10 @@ void main() {
     light = mix(light, vec3(1.0), aEmissive);
     vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
+    vAlbedo = albedo.rgb * (1.0 - aEmissive);
+    vNormal = n;
+    vWorld = world.xyz;
+    vGlow = aEmissive;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -57,13 +65,80 @@ void main() {
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
+in vec3 vAlbedo;
+in vec3 vNormal;
+in vec3 vWorld;
+in float vGlow;
 layout(location = 0) out vec4 outColor;
+const int kMaxLights = 6;
+uniform vec4 uLights[kMaxLights]; // position, range
+uniform vec3 uLightColors[kMaxLights];
+uniform int uLightCount;
+uniform vec4 uSpot;          // position, range (0: off)
+uniform vec4 uSpotDirection; // direction, cosine of the half angle
+uniform vec3 uSpotColor;
+uniform vec3 uGroundScale;    // fine, coarse
+uniform vec3 uGroundContrast; // fine, coarse, speckle
+uniform vec3 uGroundAccent;
 )";
 
 constexpr const char* kFragmentMain = R"(
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x),
+               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
+}
+// Flat ground near y = 0 gets grain, broad patches and stones; walls and props stay as built.
+vec3 groundDetail(vec3 rgb) {
+    if (uGroundScale.x <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
+        return rgb;
+    vec2 p = vWorld.xz;
+    float fine = valueNoise(p * uGroundScale.x) * 0.65 + valueNoise(p * uGroundScale.x * 2.7) * 0.35;
+    float coarse = valueNoise(p * uGroundScale.y) * 0.7 + valueNoise(p * uGroundScale.y * 3.1) * 0.3;
+    rgb *= 1.0 + (fine - 0.5) * 2.0 * uGroundContrast.x + (coarse - 0.5) * 2.0 * uGroundContrast.y;
+    rgb = mix(rgb, rgb * uGroundAccent * 1.3, smoothstep(0.55, 0.85, coarse) * 0.5);
+    float stone = step(0.86, hash(floor(p * uGroundScale.x * 1.7)));
+    return rgb * (1.0 + stone * uGroundContrast.z);
+}
+vec3 localLight() {
+    vec3 sum = vec3(0.0);
+    vec3 n = normalize(vNormal);
+    for (int i = 0; i < kMaxLights; ++i) {
+        if (i >= uLightCount)
+            break;
+        vec3 d = uLights[i].xyz - vWorld;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / uLights[i].w, 0.0, 1.0);
+        float facing = max(dot(n, d / max(dist, 1e-3)), 0.0) * 0.75 + 0.25;
+        sum += uLightColors[i] * (fade * fade * facing);
+    }
+    if (uSpot.w > 0.0) {
+        vec3 d = vWorld - uSpot.xyz;
+        float dist = length(d);
+        vec3 ray = d / max(dist, 1e-3);
+        float cone = smoothstep(uSpotDirection.w, mix(uSpotDirection.w, 1.0, 0.5),
+                                dot(ray, uSpotDirection.xyz));
+        float fade = clamp(1.0 - dist / uSpot.w, 0.0, 1.0);
+        float facing = max(dot(n, -ray), 0.0) * 0.8 + 0.2;
+        sum += uSpotColor * (cone * fade * facing);
+    }
+    return sum;
+}
 void main() {
-    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount());
-    outColor = vec4(rgb * vColor.a, vColor.a);
+    vec3 rgb = vColor.rgb + vAlbedo * localLight();
+    rgb = groundDetail(rgb);
+    float fog = fogAmount();
+    // A see-through glowing surface (a flash) adds its light and thins out in the fog; the
+    // rest cover what is behind by their alpha.
+    float adds = vColor.a < 1.0 ? vGlow : 0.0;
+    rgb = mix(mix(rgb, uFogColor, fog), rgb * (1.0 - fog), adds);
+    outColor = vec4(rgb * vColor.a, vColor.a * (1.0 - adds));
 }
 )";
 
@@ -175,6 +250,15 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
         s.sunColor = s.program->uniform("uSunColor");
         s.skyAmbient = s.program->uniform("uSkyAmbient");
         s.groundAmbient = s.program->uniform("uGroundAmbient");
+        s.lights = s.program->uniform("uLights");
+        s.lightColors = s.program->uniform("uLightColors");
+        s.lightCount = s.program->uniform("uLightCount");
+        s.spot = s.program->uniform("uSpot");
+        s.spotDirection = s.program->uniform("uSpotDirection");
+        s.spotColor = s.program->uniform("uSpotColor");
+        s.groundScale = s.program->uniform("uGroundScale");
+        s.groundContrast = s.program->uniform("uGroundContrast");
+        s.groundAccent = s.program->uniform("uGroundAccent");
     }
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
@@ -301,7 +385,31 @@ void MeshRenderer3D::bindLighting() {
     GlProgram::set(s.sunColor, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
     GlProgram::set(s.skyAmbient, lighting_.skyAmbient);
     GlProgram::set(s.groundAmbient, lighting_.groundAmbient);
+    bindLocalLights(s);
+    GlProgram::set(s.groundScale, lighting_.groundScale);
+    GlProgram::set(s.groundContrast, lighting_.groundContrast);
+    GlProgram::set(s.groundAccent, lighting_.groundAccent);
     s.fog.apply(lighting_);
+}
+
+void MeshRenderer3D::bindLocalLights(const Shader& s) {
+    constexpr int kMax = SceneLighting::kMaxPointLights;
+    float positions[4 * kMax] = {}, colors[3 * kMax] = {};
+    for (int i = 0; i < lighting_.pointLightCount; ++i) {
+        const PointLightSource& light = lighting_.pointLights[size_t(i)];
+        float* at = positions + 4 * i;
+        at[0] = light.position.x, at[1] = light.position.y, at[2] = light.position.z;
+        at[3] = light.range;
+        float* rgb = colors + 3 * i;
+        rgb[0] = light.color.x, rgb[1] = light.color.y, rgb[2] = light.color.z;
+    }
+    glUniform4fv(s.lights, kMax, positions);
+    glUniform3fv(s.lightColors, kMax, colors);
+    glUniform1i(s.lightCount, lighting_.pointLightCount);
+    const engine::Vec3 p = lighting_.spotPosition, d = lighting_.spotDirection;
+    glUniform4f(s.spot, p.x, p.y, p.z, lighting_.spotRange);
+    glUniform4f(s.spotDirection, d.x, d.y, d.z, lighting_.spotCosine);
+    GlProgram::set(s.spotColor, lighting_.spotColor);
 }
 
 void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {

@@ -34,7 +34,8 @@ public:
     void begin(const Camera3D& camera, const SceneLighting& lighting);
     /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint
     /// alpha below 1 makes the instance see-through. `emissive` blends from lit (0) to glowing
-    /// in its own colour (1), as lamps and muzzle flashes do.
+    /// in its own colour (1), as lamps and muzzle flashes do; a see-through glowing instance
+    /// adds its light to what lies behind it, scaled by its alpha.
     void drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model, engine::Color tint = {},
                   float emissive = 0);
     void drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness = 0.5f);
@@ -86,6 +87,8 @@ private:
         std::unique_ptr<GlProgram> program;
         FogUniforms fog;
         GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
+        GLint lights, lightColors, lightCount, spot, spotDirection, spotColor;
+        GLint groundScale, groundContrast, groundAccent;
     };
 
     MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
@@ -94,6 +97,7 @@ private:
     void drawBatches(BatchList& list, bool frontToBack);
     void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
     void bindLighting();
+    void bindLocalLights(const Shader& shader);
     float fullFogDepth() const;
 
     std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant

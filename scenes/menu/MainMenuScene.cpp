@@ -133,9 +133,9 @@ void mainButtons(Menu& m) {
         float x;
     };
     constexpr std::array<Entry, 3> kRow{
-        {{"WeaponButton", "ARMOURY", "star", "ONWeaponbtnClick", -260},
+        {{"WeaponButton", "ARMOURY", "rifle", "ONWeaponbtnClick", -260},
          {"TutorialButton", "HOW TO", "info", "TutorialButtonClick", 0},
-         {"LeaderboardButton", "RANKS", "star", "LeaderBoardButtonClick", 260}}};
+         {"LeaderboardButton", "RANKS", "trophy", "LeaderBoardButtonClick", 260}}};
     for (const Entry& e : kRow) {
         Button& b =
             ui::button(panel, e.name, e.caption, {e.x, 160}, {230, 80}, style::kCardRaised, e.icon);
@@ -195,7 +195,7 @@ void socialGroup(Menu& m) {
         {"Twitter", "TWITTER", "share", company, "LikeUsTwitter"},
         {"YouTube", "YOUTUBE", "play", company, "LikeUsYoutube"},
         {"ShareText", "SHARE", "share", share, "ShareSimpleText"},
-        {"SharePicture", "SCREENSHOT", "star", picture, "OnShareTextWithImage"},
+        {"SharePicture", "SCREENSHOT", "camera", picture, "OnShareTextWithImage"},
         {"Privacy", "PRIVACY", "info", &m.handler, "Privacy"},
         {"Close", "CLOSE", "exit", &m.handler, "Cross"},
     }};

@@ -53,6 +53,7 @@ void stage(engine::World& world) {
     light.AddComponent<engine::Light>()->intensity = 1.8f;
     // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
     engine::RenderSettings& look = engine::Engine::current().renderSettings();
+    look = engine::RenderSettings{}; // nothing of the last level's air or ground
     look.fog = false;
     look.ambientSky = engine::Color::rgb(0xa99cc4);
     look.ambientGround = engine::Color::rgb(0x6a5a50);

@@ -22,6 +22,8 @@ using engine::Vec3;
 
 constexpr float kTileScale = 2; // ground tiles are laid at twice their modelled size
 constexpr float kSlabDepth = 1;
+constexpr float kApronSize = 320;    // past the far clip in every direction
+constexpr float kApronDrop = -0.02f; // just under the tiles
 // A level's horde wears a few outfits, each drawn as instances of one set of meshes; the
 // outfits change from level to level.
 constexpr int kLooksPerLevel = 8;
@@ -48,6 +50,13 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelP
             renderer->mesh = content::groundTile();
             renderer->tint = plan.mood.ground;
         }
+    // Beyond the boundary the ground runs on into the fog, so no edge shows against the sky.
+    engine::GameObject& apron = world.create("groundApron", &groundRoot);
+    apron.transform().localPosition = {0, kApronDrop, 0};
+    apron.transform().localScale = {kApronSize, 1, kApronSize};
+    auto* far = apron.AddComponent<engine::MeshRenderer>();
+    far->mesh = content::groundApron();
+    far->tint = plan.mood.ground;
     // One slab under the whole level carries the walker and the nav mesh.
     auto* slab = groundRoot.AddComponent<engine::BoxCollider>();
     const float side = tile * static_cast<float>(tiles);
@@ -124,6 +133,9 @@ void addMood(engine::GameObject& content, const Mood& mood, const LevelContext& 
     atmosphere->sunElevation = mood.sunElevation;
     atmosphere->sunAzimuth = mood.sunAzimuth;
     atmosphere->skyColor = mood.sky;
+    atmosphere->groundPattern = static_cast<int>(mood.pattern);
+    atmosphere->cloudCover = mood.clouds;
+    atmosphere->headlamp = mood.night;
     atmosphere->sun = context.sun;
     atmosphere->view = context.view;
 }

@@ -22,6 +22,8 @@
 #include "scenes/content/WeaponMeshes.h"
 #include "scenes/play/ZombieFigure.h"
 
+#include <cmath>
+
 namespace scenes::levels {
 
 namespace {
@@ -33,7 +35,12 @@ constexpr float kEyeHeight = 1.6f;
 constexpr float kFarClip = 150;
 // Where the firing hand holds the weapon, seen from the eye.
 constexpr Vec3 kHandOffset{0.2f, -0.22f, 0.38f};
-const engine::Color kFlash = engine::Color::rgb(0xffd27a);
+const engine::Color kFlash = engine::Color::rgb(0xffa040);
+const engine::Color kFlashCore = engine::Color::rgb(0xfff2c0);
+const engine::Color kFlashTip = engine::Color::rgb(0x803010);
+// Below 1, so the flash goes with the see-through meshes, adds its light and lights the
+// street around the player while it shows.
+constexpr float kFlashOpacity = 0.95f;
 const engine::Color kPuff = engine::Color::rgb(0xb8ad9a);
 const engine::Color kMark = engine::Color::rgb(0x1a1816);
 const engine::Color kJacket = engine::Color::rgb(0x4a4030);
@@ -54,13 +61,36 @@ engine::MeshPtr bodyMesh() {
     return mesh;
 }
 
+/// A star of flame round a hot core, seen down the barrel, and two crossed blades seen from the
+/// side. It is drawn adding light, so its darker tips read as the flame thinning out.
 engine::MeshPtr flashMesh() {
     static const engine::MeshPtr mesh = [] {
         engine::MeshBuilder b;
-        b.sphere({}, 0.04f, 2, 5, kFlash);
-        for (float yaw : {0.0f, 120.0f, 240.0f}) {
-            b.push({}, engine::Quat::euler(0, 0, yaw));
-            b.box({0, 0.05f, 0.05f}, {0.015f, 0.1f, 0.1f}, kFlash);
+        constexpr int kPoints = 7;
+        const Vec3 core{0, 0, 0.01f};
+        for (int i = 0; i < kPoints; ++i) {
+            float a0 = 2 * engine::kPi * float(i) / kPoints;
+            float a1 = 2 * engine::kPi * float(i + 1) / kPoints, mid = (a0 + a1) / 2;
+            float reach = i % 2 ? 0.07f : 0.11f;
+            Vec3 inner0{0.025f * std::cos(a0), 0.025f * std::sin(a0), 0.01f};
+            Vec3 inner1{0.025f * std::cos(a1), 0.025f * std::sin(a1), 0.01f};
+            Vec3 tip{reach * std::cos(mid), reach * std::sin(mid), 0.02f};
+            b.triangle(core, inner0, inner1, kFlashCore);
+            b.triangle(inner0, tip, inner1, kFlash);
+            b.triangle(inner1, tip, inner0, kFlash);
+        }
+        for (float roll : {0.0f, 90.0f}) {
+            b.push({}, engine::Quat::euler(0, 0, roll));
+            const Vec3 base0{0, -0.03f, 0}, base1{0, 0.03f, 0}, mid0{0, -0.02f, 0.08f},
+                mid1{0, 0.02f, 0.08f}, tip{0, 0, 0.2f};
+            for (bool back : {false, true}) {
+                auto tri = [&](Vec3 x, Vec3 y, Vec3 z, engine::Color c) {
+                    back ? b.triangle(x, z, y, c) : b.triangle(x, y, z, c);
+                };
+                tri(base0, mid0, base1, kFlashCore);
+                tri(base1, mid0, mid1, kFlash);
+                tri(mid1, mid0, tip, kFlashTip);
+            }
             b.pop();
         }
         return b.build("muzzle flash");
@@ -121,6 +151,8 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
     flashRenderer->mesh = flashMesh();
     flashRenderer->overlay = true;
     flashRenderer->emissive = 1;
+    flashRenderer->tint = engine::Color{1, 1, 1, kFlashOpacity};
+    // The flash lights the street around the player for as long as it shows.
 
     auto* w = weapon.AddComponent<WeaponBehavior>();
     w->configure(engine::at(WeaponBehavior::catalogue(), static_cast<std::size_t>(index)));

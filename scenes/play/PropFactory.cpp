@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "game/combat/WeaponRotation.h"
 #include "game/kit/AppleFall.h"
 #include "game/kit/BreakableObject.h"
@@ -32,6 +33,9 @@ constexpr float kCacheReach = 1.2f;
 constexpr float kCacheHeight = 1.0f;
 constexpr float kBarrelMass = 15;
 constexpr float kAppleRadius = 0.1f;
+// A lamp's pool reaches the ground below it and a few metres round.
+constexpr float kLampReach = 11;
+constexpr float kLampStrength = 1.3f;
 const engine::Color kBreakableTint = engine::Color::rgb(0xd8c8a8);
 const engine::Color kAppleRed = engine::Color::rgb(0xb0241c);
 const Vec3 kApples[] = {{1.3f, 2.4f, 0.5f}, {-1.0f, 2.2f, -0.9f}, {0.3f, 2.1f, 1.3f}};
@@ -172,6 +176,9 @@ void bulb(engine::World& world, engine::GameObject& lamp) {
     auto* renderer = light.AddComponent<engine::MeshRenderer>();
     renderer->mesh = bulbMesh();
     renderer->emissive = 1;
+    auto* pool = light.AddComponent<engine::PointLight>();
+    pool->range = kLampReach;
+    pool->intensity = kLampStrength;
 }
 
 } // namespace

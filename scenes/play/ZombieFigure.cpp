@@ -33,6 +33,7 @@ constexpr float kHaltShare = 0.6f;
 constexpr float kGroanNear = 2;
 constexpr float kGroanFar = 25;
 constexpr unsigned kVoiceSeed = 7919;
+constexpr float kPaceLow = 0.82f, kPaceHigh = 1.18f;
 const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
 
@@ -188,6 +189,9 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     agent->stoppingDistance = setup.tuning.catchRadius * kHaltShare;
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = zombieController();
+    // No two shamble in step.
+    unsigned seed = voiceSeed(setup.name, setup.look);
+    animator->speed = kPaceLow + (kPaceHigh - kPaceLow) * static_cast<float>(seed % 1000) / 999.0f;
     auto* body = root.AddComponent<engine::Rigidbody>();
     // The agent walks the figure; the body only lets shots and blasts find it.
     body->isKinematic = true;
@@ -210,7 +214,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     mind->agentWalkSpeed = setup.tuning.walkSpeed;
     mind->agentRunSpeed = setup.tuning.runSpeed;
     mind->DestroyPartical = &buildDeathBurst(world, root);
-    addVoice(root, voiceSeed(setup.name, setup.look));
+    addVoice(root, seed);
     return root;
 }
 
