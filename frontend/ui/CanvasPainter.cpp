@@ -28,6 +28,9 @@ constexpr float kFitStep = 0.9f;
 constexpr float kLineHeightEm = 1.17f; // DejaVu's line advance
 constexpr float kCutOverlap = 2;       // reference units a cut rectangle reaches under its cover
 constexpr float kCaretWidth = 3;       // reference units
+constexpr int kVignetteBands = 8;
+constexpr float kVignetteDepth = 0.45f; // of the shorter side, from each edge
+constexpr float kVignetteGain = 2.5f;
 constexpr float kCaretGap = 3;         // between the last character and the caret
 constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
 constexpr double kCaretBlinkSeconds = 0.5;
@@ -298,6 +301,9 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
         break;
     case engine::Image::Shape::Rect:
         break;
+    case engine::Image::Shape::Vignette:
+        drawVignette(rect, color);
+        return;
     }
     if (image.type == engine::Image::Type::Filled) {
         ImageFill fill{fillMethod(image.fillMethod),
@@ -308,6 +314,19 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
     }
     renderer_.drawBox(rect,
                       {color, radius, tinted(image.borderColor, look), image.borderWidth * scale});
+}
+
+void CanvasPainter::drawVignette(const UiRect& rect, Color color) {
+    // Nested frames, each fainter than the one outside it, make a soft edge in a few quads.
+    float band = std::min(rect.width, rect.height) * kVignetteDepth / kVignetteBands;
+    float edge = std::min(1.0f, color.a * kVignetteGain); // it covers little, so it is strong
+    for (int i = 0; i < kVignetteBands; ++i) {
+        float inset = band * float(i);
+        float k = 1 - float(i) / kVignetteBands;
+        UiRect frame{rect.x + inset, rect.y + inset, rect.width - 2 * inset,
+                     rect.height - 2 * inset};
+        renderer_.drawBox(frame, {{0, 0, 0, 0}, inset * 0.5f, color.withAlpha(edge * k * k), band});
+    }
 }
 
 void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float scale,

@@ -58,6 +58,7 @@ private:
     static void trim(Element& element, const UiRect& cover);
     void clear(const UiRect& rect, engine::Color color);
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
+    void drawVignette(const UiRect& rect, engine::Color color);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
     float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
     void drawCaret(const engine::Text* text, const UiRect& rect, float scale);

@@ -87,11 +87,14 @@ void CharacterDamage::OnEnable() {
         bodies.push_back(body);
 }
 
-void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3, engine::Vec3 attackerPos,
-                                        engine::GameObject*, bool, bool, engine::Rigidbody*,
-                                        float) {
+void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
+                                        engine::Vec3 attackerPos, engine::GameObject*, bool, bool,
+                                        engine::Rigidbody*, float) {
+    // The spray flies on the way the shot went.
     if (bloodPartical)
-        engine::Instantiate(*bloodPartical, attackerPos, engine::Quat{});
+        engine::Instantiate(*bloodPartical, attackerPos,
+                            attackDir.length() > 0 ? engine::Quat::lookRotation(attackDir)
+                                                   : engine::Quat{});
     Log::info("ApplayPlayerD");
     Log::info(" AttackPos: ", attackerPos.x, ",", attackerPos.y, ",", attackerPos.z,
               " value hit point: ", transform().position().x, ",", transform().position().z);

@@ -133,7 +133,7 @@ void killCounter(engine::GameObject& root, CombatHud& hud) {
 CombatHud buildCombatHud(engine::GameObject& root) {
     CombatHud hud;
     engine::GameObject& flash = ui::fill(root, "PainFlash");
-    hud.painFlash = &ui::shape(flash, kPain);
+    hud.painFlash = &ui::shape(flash, kPain, engine::Image::Shape::Vignette);
     hud.painFlash->raycastTarget = false;
     crosshair(root, hud);
     scopeView(root, hud);

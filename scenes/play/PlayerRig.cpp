@@ -34,7 +34,8 @@ constexpr int kPlayerLayer = 8;
 constexpr float kEyeHeight = 1.6f;
 constexpr float kFarClip = 150;
 // Where the firing hand holds the weapon, seen from the eye.
-constexpr Vec3 kHandOffset{0.2f, -0.22f, 0.38f};
+// In from the right edge and low, between the move stick and the fire buttons.
+constexpr Vec3 kHandOffset{0.13f, -0.25f, 0.4f};
 const engine::Color kFlash = engine::Color::rgb(0xffa040);
 const engine::Color kFlashCore = engine::Color::rgb(0xfff2c0);
 const engine::Color kFlashTip = engine::Color::rgb(0x803010);
