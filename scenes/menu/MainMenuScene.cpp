@@ -13,6 +13,7 @@
 #include "game/menus/LocalLeaderboard.h"
 #include "game/menus/MainMenuHandler.h"
 #include "game/menus/MenuStyle.h"
+#include "game/menus/ProgressSummary.h"
 #include "game/menus/SettingPannelHandler.h"
 #include "game/menus/Share.h"
 #include "game/menus/TutorialPannelHandler.h"
@@ -116,6 +117,27 @@ void nameCard(Menu& m, Button& rename) {
     rename.addListener(m.handler, "ChangeNameButtonClick");
 }
 
+/// Coins and the highest open level, under the name card.
+void progressCard(Menu& m) {
+    GameObject& card = ui::card(m.canvas, "ProgressCard", {-470, -150}, {300, 60}, style::kCard);
+    ui::icon(card, "CoinIcon", "coin", {-118, 0}, 34, style::kGlow);
+    auto& coins = ui::label(card, "CoinsText", "0", {-40, 0}, {120, 50},
+                            {.fontSize = style::kLabelSize,
+                             .bold = true,
+                             .color = style::kText,
+                             .alignment = engine::TextAnchor::MiddleLeft,
+                             .wrap = false});
+    auto& level = ui::label(card, "LevelText", "LEVEL 1", {68, 0}, {140, 50},
+                            {.fontSize = style::kLabelSize,
+                             .bold = true,
+                             .color = style::kGlow,
+                             .alignment = engine::TextAnchor::MiddleRight,
+                             .wrap = false});
+    auto* summary = card.AddComponent<ProgressSummary>();
+    summary->coins = &coins;
+    summary->level = &level;
+}
+
 void mainButtons(Menu& m) {
     GameObject& panel = ui::fill(m.canvas, "MainMenuPannel");
     m.handler.MainMenuPannel = panel;
@@ -153,6 +175,7 @@ void mainButtons(Menu& m) {
     Button& rename = ui::button(m.canvas, "ChangeNameButton", "RENAME", {-510, -230}, {150, 60},
                                 style::kAccentDeep);
     nameCard(m, rename);
+    progressCard(m);
 
     Button& settings =
         ui::roundButton(m.canvas, "SettingButton", "gear", {570, -210}, 84, style::kCardRaised);
@@ -166,10 +189,10 @@ void mainButtons(Menu& m) {
 }
 
 void socialGroup(Menu& m) {
-    GameObject& group =
-        ui::card(m.canvas, "Socialmediabutton", {470, 60}, {300, 520}, style::kCard);
-    group.SetActive(false);
-    m.handler.Socialmediabutton = group;
+    // A shade under the card takes every tap that misses it: the panel is modal.
+    GameObject& shade = overlay(m.canvas, "Socialmediabutton");
+    m.handler.Socialmediabutton = shade;
+    GameObject& group = ui::card(shade, "SocialCard", {470, 60}, {300, 520}, style::kCard);
     heading(group, "SPREAD THE WORD", -215).fontSize = style::kBodySize;
 
     auto* company = group.AddComponent<CompanyInfo>();
