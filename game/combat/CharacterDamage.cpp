@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/combat/HitReaction.h"
 #include "game/combat/LevelEvents.h"
 #include "game/core/GameManager.h"
 #include "game/kit/AI.h"
@@ -106,6 +107,8 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
         hitPoints -= damage;
         if (EnemyLifeBar)
             EnemyLifeBar->fillAmount = hitPoints / initialHitPoints;
+        if (auto* reaction = gameObject().GetComponent<HitReaction>())
+            reaction->hit(initialHitPoints > 0 ? damage / initialHitPoints : 1, attackDir);
     } else {
         hitPoints = 0;
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/HitReaction.h"
 #include "game/combat/ZombieVoice.h"
 #include "game/kit/EffectLifetime.h"
 #include "scenes/content/Sounds.h"
@@ -95,6 +96,7 @@ engine::MeshPtr deathBurstMesh() {
     return mesh;
 }
 
+/// Builds the figure's parts under `root` and wires the hit reaction to its spine and head.
 void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     std::map<std::string, engine::GameObject*> parts;
     for (const content::RigPart& part : content::zombieRig(content::ZombieLook::variant(look))) {
@@ -115,6 +117,11 @@ void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     }
     if (auto it = parts.find("hips"); it != parts.end())
         it->second->GetComponent<engine::MeshRenderer>()->shadowRadius = 0.45f;
+    auto* reaction = root.AddComponent<HitReaction>();
+    if (auto it = parts.find("spine"); it != parts.end())
+        reaction->spine = it->second;
+    if (auto it = parts.find("head"); it != parts.end())
+        reaction->head = it->second;
 }
 
 /// The figure's voice seed from its name and look: the same zombie always groans alike.
