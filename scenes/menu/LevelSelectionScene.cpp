@@ -55,7 +55,8 @@ void buildLevelSelectionScene(engine::World& world) {
 
     GameObject& canvas = ui::canvas(world, "LevelSelectionCanvas");
     ui::fill(canvas, "Sky", style::kBackdrop);
-    ui::shape(ui::element(canvas, "Band", {0, 250}, {1280, 220}), style::kBackdropBand);
+    // Wider than the reference, for the canvas of a wider phone.
+    ui::shape(ui::element(canvas, "Band", {0, 250}, {2560, 220}), style::kBackdropBand);
     auto* handler = canvas.AddComponent<LevelSelectionHandler>();
     handler->Gdata = progressRecord();
 

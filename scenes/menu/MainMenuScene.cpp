@@ -27,8 +27,9 @@ constexpr Vec2 kScreen{1280, 720};
 
 void backdrop(GameObject& canvas) {
     ui::fill(canvas, "Sky", style::kBackdrop);
-    ui::shape(ui::element(canvas, "Band", {0, 140}, {kScreen.x, 260}), style::kBackdropBand);
-    ui::shape(ui::element(canvas, "Horizon", {0, 300}, {kScreen.x, 120}), style::kHorizon);
+    // Twice the reference width, so a wider phone's canvas still shows them edge to edge.
+    ui::shape(ui::element(canvas, "Band", {0, 140}, {2 * kScreen.x, 260}), style::kBackdropBand);
+    ui::shape(ui::element(canvas, "Horizon", {0, 300}, {2 * kScreen.x, 120}), style::kHorizon);
     ui::shape(ui::element(canvas, "Moon", {420, -200}, {150, 150}), style::kAccent.withAlpha(0.85f),
               engine::Image::Shape::Circle)
         .raycastTarget = false;
