@@ -178,6 +178,8 @@ bool WeaponBehavior::Fire() {
     if (shotSource && fireSnd)
         shotSource->PlayOneShot(fireSnd);
     showMuzzleFlash();
+    if (WeaponEffectsComponent)
+        WeaponEffectsComponent->EjectCasing(gameObject());
     transform().localPosition.z -= kKickBack;
     castPellets();
     if (CameraControlComponent) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/CameraControl.h"
+#include "game/kit/CasingFlight.h"
 #include "game/kit/EffectLifetime.h"
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
@@ -43,6 +44,8 @@ const engine::Color kFlashTip = engine::Color::rgb(0x803010);
 // street around the player while it shows.
 constexpr float kFlashOpacity = 0.95f;
 const engine::Color kPuff = engine::Color::rgb(0xb8ad9a);
+const engine::Color kBrass = engine::Color::rgb(0xc8a040);
+const engine::Color kBrassRim = engine::Color::rgb(0x8a6a28);
 const engine::Color kMark = engine::Color::rgb(0x1a1816);
 const engine::Color kJacket = engine::Color::rgb(0x4a4030);
 const engine::Color kTrousers = engine::Color::rgb(0x2e3328);
@@ -129,6 +132,26 @@ std::shared_ptr<engine::Prefab> effect(const char* name, engine::MeshPtr (*mesh)
                        }});
 }
 
+/// A brass shell a few centimetres long with a darker rim.
+engine::MeshPtr casingMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.box({0, 0, 0}, {0.012f, 0.012f, 0.04f}, kBrass);
+        b.box({0, 0, -0.021f}, {0.014f, 0.014f, 0.004f}, kBrassRim);
+        return b.build("casing");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Prefab> casing() {
+    static const auto prefab = std::make_shared<engine::Prefab>(
+        engine::Prefab{"casing", [](engine::GameObject& root) {
+                           root.AddComponent<engine::MeshRenderer>()->mesh = casingMesh();
+                           root.AddComponent<CasingFlight>();
+                       }});
+    return prefab;
+}
+
 engine::AudioSource& flatSource(engine::GameObject& object) {
     auto* source = object.AddComponent<engine::AudioSource>();
     source->spatialBlend = 0;
@@ -179,6 +202,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
     effects->markPrefab = effect("bullet mark", markMesh, 8, 1);
+    effects->casingPrefab = casing();
     auto* loadout = holder.AddComponent<PlayerWeapons>();
     loadout->playerObj = rig.player;
     loadout->changesnd = content::click();
