@@ -20,8 +20,8 @@ public:
 /// The fine and coarse pattern the renderer draws over flat ground.
 enum class GroundPattern { Plain, Grass, Asphalt, Dirt, Gravel };
 
-/// World-wide look: ambient light, fog, the ground's pattern, the clouds, and whether the
-/// player's view carries its own light (a headlamp on night levels).
+/// World-wide look: ambient light, fog, the ground's pattern, the clouds, and night: lamps
+/// throw pools of light and the player's view carries a headlamp.
 struct RenderSettings {
     Color ambientSky = Color::rgb(0x6b5a8e);
     Color ambientGround = Color::rgb(0x3a3026);
@@ -31,7 +31,7 @@ struct RenderSettings {
     float fogEnd = 90;
     GroundPattern groundPattern = GroundPattern::Plain;
     float cloudCover = 0; // 0 clear .. 1 overcast
-    bool headlamp = false;
+    bool night = false;
 };
 
 } // namespace engine

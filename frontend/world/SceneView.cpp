@@ -78,7 +78,7 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
     l.groundScale = ground.scale;
     l.groundContrast = ground.contrast;
     l.groundAccent = rgb(ground.accent);
-    if (settings.headlamp) {
+    if (settings.night) {
         const engine::Transform& t = camera.transform();
         l.spotPosition = t.position();
         l.spotDirection = t.forward();
@@ -116,7 +116,8 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     collect(engine.world());
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
-    gatherPointLights(engine.world(), camera->transform().position(), lighting);
+    gatherPointLights(engine.world(), camera->transform().position(), engine.renderSettings().night,
+                      lighting);
     drawWorld(engine, view(*camera, aspect, camera->nearClip), lighting);
     if (!pass_.overlay.empty())
         drawOverlay(view(*camera, aspect, kOverlayNear), lighting);
@@ -174,12 +175,16 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
     }
 }
 
-void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, SceneLighting& lighting) {
+void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, bool night,
+                                  SceneLighting& lighting) {
     lights_.clear();
     // A held glowing see-through thing is a muzzle flash: it lights the street while it shows.
     for (Vec3 p : flashes_)
         lights_.push_back({-kFlashReach, {p, kFlashReach, rgb(kFlashColor, kFlashStrength)}});
-    for (const engine::PointLight* light : world.FindObjectsOfType<engine::PointLight>()) {
+    // Lamps only matter at night; by day their pools would cost every pixel for little.
+    const std::vector<engine::PointLight*> lamps =
+        night ? world.FindObjectsOfType<engine::PointLight>() : std::vector<engine::PointLight*>{};
+    for (const engine::PointLight* light : lamps) {
         if (!light->enabled() || light->range <= 0 || light->intensity <= 0)
             continue;
         Vec3 p = light->transform().position();

@@ -55,8 +55,10 @@ private:
         PointLightSource source;
     };
     void collect(const engine::World& world);
-    /// The point lights whose pools come nearest the eye, as many as the shader takes.
-    void gatherPointLights(const engine::World& world, engine::Vec3 eye, SceneLighting& lighting);
+    /// The muzzle flashes, and at night the lamps whose pools come nearest the eye, as many as
+    /// the shader takes.
+    void gatherPointLights(const engine::World& world, engine::Vec3 eye, bool night,
+                           SceneLighting& lighting);
     void drawWorld(engine::Engine& engine, const Camera3D& camera, const SceneLighting& lighting);
     void drawOverlay(const Camera3D& camera, SceneLighting lighting);
     void drawInsets(engine::Engine& engine, int width, int height);

@@ -19,7 +19,7 @@ void LevelAtmosphere::reflect(engine::TypeBuilder<LevelAtmosphere>& t) {
         .field("skyColor", &LevelAtmosphere::skyColor)
         .field("groundPattern", &LevelAtmosphere::groundPattern)
         .field("cloudCover", &LevelAtmosphere::cloudCover)
-        .field("headlamp", &LevelAtmosphere::headlamp);
+        .field("night", &LevelAtmosphere::night);
 }
 
 void LevelAtmosphere::OnEnable() {
@@ -32,7 +32,7 @@ void LevelAtmosphere::OnEnable() {
     rs.fogEnd = fogEnd;
     rs.groundPattern = static_cast<engine::GroundPattern>(groundPattern);
     rs.cloudCover = cloudCover;
-    rs.headlamp = headlamp;
+    rs.night = night;
     if (sun) {
         sun->color = sunColor;
         sun->intensity = sunIntensity;

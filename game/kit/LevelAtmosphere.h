@@ -29,7 +29,7 @@ public:
     engine::Color skyColor = engine::Color::rgb(0x2a1f3d);
     int groundPattern = 0; // an engine::GroundPattern
     float cloudCover = 0;
-    bool headlamp = false;
+    bool night = false; // lamps light their pools, the player carries a headlamp
     engine::Ref<engine::Light> sun;
     engine::Ref<engine::Camera> view;
 

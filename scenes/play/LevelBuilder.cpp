@@ -135,7 +135,7 @@ void addMood(engine::GameObject& content, const Mood& mood, const LevelContext& 
     atmosphere->skyColor = mood.sky;
     atmosphere->groundPattern = static_cast<int>(mood.pattern);
     atmosphere->cloudCover = mood.clouds;
-    atmosphere->headlamp = mood.night;
+    atmosphere->night = mood.night;
     atmosphere->sun = context.sun;
     atmosphere->view = context.view;
 }

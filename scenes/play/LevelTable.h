@@ -57,7 +57,7 @@ struct Mood {
     engine::Color ground; // tint of the ground tiles
     engine::GroundPattern pattern;
     float clouds; // 0 clear .. 1 overcast
-    bool night;   // the player carries a headlamp
+    bool night;   // lamps light their pools, the player carries a headlamp
 };
 
 /// One level's zombies; they get harder level by level.

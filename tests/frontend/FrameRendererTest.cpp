@@ -230,33 +230,31 @@ TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
     EXPECT_GT(at(image, left).r, 0.4f) << "lit by the sun";
 }
 
-TEST_F(FrameRendererTest, LampsAndTheHeadlampLightTheGroundInTheDark) {
+TEST_F(FrameRendererTest, AtNightLampsAndTheHeadlampLightTheGround) {
     darkness();
     engine::GameObject& eye = camera({0, 2, -6});
     eye.transform().localRotation = engine::Quat::euler(20, 0, 0); // looking down the street
     mesh(fixtures::ground(40, Color{0.8f, 0.8f, 0.8f, 1}), 0);
-    // The middle of the view meets the ground 5.5 m ahead, half a metre short of the lamp.
+    // The middle of the view meets the ground 5.5 m ahead; the left edge about 5 m left of that,
+    // under the lamp and well outside the headlamp's cone.
     const Vec2 middle{640, 360}, side{20, 360};
-    Image image = frame();
-    EXPECT_LT(brightness(at(image, middle)), 0.05f) << "no light at all";
-
     engine::GameObject& lamp = world().create("Lamp");
-    lamp.transform().localPosition = {0, 3, 0};
+    lamp.transform().localPosition = {-5, 3, -0.5f};
     auto* pool = lamp.AddComponent<engine::PointLight>();
-    pool->range = 5;
+    pool->range = 8;
     pool->intensity = 3;
-    image = frame();
-    EXPECT_GT(brightness(at(image, middle)), 0.5f) << "a pool under the lamp";
-    lamp.transform().localPosition = {0, 3, 20};
-    image = frame();
-    EXPECT_LT(brightness(at(image, middle)), 0.05f) << "out of its reach";
-    pool->setEnabled(false);
+    Image image = frame();
+    EXPECT_LT(brightness(at(image, side)), 0.05f) << "by day the lamp waits";
+    EXPECT_LT(brightness(at(image, middle)), 0.05f);
 
-    engine().renderSettings().headlamp = true;
+    engine().renderSettings().night = true;
     image = frame();
     float ahead = brightness(at(image, middle));
+    EXPECT_GT(brightness(at(image, side)), 0.5f) << "a pool under the lamp";
     EXPECT_GT(ahead, 0.5f) << "the headlamp lights what is ahead";
-    EXPECT_LT(brightness(at(image, side)), ahead * 0.3f) << "in a cone, not a flood";
+    pool->setEnabled(false);
+    image = frame();
+    EXPECT_LT(brightness(at(image, side)), ahead * 0.3f) << "a cone, not a flood";
 }
 
 TEST_F(FrameRendererTest, SeeThroughGlowAddsLightAndTheVignetteOnlyEdges) {
