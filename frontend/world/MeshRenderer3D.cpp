@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <string>
 
 namespace frontend {
 
@@ -77,35 +78,27 @@ uniform int uLightCount;
 uniform vec4 uSpot;          // position, range (0: off)
 uniform vec4 uSpotDirection; // direction, cosine of the half angle
 uniform vec3 uSpotColor;
-uniform vec3 uGroundScale;    // fine, coarse
+uniform vec3 uGroundScale;    // fine, coarse: noise cells per metre
 uniform vec3 uGroundContrast; // fine, coarse, speckle
 uniform vec3 uGroundAccent;
+uniform sampler2D uGroundNoise; // fine grain, broad patches, stones
 )";
 
 constexpr const char* kFragmentMain = R"(
-float hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float valueNoise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x),
-               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
-}
 // Flat ground near y = 0 gets grain, broad patches and stones; walls and props stay as built.
+#ifdef GROUND_PATTERN
 vec3 groundDetail(vec3 rgb) {
     if (uGroundScale.x <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
         return rgb;
     vec2 p = vWorld.xz;
-    float fine = valueNoise(p * uGroundScale.x) * 0.65 + valueNoise(p * uGroundScale.x * 2.7) * 0.35;
-    float coarse = valueNoise(p * uGroundScale.y) * 0.7 + valueNoise(p * uGroundScale.y * 3.1) * 0.3;
-    rgb *= 1.0 + (fine - 0.5) * 2.0 * uGroundContrast.x + (coarse - 0.5) * 2.0 * uGroundContrast.y;
+    vec3 fine = texture(uGroundNoise, p * (uGroundScale.x / FINE_CELLS)).rgb;
+    float coarse = texture(uGroundNoise, p * (uGroundScale.y / COARSE_CELLS)).g;
+    rgb *= 1.0 + (fine.r - 0.5) * 2.0 * uGroundContrast.x + (coarse - 0.5) * 2.0 * uGroundContrast.y;
     rgb = mix(rgb, rgb * uGroundAccent * 1.3, smoothstep(0.55, 0.85, coarse) * 0.5);
-    float stone = step(0.86, hash(floor(p * uGroundScale.x * 1.7)));
-    return rgb * (1.0 + stone * uGroundContrast.z);
+    return rgb * (1.0 + fine.b * uGroundContrast.z);
 }
+#endif
+#ifdef LOCAL_LIGHTS
 vec3 localLight() {
     vec3 sum = vec3(0.0);
     vec3 n = normalize(vNormal);
@@ -130,9 +123,15 @@ vec3 localLight() {
     }
     return sum;
 }
+#endif
 void main() {
-    vec3 rgb = vColor.rgb + vAlbedo * localLight();
+    vec3 rgb = vColor.rgb;
+#ifdef LOCAL_LIGHTS
+    rgb += vAlbedo * localLight();
+#endif
+#ifdef GROUND_PATTERN
     rgb = groundDetail(rgb);
+#endif
     float fog = fogAmount();
     // A see-through glowing surface (a flash) adds its light and thins out in the fog; the
     // rest cover what is behind by their alpha.
@@ -141,6 +140,23 @@ void main() {
     outColor = vec4(rgb * vColor.a, vColor.a * (1.0 - adds));
 }
 )";
+
+constexpr GLint kNoiseUnit = 0;
+
+/// The fragment head with the noise texture's cell counts, the local lights and the ground
+/// pattern if asked.
+std::string fragmentHead(bool localLights, bool ground) {
+    std::string head = kFragmentHead;
+    std::string defines = "#define FINE_CELLS " + std::to_string(GroundNoise::kFineCells) +
+                          ".0\n#define COARSE_CELLS " + std::to_string(GroundNoise::kCoarseCells) +
+                          ".0\n";
+    if (localLights)
+        defines += "#define LOCAL_LIGHTS\n";
+    if (ground)
+        defines += "#define GROUND_PATTERN\n";
+    head.insert(head.find('\n') + 1, defines); // after the version line
+    return head;
+}
 
 float maxScale(const engine::Mat4& m) {
     auto column = [&](int c) { return engine::Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
@@ -218,9 +234,14 @@ void MeshRenderer3D::BatchList::clear() {
 }
 
 std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
-    auto programs = FogUniforms::build("meshes", kVertex, kFragmentHead, kFragmentMain, error);
-    if (!programs[0])
-        return nullptr;
+    std::array<FogUniforms::Programs, kLooks> programs;
+    for (size_t look = 0; look < kLooks; ++look) {
+        bool ground = look & kGroundLook, local = look & kLampLook;
+        programs[look] = FogUniforms::build(ground ? "ground" : "meshes", kVertex,
+                                            fragmentHead(local, ground), kFragmentMain, error);
+        if (!programs[look][0])
+            return nullptr;
+    }
     auto sky = SkyRenderer::create(error);
     if (!sky)
         return nullptr;
@@ -234,7 +255,8 @@ std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
         std::move(programs), std::move(sky), std::move(effects), std::move(lines)));
 }
 
-MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
+MeshRenderer3D::MeshRenderer3D(std::array<FogUniforms::Programs, kLooks> programs,
+                               std::unique_ptr<SkyRenderer> sky,
                                std::unique_ptr<EffectRenderer> effects,
                                std::unique_ptr<DebugLineRenderer> lines)
     : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
@@ -243,7 +265,7 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
         instanceBuffers_.emplace_back(gl::genBuffer());
     for (size_t v = 0; v < shaders_.size(); ++v) {
         Shader& s = shaders_[v];
-        s.program = std::move(programs[v]);
+        s.program = std::move(programs[v / FogUniforms::kVariants][v % FogUniforms::kVariants]);
         s.fog.locate(*s.program);
         s.viewProjection = s.program->uniform("uViewProjection");
         s.sunDirection = s.program->uniform("uSunDirection");
@@ -259,6 +281,8 @@ MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<S
         s.groundScale = s.program->uniform("uGroundScale");
         s.groundContrast = s.program->uniform("uGroundContrast");
         s.groundAccent = s.program->uniform("uGroundAccent");
+        s.program->use();
+        glUniform1i(s.program->uniform("uGroundNoise"), kNoiseUnit);
     }
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
@@ -375,9 +399,16 @@ void MeshRenderer3D::cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Fru
     stats_.culled += int(before - batch.instances.size());
 }
 
-void MeshRenderer3D::bindLighting() {
-    const Shader& s = shaders_[size_t(FogUniforms::variant(lighting_.fogMode))];
+void MeshRenderer3D::bindLighting(bool ground) {
+    // Lamps and flashes cost every pixel a loop, the ground pattern two texture reads: only
+    // what has them pays for them.
+    bool local = lighting_.pointLightCount > 0 || lighting_.spotRange > 0;
+    size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0);
+    const Shader& s =
+        shaders_[look * FogUniforms::kVariants + size_t(FogUniforms::variant(lighting_.fogMode))];
     s.program->use();
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    glBindTexture(GL_TEXTURE_2D, noise_.texture());
     GlProgram::set(s.viewProjection, camera_.viewProjection());
     GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
     const engine::Color& sun = lighting_.sunColor;
@@ -439,12 +470,11 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     upload_.clear();
     draws_.clear();
     for (const auto& [gpu, batch] : order_) {
-        draws_.push_back({gpu, upload_.size(), batch->mirrored});
+        draws_.push_back({gpu, upload_.size(), batch->mirrored, batch->mesh->groundPattern});
         upload_.insert(upload_.end(), batch->instances.begin(), batch->instances.end());
     }
     if (draws_.empty())
         return;
-    bindLighting();
     // Filling a buffer that draws still waiting in the software rasteriser read makes it
     // finish them first, so every upload takes the next buffer of a ring.
     GLuint instances = instanceBuffers_[nextInstanceBuffer_].get();
@@ -452,8 +482,13 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
                  GL_STREAM_DRAW);
+    int bound = -1; // the ground program or the other
     for (size_t d = 0; d < draws_.size(); ++d) {
-        const auto& [gpu, first, mirrored] = draws_[d];
+        const auto& [gpu, first, mirrored, ground] = draws_[d];
+        if (int(ground) != bound) {
+            bindLighting(ground);
+            bound = int(ground);
+        }
         size_t count = (d + 1 < draws_.size() ? draws_[d + 1].first : upload_.size()) - first;
         glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);

@@ -6,6 +6,7 @@
 #include "frontend/world/EffectRenderer.h"
 #include "frontend/world/FogUniforms.h"
 #include "frontend/world/Frustum.h"
+#include "frontend/world/GroundNoise.h"
 #include "frontend/world/SkyRenderer.h"
 
 #include <cstdint>
@@ -76,6 +77,7 @@ private:
         const MeshCache::GpuMesh* gpu;
         size_t first; // instance in the upload
         bool mirrored;
+        bool ground; // takes the ground pattern
     };
 
     struct Ordered {
@@ -91,16 +93,22 @@ private:
         GLint groundScale, groundContrast, groundAccent;
     };
 
-    MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
-                   std::unique_ptr<EffectRenderer> effects,
+    /// The looks a mesh is drawn with: ground pattern or not, lamps and flashes or not.
+    static constexpr size_t kGroundLook = 1, kLampLook = 2, kLooks = 4;
+
+    /// Programs by look.
+    MeshRenderer3D(std::array<FogUniforms::Programs, kLooks> programs,
+                   std::unique_ptr<SkyRenderer> sky, std::unique_ptr<EffectRenderer> effects,
                    std::unique_ptr<DebugLineRenderer> lines);
     void drawBatches(BatchList& list, bool frontToBack);
     void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
-    void bindLighting();
+    void bindLighting(bool ground);
     void bindLocalLights(const Shader& shader);
     float fullFogDepth() const;
 
-    std::array<Shader, FogUniforms::kVariants> shaders_; // by FogUniforms::Variant
+    /// By look, then by FogUniforms::Variant.
+    std::array<Shader, kLooks * FogUniforms::kVariants> shaders_;
+    GroundNoise noise_;
     std::unique_ptr<SkyRenderer> sky_;
     std::unique_ptr<EffectRenderer> effects_;
     std::unique_ptr<DebugLineRenderer> lines_;

@@ -23,6 +23,13 @@ Quat yaw(float degrees) {
     return Quat::axisAngle(Vec3::up(), degrees);
 }
 
+/// The mesh as flat ground that takes the level's ground pattern.
+MeshPtr patterned(const MeshPtr& built) {
+    auto mesh = std::make_shared<engine::Mesh>(*built);
+    mesh->groundPattern = true;
+    return mesh;
+}
+
 /// A horizontal quad facing up, split into two triangles of slightly different shade.
 void floorCell(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, Color c,
                uint32_t seed) {
@@ -41,7 +48,7 @@ MeshPtr makeGroundApron() {
     Vec3 a{-0.5f, 0, -0.5f}, p{-0.5f, 0, 0.5f}, q{0.5f, 0, 0.5f}, r{0.5f, 0, -0.5f};
     b.triangle(a, p, q, kTintable);
     b.triangle(a, q, r, kTintable);
-    return b.build("groundApron");
+    return patterned(b.build("groundApron"));
 }
 
 MeshPtr makeGroundTile() {
@@ -66,7 +73,7 @@ MeshPtr makeGroundTile() {
         }
     b.box({-0.4f, 0.025f, -1.6f}, {0.14f, 0.05f, 0.11f}, kPebbleTint, yaw(30));
     b.box({0.3f, 0.02f, 0.4f}, {0.09f, 0.04f, 0.08f}, pal::vary(kPebbleTint, 4, 0.15f), yaw(-20));
-    return b.build("groundTile");
+    return patterned(b.build("groundTile"));
 }
 
 MeshPtr makeRoadSegment() {
@@ -85,7 +92,7 @@ MeshPtr makeRoadSegment() {
         b.box({side * (kAsphaltHalfW + kCurb / 2), 0.02f, 0}, {kCurb, 0.2f, kRoadSegmentLength},
               pal::kCurb);
     }
-    return b.build("roadSegment");
+    return patterned(b.build("roadSegment"));
 }
 
 MeshPtr makeWallSegment() {
