@@ -1,5 +1,6 @@
 #include "frontend/world/MeshRenderer3D.h"
 
+#include "engine/log/Log.h"
 #include "frontend/gl/VertexStream.h"
 
 #include <algorithm>
@@ -234,14 +235,10 @@ void MeshRenderer3D::BatchList::clear() {
 }
 
 std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
-    std::array<FogUniforms::Programs, kLooks> programs;
-    for (size_t look = 0; look < kLooks; ++look) {
-        bool ground = look & kGroundLook, local = look & kLampLook;
-        programs[look] = FogUniforms::build(ground ? "ground" : "meshes", kVertex,
-                                            fragmentHead(local, ground), kFragmentMain, error);
-        if (!programs[look][0])
-            return nullptr;
-    }
+    // The plain look now, so a broken driver shows at once; the others when first drawn.
+    FogUniforms::Programs programs = buildLook(0, error);
+    if (!programs[0])
+        return nullptr;
     auto sky = SkyRenderer::create(error);
     if (!sky)
         return nullptr;
@@ -255,35 +252,59 @@ std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
         std::move(programs), std::move(sky), std::move(effects), std::move(lines)));
 }
 
-MeshRenderer3D::MeshRenderer3D(std::array<FogUniforms::Programs, kLooks> programs,
-                               std::unique_ptr<SkyRenderer> sky,
+FogUniforms::Programs MeshRenderer3D::buildLook(size_t look, std::string& error) {
+    bool ground = look & kGroundLook, local = look & kLampLook;
+    return FogUniforms::build(ground ? "ground" : "meshes", kVertex, fragmentHead(local, ground),
+                              kFragmentMain, error);
+}
+
+void MeshRenderer3D::adopt(size_t index, std::unique_ptr<GlProgram> program) {
+    Shader& s = shaders_[index];
+    s.program = std::move(program);
+    s.fog.locate(*s.program);
+    s.viewProjection = s.program->uniform("uViewProjection");
+    s.sunDirection = s.program->uniform("uSunDirection");
+    s.sunColor = s.program->uniform("uSunColor");
+    s.skyAmbient = s.program->uniform("uSkyAmbient");
+    s.groundAmbient = s.program->uniform("uGroundAmbient");
+    s.lights = s.program->uniform("uLights");
+    s.lightColors = s.program->uniform("uLightColors");
+    s.lightCount = s.program->uniform("uLightCount");
+    s.spot = s.program->uniform("uSpot");
+    s.spotDirection = s.program->uniform("uSpotDirection");
+    s.spotColor = s.program->uniform("uSpotColor");
+    s.groundScale = s.program->uniform("uGroundScale");
+    s.groundContrast = s.program->uniform("uGroundContrast");
+    s.groundAccent = s.program->uniform("uGroundAccent");
+    s.program->use();
+    glUniform1i(s.program->uniform("uGroundNoise"), kNoiseUnit);
+}
+
+const MeshRenderer3D::Shader& MeshRenderer3D::shader(size_t look, size_t fog) {
+    size_t index = look * FogUniforms::kVariants + fog;
+    if (!shaders_[index].program && !lookFailed_[look]) {
+        std::string error;
+        FogUniforms::Programs programs = buildLook(look, error);
+        if (programs[0]) {
+            for (size_t v = 0; v < FogUniforms::kVariants; ++v)
+                adopt(look * FogUniforms::kVariants + v, std::move(programs[v]));
+        } else {
+            engine::Log::error("3D: a mesh look did not build, drawing it plain: ", error);
+            lookFailed_[look] = true;
+        }
+    }
+    return shaders_[index].program ? shaders_[index] : shaders_[fog];
+}
+
+MeshRenderer3D::MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
                                std::unique_ptr<EffectRenderer> effects,
                                std::unique_ptr<DebugLineRenderer> lines)
     : sky_(std::move(sky)), effects_(std::move(effects)), lines_(std::move(lines)),
       vao_(gl::genVertexArray()) {
     for (int i = 0; i < kInstanceBuffers; ++i)
         instanceBuffers_.emplace_back(gl::genBuffer());
-    for (size_t v = 0; v < shaders_.size(); ++v) {
-        Shader& s = shaders_[v];
-        s.program = std::move(programs[v / FogUniforms::kVariants][v % FogUniforms::kVariants]);
-        s.fog.locate(*s.program);
-        s.viewProjection = s.program->uniform("uViewProjection");
-        s.sunDirection = s.program->uniform("uSunDirection");
-        s.sunColor = s.program->uniform("uSunColor");
-        s.skyAmbient = s.program->uniform("uSkyAmbient");
-        s.groundAmbient = s.program->uniform("uGroundAmbient");
-        s.lights = s.program->uniform("uLights");
-        s.lightColors = s.program->uniform("uLightColors");
-        s.lightCount = s.program->uniform("uLightCount");
-        s.spot = s.program->uniform("uSpot");
-        s.spotDirection = s.program->uniform("uSpotDirection");
-        s.spotColor = s.program->uniform("uSpotColor");
-        s.groundScale = s.program->uniform("uGroundScale");
-        s.groundContrast = s.program->uniform("uGroundContrast");
-        s.groundAccent = s.program->uniform("uGroundAccent");
-        s.program->use();
-        glUniform1i(s.program->uniform("uGroundNoise"), kNoiseUnit);
-    }
+    for (size_t v = 0; v < FogUniforms::kVariants; ++v)
+        adopt(v, std::move(programs[v]));
     glBindVertexArray(vao_.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
@@ -404,8 +425,7 @@ void MeshRenderer3D::bindLighting(bool ground) {
     // what has them pays for them.
     bool local = lighting_.pointLightCount > 0 || lighting_.spotRange > 0;
     size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0);
-    const Shader& s =
-        shaders_[look * FogUniforms::kVariants + size_t(FogUniforms::variant(lighting_.fogMode))];
+    const Shader& s = shader(look, size_t(FogUniforms::variant(lighting_.fogMode)));
     s.program->use();
     glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
     glBindTexture(GL_TEXTURE_2D, noise_.texture());

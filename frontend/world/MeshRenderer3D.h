@@ -96,18 +96,23 @@ private:
     /// The looks a mesh is drawn with: ground pattern or not, lamps and flashes or not.
     static constexpr size_t kGroundLook = 1, kLampLook = 2, kLooks = 4;
 
-    /// Programs by look.
-    MeshRenderer3D(std::array<FogUniforms::Programs, kLooks> programs,
-                   std::unique_ptr<SkyRenderer> sky, std::unique_ptr<EffectRenderer> effects,
+    /// The plain look's programs; the other looks build when first drawn.
+    MeshRenderer3D(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
+                   std::unique_ptr<EffectRenderer> effects,
                    std::unique_ptr<DebugLineRenderer> lines);
     void drawBatches(BatchList& list, bool frontToBack);
     void cull(Batch& batch, const MeshCache::GpuMesh& gpu, const Frustum& frustum);
+    static FogUniforms::Programs buildLook(size_t look, std::string& error);
+    void adopt(size_t index, std::unique_ptr<GlProgram> program);
+    /// The look's program for the fog, built on first use; the plain one if it will not build.
+    const Shader& shader(size_t look, size_t fog);
     void bindLighting(bool ground);
     void bindLocalLights(const Shader& shader);
     float fullFogDepth() const;
 
     /// By look, then by FogUniforms::Variant.
     std::array<Shader, kLooks * FogUniforms::kVariants> shaders_;
+    std::array<bool, kLooks> lookFailed_{};
     GroundNoise noise_;
     std::unique_ptr<SkyRenderer> sky_;
     std::unique_ptr<EffectRenderer> effects_;
