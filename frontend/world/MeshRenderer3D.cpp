@@ -427,8 +427,12 @@ void MeshRenderer3D::bindLighting(bool ground) {
     size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0);
     const Shader& s = shader(look, size_t(FogUniforms::variant(lighting_.fogMode)));
     s.program->use();
-    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
-    glBindTexture(GL_TEXTURE_2D, noise_.texture());
+    if (ground) {
+        if (!noise_)
+            noise_.emplace(); // made when a level first shows ground
+        glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+        glBindTexture(GL_TEXTURE_2D, noise_->texture());
+    }
     GlProgram::set(s.viewProjection, camera_.viewProjection());
     GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
     const engine::Color& sun = lighting_.sunColor;

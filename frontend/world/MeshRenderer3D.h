@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -113,7 +114,7 @@ private:
     /// By look, then by FogUniforms::Variant.
     std::array<Shader, kLooks * FogUniforms::kVariants> shaders_;
     std::array<bool, kLooks> lookFailed_{};
-    GroundNoise noise_;
+    std::optional<GroundNoise> noise_;
     std::unique_ptr<SkyRenderer> sky_;
     std::unique_ptr<EffectRenderer> effects_;
     std::unique_ptr<DebugLineRenderer> lines_;
