@@ -12,6 +12,8 @@ namespace {
 
 namespace palette = content::palette;
 
+const engine::Color kTipPlate = engine::Color::rgb(0x15101f).withAlpha(0.92f);
+
 constexpr std::array<const char*, 6> kTips{
     "Tip: a zombie that hears you turns around. Keep your distance and aim for the head.",
     "Tip: every kill in a level earns 50 coins when the level ends.",
@@ -48,9 +50,11 @@ void buildLoadingScreen(engine::World& world) {
     engine::GameObject& count = ui::element(canvas, "CountText", {0, 185}, {240, 44});
     engine::Text& countText = ui::label(count, "0%", {.fontSize = 30, .bold = true});
 
-    engine::GameObject& tip = ui::element(canvas, "Tip", {0, 300}, {1100, 44});
+    // The tip sits on its own plate: bare letters vanish over the skyline.
+    engine::GameObject& tip = ui::card(canvas, "Tip", {0, 300}, {1160, 60}, kTipPlate);
+    tip.GetComponent<engine::Image>()->raycastTarget = false;
     ui::label(tip, kTips[engine::Time::frameCount() % kTips.size()],
-              {.fontSize = 24, .color = palette::kTrim});
+              {.fontSize = 28, .color = palette::kTrim});
 
     LoadingScriptHandler& handler = *canvas.AddComponent<LoadingScriptHandler>();
     handler.loading = bar;

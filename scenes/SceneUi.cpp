@@ -143,8 +143,9 @@ void duskBackdrop(engine::GameObject& canvas) {
     const engine::Vec2 screen = engine::Canvas::kReferenceResolution;
     for (const Band& band : bands) {
         float height = screen.y - band.top;
+        // Twice the reference width: a wider phone's canvas grows sideways and the sky with it.
         scenery(element(canvas, "SkyBand", {0, band.top + height / 2 - screen.y / 2},
-                        {screen.x, height}),
+                        {2 * screen.x, height}),
                 band.color);
     }
     scenery(element(canvas, "Sun", {250, 190}, {260, 260}), palette::kSkyGlow,

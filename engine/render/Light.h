@@ -17,7 +17,11 @@ public:
     float intensity = 1;
 };
 
-/// World-wide look: ambient light and fog.
+/// The fine and coarse pattern the renderer draws over flat ground.
+enum class GroundPattern { Plain, Grass, Asphalt, Dirt, Gravel };
+
+/// World-wide look: ambient light, fog, the ground's pattern, the clouds, and night: lamps
+/// throw pools of light and the player's view carries a headlamp.
 struct RenderSettings {
     Color ambientSky = Color::rgb(0x6b5a8e);
     Color ambientGround = Color::rgb(0x3a3026);
@@ -25,6 +29,9 @@ struct RenderSettings {
     Color fogColor = Color::rgb(0x5b4a6e);
     float fogStart = 20;
     float fogEnd = 90;
+    GroundPattern groundPattern = GroundPattern::Plain;
+    float cloudCover = 0; // 0 clear .. 1 overcast
+    bool night = false;
 };
 
 } // namespace engine

@@ -20,6 +20,8 @@ struct Mesh {
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Flat ground: its upward faces take the scene's ground pattern.
+    bool groundPattern = false;
 
     Vec3 boundsMin() const;
     Vec3 boundsMax() const;

@@ -20,7 +20,8 @@ public:
             .field("icon", &Image::icon);
     }
 
-    enum class Shape { Rect, Rounded, Circle, Icon };
+    /// Vignette: the colour at the edges, fading to nothing towards the middle.
+    enum class Shape { Rect, Rounded, Circle, Icon, Vignette };
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

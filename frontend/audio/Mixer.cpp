@@ -327,8 +327,7 @@ void Mixer::mix(float* out, int frames) {
             voices_[i] = std::move(voices_.back());
         voices_.pop_back();
     }
-    for (size_t i = 0; i < size_t(frames) * kChannels; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limiter_.process(out, frames);
     report();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "frontend/audio/Limiter.h"
 #include "frontend/audio/VoiceSettings.h"
 
 #include <atomic>
@@ -15,7 +16,7 @@ using VoiceId = uint32_t;
 inline constexpr VoiceId kNoVoice = 0;
 
 /// Our own mixer on SDL's audio device: voices play shared mono clips with volume, pitch,
-/// loop, pan and distance rolloff into 44.1 kHz stereo floats.
+/// loop, pan and distance rolloff into 44.1 kHz stereo floats, through a peak limiter.
 ///
 /// The main thread only queues commands; the audio callback takes the whole queue in one swap
 /// under a short lock, applies it and mixes. What the callback last saw (which voices play and
@@ -133,6 +134,7 @@ private:
     std::vector<engine::ClipPtr> retired_;
     Listener listener_;
     float master_ = 1;
+    Limiter limiter_{kSampleRate};
     bool paused_ = false;
     uint64_t appliedLocal_ = 0;
 };

@@ -18,6 +18,7 @@ namespace {
 constexpr float kMargin = 12;       // banners from the screen's edge
 constexpr float kCardShare = 0.72f; // full-screen card size as a share of the screen
 constexpr float kButtonSize = 64;
+constexpr float kMinCaption = 19; // reference units: 28 px on a 2400 x 1080 phone
 constexpr float kSkipWidth = 150;
 constexpr float kInset = 20;
 constexpr float kProgressHeight = 14;
@@ -137,13 +138,14 @@ void AdOverlayView::drawBanner(UiRenderer& r, const AdOverlay& ad, const Layout&
     UiRect badge{f.x + 4, f.y + 4, kBadgeWidth, kBadgeHeight};
     r.drawBox(badge, {kTestMark, 4});
     r.drawText("Ad", badge, text(kBadgeHeight * 0.75f, kPanel));
-    float size = std::clamp(f.height * 0.3f, 12.0f, 30.0f);
+    // No caption under about 2.5 mm on a phone; a banner too low for two lines shows one.
+    float size = std::clamp(f.height * 0.4f, kMinCaption, 30.0f);
     bool tall = f.height > 3 * size;
     UiRect line{f.x, f.y, f.width, tall ? f.height * 0.6f : f.height};
     r.drawText(ad.network + (ad.test ? " test ad" : ""), line, text(size, kWhite));
     if (tall)
         r.drawText("Tap to learn more", {f.x, f.y + f.height * 0.55f, f.width, f.height * 0.2f},
-                   text(size * 0.6f, kDim, false));
+                   text(std::max(size * 0.6f, kMinCaption), kDim, false));
 }
 
 void AdOverlayView::drawFullScreen(UiRenderer& r, const AdOverlay& ad, const Layout& l,

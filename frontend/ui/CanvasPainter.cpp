@@ -28,8 +28,11 @@ constexpr float kMaxOutline = 4;            // reference units: thicker outlines
 constexpr float kMinFit = TextFit::kMinFit; // text shrinks to fit its rectangle down to this
 constexpr float kFitStep = 0.9f;
 constexpr float kLineHeightEm = TextFit::kLineHeightEm;
-constexpr float kCutOverlap = 2;       // reference units a cut rectangle reaches under its cover
-constexpr float kCaretWidth = 3;       // reference units
+constexpr float kCutOverlap = 2; // reference units a cut rectangle reaches under its cover
+constexpr float kCaretWidth = 3; // reference units
+constexpr int kVignetteBands = 8;
+constexpr float kVignetteDepth = 0.45f; // of the shorter side, from each edge
+constexpr float kVignetteGain = 2.5f;
 constexpr float kCaretGap = 3;         // between the last character and the caret
 constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
 constexpr double kCaretBlinkSeconds = 0.5;
@@ -123,6 +126,9 @@ std::optional<Icon> CanvasPainter::iconNamed(const std::string& name) {
         {"weapon_shotgun", Icon::WeaponShotgun},
         {"weapon_mp5", Icon::WeaponMp5},
         {"melee", Icon::Melee},
+        {"rifle", Icon::Rifle},
+        {"trophy", Icon::Trophy},
+        {"camera", Icon::Camera},
     };
     auto it = kIcons.find(name);
     if (it == kIcons.end())
@@ -307,6 +313,9 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
         break;
     case engine::Image::Shape::Rect:
         break;
+    case engine::Image::Shape::Vignette:
+        drawVignette(rect, color);
+        return;
     }
     if (image.type == engine::Image::Type::Filled) {
         ImageFill fill{fillMethod(image.fillMethod),
@@ -317,6 +326,19 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
     }
     renderer_.drawBox(rect,
                       {color, radius, tinted(image.borderColor, look), image.borderWidth * scale});
+}
+
+void CanvasPainter::drawVignette(const UiRect& rect, Color color) {
+    // Nested frames, each fainter than the one outside it, make a soft edge in a few quads.
+    float band = std::min(rect.width, rect.height) * kVignetteDepth / kVignetteBands;
+    float edge = std::min(1.0f, color.a * kVignetteGain); // it covers little, so it is strong
+    for (int i = 0; i < kVignetteBands; ++i) {
+        float inset = band * float(i);
+        float k = 1 - float(i) / kVignetteBands;
+        UiRect frame{rect.x + inset, rect.y + inset, rect.width - 2 * inset,
+                     rect.height - 2 * inset};
+        renderer_.drawBox(frame, {{0, 0, 0, 0}, inset * 0.5f, color.withAlpha(edge * k * k), band});
+    }
 }
 
 void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float scale,

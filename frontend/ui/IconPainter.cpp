@@ -244,6 +244,39 @@ void melee(const Pen& p) {
     p.line({-0.06f, 0.14f}, {-0.3f, 0.38f}, 0.11f);
 }
 
+/// A rifle side on, muzzle to the right: stock, body with its magazine, barrel and sight.
+void rifle(const Pen& p) {
+    p.polygon(
+        std::array<Vec2, 4>{{{-0.48f, -0.02f}, {-0.24f, -0.1f}, {-0.24f, 0.06f}, {-0.46f, 0.14f}}});
+    p.box(-0.26f, -0.12f, 0.46f, 0.15f, 0.02f, p.color);
+    p.box(0.18f, -0.09f, 0.3f, 0.07f, 0.01f, p.color);
+    p.box(0.0f, -0.19f, 0.14f, 0.06f, 0.01f, p.color);
+    p.polygon(std::array<Vec2, 4>{{{-0.04f, 0.02f}, {0.06f, 0.02f}, {0.1f, 0.3f}, {0.0f, 0.3f}}});
+    p.polygon(
+        std::array<Vec2, 4>{{{-0.2f, 0.02f}, {-0.12f, 0.02f}, {-0.14f, 0.2f}, {-0.22f, 0.2f}}});
+}
+
+/// A cup with two handles on a stepped base.
+void trophy(const Pen& p) {
+    p.polygon(
+        std::array<Vec2, 4>{{{-0.26f, -0.4f}, {0.26f, -0.4f}, {0.16f, 0.02f}, {-0.16f, 0.02f}}});
+    for (float side : {-1.0f, 1.0f})
+        p.batch.stroke(
+            p.arc(side * 0.25f, -0.24f, 0.11f, side > 0 ? -1.4f : 1.74f, side > 0 ? 1.4f : 4.54f),
+            0.06f * p.size, p.color, false);
+    p.box(-0.05f, 0.0f, 0.1f, 0.2f, 0.01f, p.color);
+    p.box(-0.2f, 0.18f, 0.4f, 0.1f, 0.02f, p.color);
+    p.box(-0.26f, 0.28f, 0.52f, 0.12f, 0.02f, p.color);
+}
+
+/// A camera body with its lens and a flash on top.
+void camera(const Pen& p) {
+    p.box(-0.44f, -0.24f, 0.88f, 0.56f, 0.08f, p.color);
+    p.box(-0.16f, -0.36f, 0.32f, 0.14f, 0.04f, p.color);
+    p.disc(0, 0.04f, 0.19f, p.shade());
+    p.disc(0, 0.04f, 0.11f, p.color);
+}
+
 } // namespace
 
 void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Color color) {
@@ -323,6 +356,15 @@ void IconPainter::paint(UiBatch& batch, Icon icon, Vec2 centre, float size, Colo
         break;
     case Icon::Melee:
         melee(p);
+        break;
+    case Icon::Rifle:
+        rifle(p);
+        break;
+    case Icon::Trophy:
+        trophy(p);
+        break;
+    case Icon::Camera:
+        camera(p);
         break;
     }
 }

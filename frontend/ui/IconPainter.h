@@ -31,6 +31,9 @@ enum class Icon {
     WeaponShotgun,
     WeaponMp5,
     Melee,
+    Rifle,
+    Trophy,
+    Camera,
 };
 
 /// Single-colour icons built from the batch's shapes, polygons and strokes; parts that read as

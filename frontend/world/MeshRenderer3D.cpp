@@ -1,21 +1,27 @@
 #include "frontend/world/MeshRenderer3D.h"
 
+#include "engine/log/Log.h"
 #include "frontend/gl/MeshCache.h"
 #include "frontend/gl/VertexStream.h"
 #include "frontend/world/DebugLineRenderer.h"
 #include "frontend/world/EffectRenderer.h"
 #include "frontend/world/FogUniforms.h"
+#include "frontend/world/GroundNoise.h"
 #include "frontend/world/SkyRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace frontend {
 
 namespace {
 
 constexpr float kOpaqueAlpha = 0.999f;
+/// The looks a mesh is drawn with: ground pattern or not, lamps and flashes or not.
+constexpr size_t kGroundLook = 1, kLampLook = 2, kLooks = 4;
 
 enum Attribute : GLuint {
     kPosition = 0,
@@ -46,6 +52,10 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 out vec4 vColor;
+out vec3 vAlbedo; // what local lights fall on; nothing on glowing surfaces
+out vec3 vNormal;
+out vec3 vWorld;
+out float vGlow;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -55,6 +65,10 @@ void main() {
     light = mix(light, vec3(1.0), aEmissive);
     vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
+    vAlbedo = albedo.rgb * (1.0 - aEmissive);
+    vNormal = n;
+    vWorld = world.xyz;
+    vGlow = aEmissive;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -62,15 +76,97 @@ void main() {
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
+in vec3 vAlbedo;
+in vec3 vNormal;
+in vec3 vWorld;
+in float vGlow;
 layout(location = 0) out vec4 outColor;
+const int kMaxLights = 6;
+uniform vec4 uLights[kMaxLights]; // position, range
+uniform vec3 uLightColors[kMaxLights];
+uniform int uLightCount;
+uniform vec4 uSpot;          // position, range (0: off)
+uniform vec4 uSpotDirection; // direction, cosine of the half angle
+uniform vec3 uSpotColor;
+uniform vec3 uGroundScale;    // fine, coarse: noise cells per metre
+uniform vec3 uGroundContrast; // fine, coarse, speckle
+uniform vec3 uGroundAccent;
+uniform sampler2D uGroundNoise; // fine grain, broad patches, stones
 )";
 
 constexpr const char* kFragmentMain = R"(
+// Flat ground near y = 0 gets grain, broad patches and stones; walls and props stay as built.
+#ifdef GROUND_PATTERN
+vec3 groundDetail(vec3 rgb) {
+    if (uGroundScale.x <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
+        return rgb;
+    vec2 p = vWorld.xz;
+    vec3 fine = texture(uGroundNoise, p * (uGroundScale.x / FINE_CELLS)).rgb;
+    float coarse = texture(uGroundNoise, p * (uGroundScale.y / COARSE_CELLS)).g;
+    rgb *= 1.0 + (fine.r - 0.5) * 2.0 * uGroundContrast.x + (coarse - 0.5) * 2.0 * uGroundContrast.y;
+    rgb = mix(rgb, rgb * uGroundAccent * 1.3, smoothstep(0.55, 0.85, coarse) * 0.5);
+    return rgb * (1.0 + fine.b * uGroundContrast.z);
+}
+#endif
+#ifdef LOCAL_LIGHTS
+vec3 localLight() {
+    vec3 sum = vec3(0.0);
+    vec3 n = normalize(vNormal);
+    for (int i = 0; i < kMaxLights; ++i) {
+        if (i >= uLightCount)
+            break;
+        vec3 d = uLights[i].xyz - vWorld;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / uLights[i].w, 0.0, 1.0);
+        float facing = max(dot(n, d / max(dist, 1e-3)), 0.0) * 0.75 + 0.25;
+        sum += uLightColors[i] * (fade * fade * facing);
+    }
+    if (uSpot.w > 0.0) {
+        vec3 d = vWorld - uSpot.xyz;
+        float dist = length(d);
+        vec3 ray = d / max(dist, 1e-3);
+        float cone = smoothstep(uSpotDirection.w, mix(uSpotDirection.w, 1.0, 0.5),
+                                dot(ray, uSpotDirection.xyz));
+        float fade = clamp(1.0 - dist / uSpot.w, 0.0, 1.0);
+        float facing = max(dot(n, -ray), 0.0) * 0.8 + 0.2;
+        sum += uSpotColor * (cone * fade * facing);
+    }
+    return sum;
+}
+#endif
 void main() {
-    vec3 rgb = mix(vColor.rgb, uFogColor, fogAmount());
-    outColor = vec4(rgb * vColor.a, vColor.a);
+    vec3 rgb = vColor.rgb;
+#ifdef LOCAL_LIGHTS
+    rgb += vAlbedo * localLight();
+#endif
+#ifdef GROUND_PATTERN
+    rgb = groundDetail(rgb);
+#endif
+    float fog = fogAmount();
+    // A see-through glowing surface (a flash) adds its light and thins out in the fog; the
+    // rest cover what is behind by their alpha.
+    float adds = vColor.a < 1.0 ? vGlow : 0.0;
+    rgb = mix(mix(rgb, uFogColor, fog), rgb * (1.0 - fog), adds);
+    outColor = vec4(rgb * vColor.a, vColor.a * (1.0 - adds));
 }
 )";
+
+constexpr GLint kNoiseUnit = 0;
+
+/// The fragment head with the noise texture's cell counts, the local lights and the ground
+/// pattern if asked.
+std::string fragmentHead(bool localLights, bool ground) {
+    std::string head = kFragmentHead;
+    std::string defines = "#define FINE_CELLS " + std::to_string(GroundNoise::kFineCells) +
+                          ".0\n#define COARSE_CELLS " + std::to_string(GroundNoise::kCoarseCells) +
+                          ".0\n";
+    if (localLights)
+        defines += "#define LOCAL_LIGHTS\n";
+    if (ground)
+        defines += "#define GROUND_PATTERN\n";
+    head.insert(head.find('\n') + 1, defines); // after the version line
+    return head;
+}
 
 float maxScale(const engine::Mat4& m) {
     auto column = [&](int c) { return engine::Vec3{m.at(0, c), m.at(1, c), m.at(2, c)}.length(); };
@@ -112,6 +208,12 @@ GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
     return mirrors(view) != mirroredInstance ? GL_CW : GL_CCW;
 }
 
+FogUniforms::Programs buildLook(size_t look, std::string& error) {
+    bool ground = look & kGroundLook, local = look & kLampLook;
+    return FogUniforms::build(ground ? "ground" : "meshes", kVertex, fragmentHead(local, ground),
+                              kFragmentMain, error);
+}
+
 void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
     using V = MeshCache::GpuVertex;
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
@@ -129,11 +231,14 @@ struct MeshRenderer3D::Gpu {
         std::unique_ptr<GlProgram> program;
         FogUniforms fog;
         GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
+        GLint lights, lightColors, lightCount, spot, spotDirection, spotColor;
+        GLint groundScale, groundContrast, groundAccent;
     };
     struct Draw {
         const MeshCache::GpuMesh* gpu;
         size_t first; // instance in the upload
         bool mirrored;
+        bool ground; // takes the ground pattern
     };
     struct Ordered {
         const MeshCache::GpuMesh* gpu;
@@ -141,10 +246,19 @@ struct MeshRenderer3D::Gpu {
     };
     static constexpr int kInstanceBuffers = 8; // a few frames of passes
 
+    /// The plain look's programs; the other looks build when first drawn.
     Gpu(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
         std::unique_ptr<EffectRenderer> effects, std::unique_ptr<DebugLineRenderer> lines);
+    void adopt(size_t index, std::unique_ptr<GlProgram> program);
+    /// The look's program for the fog, built on first use; the plain one if it will not build.
+    const Shader& shader(size_t look, size_t fog);
+    /// The lamps and the headlamp, for programs of the lamp look.
+    static void bindLocalLights(const Shader& s, const SceneLighting& lighting);
 
-    std::array<Shader, FogUniforms::kVariants> shaders; // by FogUniforms::Variant
+    /// By look, then by FogUniforms::Variant.
+    std::array<Shader, kLooks * FogUniforms::kVariants> shaders;
+    std::array<bool, kLooks> lookFailed{};
+    std::optional<GroundNoise> noise;
     std::unique_ptr<SkyRenderer> sky;
     std::unique_ptr<EffectRenderer> effects;
     std::unique_ptr<DebugLineRenderer> lines;
@@ -180,7 +294,8 @@ void MeshRenderer3D::BatchList::clear() {
 }
 
 std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
-    auto programs = FogUniforms::build("meshes", kVertex, kFragmentHead, kFragmentMain, error);
+    // The plain look now, so a broken driver shows at once; the others when first drawn.
+    FogUniforms::Programs programs = buildLook(0, error);
     if (!programs[0])
         return nullptr;
     auto sky = SkyRenderer::create(error);
@@ -196,22 +311,52 @@ std::unique_ptr<MeshRenderer3D> MeshRenderer3D::create(std::string& error) {
         std::move(programs), std::move(sky), std::move(effects), std::move(lines))));
 }
 
+void MeshRenderer3D::Gpu::adopt(size_t index, std::unique_ptr<GlProgram> program) {
+    Shader& s = shaders[index];
+    s.program = std::move(program);
+    s.fog.locate(*s.program);
+    s.viewProjection = s.program->uniform("uViewProjection");
+    s.sunDirection = s.program->uniform("uSunDirection");
+    s.sunColor = s.program->uniform("uSunColor");
+    s.skyAmbient = s.program->uniform("uSkyAmbient");
+    s.groundAmbient = s.program->uniform("uGroundAmbient");
+    s.lights = s.program->uniform("uLights");
+    s.lightColors = s.program->uniform("uLightColors");
+    s.lightCount = s.program->uniform("uLightCount");
+    s.spot = s.program->uniform("uSpot");
+    s.spotDirection = s.program->uniform("uSpotDirection");
+    s.spotColor = s.program->uniform("uSpotColor");
+    s.groundScale = s.program->uniform("uGroundScale");
+    s.groundContrast = s.program->uniform("uGroundContrast");
+    s.groundAccent = s.program->uniform("uGroundAccent");
+    s.program->use();
+    glUniform1i(s.program->uniform("uGroundNoise"), kNoiseUnit);
+}
+
+const MeshRenderer3D::Gpu::Shader& MeshRenderer3D::Gpu::shader(size_t look, size_t fog) {
+    size_t index = look * FogUniforms::kVariants + fog;
+    if (!shaders[index].program && !lookFailed[look]) {
+        std::string error;
+        FogUniforms::Programs programs = buildLook(look, error);
+        if (programs[0]) {
+            for (size_t v = 0; v < FogUniforms::kVariants; ++v)
+                adopt(look * FogUniforms::kVariants + v, std::move(programs[v]));
+        } else {
+            engine::Log::error("3D: a mesh look did not build, drawing it plain: ", error);
+            lookFailed[look] = true;
+        }
+    }
+    return shaders[index].program ? shaders[index] : shaders[fog];
+}
+
 MeshRenderer3D::Gpu::Gpu(FogUniforms::Programs programs, std::unique_ptr<SkyRenderer> sky,
                          std::unique_ptr<EffectRenderer> effects,
                          std::unique_ptr<DebugLineRenderer> lines)
     : sky(std::move(sky)), effects(std::move(effects)), lines(std::move(lines)) {
     for (int i = 0; i < kInstanceBuffers; ++i)
         instanceBuffers.emplace_back(gl::genBuffer());
-    for (size_t v = 0; v < shaders.size(); ++v) {
-        Shader& s = shaders[v];
-        s.program = std::move(programs[v]);
-        s.fog.locate(*s.program);
-        s.viewProjection = s.program->uniform("uViewProjection");
-        s.sunDirection = s.program->uniform("uSunDirection");
-        s.sunColor = s.program->uniform("uSunColor");
-        s.skyAmbient = s.program->uniform("uSkyAmbient");
-        s.groundAmbient = s.program->uniform("uGroundAmbient");
-    }
+    for (size_t v = 0; v < FogUniforms::kVariants; ++v)
+        adopt(v, std::move(programs[v]));
     glBindVertexArray(vao.get());
     for (GLuint a : {kPosition, kNormal, kColor})
         glEnableVertexAttribArray(a);
@@ -337,9 +482,39 @@ void MeshRenderer3D::cull(Batch& batch, engine::Vec3 boundsCentre, float boundsR
     stats_.culled += int(before - batch.instances.size());
 }
 
-void MeshRenderer3D::bindLighting() {
-    const Gpu::Shader& s = gpu_->shaders[size_t(FogUniforms::variant(lighting_.fogMode))];
+void MeshRenderer3D::Gpu::bindLocalLights(const Shader& s, const SceneLighting& lighting) {
+    constexpr int kMax = SceneLighting::kMaxPointLights;
+    float positions[4 * kMax] = {}, colors[3 * kMax] = {};
+    for (int i = 0; i < lighting.pointLightCount; ++i) {
+        const PointLightSource& light = lighting.pointLights[size_t(i)];
+        float* at = positions + 4 * i;
+        at[0] = light.position.x, at[1] = light.position.y, at[2] = light.position.z;
+        at[3] = light.range;
+        float* rgb = colors + 3 * i;
+        rgb[0] = light.color.x, rgb[1] = light.color.y, rgb[2] = light.color.z;
+    }
+    glUniform4fv(s.lights, kMax, positions);
+    glUniform3fv(s.lightColors, kMax, colors);
+    glUniform1i(s.lightCount, lighting.pointLightCount);
+    const engine::Vec3 p = lighting.spotPosition, d = lighting.spotDirection;
+    glUniform4f(s.spot, p.x, p.y, p.z, lighting.spotRange);
+    glUniform4f(s.spotDirection, d.x, d.y, d.z, lighting.spotCosine);
+    GlProgram::set(s.spotColor, lighting.spotColor);
+}
+
+void MeshRenderer3D::bindLighting(bool ground) {
+    // Lamps and flashes cost every pixel a loop, the ground pattern two texture reads: only
+    // what has them pays for them.
+    bool local = lighting_.pointLightCount > 0 || lighting_.spotRange > 0;
+    size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0);
+    const Gpu::Shader& s = gpu_->shader(look, size_t(FogUniforms::variant(lighting_.fogMode)));
     s.program->use();
+    if (ground) {
+        if (!gpu_->noise)
+            gpu_->noise.emplace(); // made when a level first shows ground
+        glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+        glBindTexture(GL_TEXTURE_2D, gpu_->noise->texture());
+    }
     GlProgram::set(s.viewProjection, camera_.viewProjection());
     GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
     const engine::Color& sun = lighting_.sunColor;
@@ -347,14 +522,16 @@ void MeshRenderer3D::bindLighting() {
     GlProgram::set(s.sunColor, engine::Vec3{sun.r * k, sun.g * k, sun.b * k});
     GlProgram::set(s.skyAmbient, lighting_.skyAmbient);
     GlProgram::set(s.groundAmbient, lighting_.groundAmbient);
+    Gpu::bindLocalLights(s, lighting_);
+    GlProgram::set(s.groundScale, lighting_.groundScale);
+    GlProgram::set(s.groundContrast, lighting_.groundContrast);
+    GlProgram::set(s.groundAccent, lighting_.groundAccent);
     s.fog.apply(lighting_);
 }
 
 void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     glBindVertexArray(gpu_->vao.get());
-    auto& order = gpu_->order;
-    auto& draws = gpu_->draws;
-    order.clear();
+    gpu_->order.clear();
     Frustum frustum(camera_.viewProjection());
     auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
     for (size_t i = 0; i < list.used; ++i) {
@@ -367,25 +544,25 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
             continue;
         if (frontToBack)
             std::sort(batch.instances.begin(), batch.instances.end(), nearer);
-        order.push_back({&gpu, &batch});
+        gpu_->order.push_back({&gpu, &batch});
     }
     // Opaque batches go nearest first, so the rasteriser's depth test skips shading what
     // nearer surfaces already hide.
     if (frontToBack)
-        std::stable_sort(
-            order.begin(), order.end(), [](const Gpu::Ordered& a, const Gpu::Ordered& b) {
-                return a.batch->instances.front().depth < b.batch->instances.front().depth;
-            });
+        std::stable_sort(gpu_->order.begin(), gpu_->order.end(),
+                         [](const Gpu::Ordered& a, const Gpu::Ordered& b) {
+                             return a.batch->instances.front().depth <
+                                    b.batch->instances.front().depth;
+                         });
     // Every batch's instances go up in one buffer; each draw starts at its own offset.
     upload_.clear();
-    draws.clear();
-    for (const auto& [gpu, batch] : order) {
-        draws.push_back({gpu, upload_.size(), batch->mirrored});
+    gpu_->draws.clear();
+    for (const auto& [gpu, batch] : gpu_->order) {
+        gpu_->draws.push_back({gpu, upload_.size(), batch->mirrored, batch->mesh->groundPattern});
         upload_.insert(upload_.end(), batch->instances.begin(), batch->instances.end());
     }
-    if (draws.empty())
+    if (gpu_->draws.empty())
         return;
-    bindLighting();
     // Filling a buffer that draws still waiting in the software rasteriser read makes it
     // finish them first, so every upload takes the next buffer of a ring.
     GLuint instances = gpu_->instanceBuffers[gpu_->nextInstanceBuffer].get();
@@ -393,9 +570,15 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(),
                  GL_STREAM_DRAW);
-    for (size_t d = 0; d < draws.size(); ++d) {
-        const auto& [gpu, first, mirrored] = draws[d];
-        size_t count = (d + 1 < draws.size() ? draws[d + 1].first : upload_.size()) - first;
+    int bound = -1; // the ground program or the other
+    for (size_t d = 0; d < gpu_->draws.size(); ++d) {
+        const auto& [gpu, first, mirrored, ground] = gpu_->draws[d];
+        if (int(ground) != bound) {
+            bindLighting(ground);
+            bound = int(ground);
+        }
+        size_t count =
+            (d + 1 < gpu_->draws.size() ? gpu_->draws[d + 1].first : upload_.size()) - first;
         glFrontFace(frontFace(camera_.view, mirrored));
         pointMeshAttributes(*gpu);
         glBindBuffer(GL_ARRAY_BUFFER, instances);

@@ -29,14 +29,12 @@ public:
 
     /// Needs the GL context current; null with the reason in `error` if a shader fails.
     static std::unique_ptr<MeshRenderer3D> create(std::string& error);
-    ~MeshRenderer3D();
-    // Moved into after a lost context, so the views that hold it keep drawing through it.
-    MeshRenderer3D& operator=(MeshRenderer3D&&) noexcept;
 
     void begin(const Camera3D& camera, const SceneLighting& lighting);
     /// Draws `mesh` transformed by `model`, its vertex colours multiplied by `tint`. A tint
     /// alpha below 1 makes the instance see-through. `emissive` blends from lit (0) to glowing
-    /// in its own colour (1), as lamps and muzzle flashes do.
+    /// in its own colour (1), as lamps and muzzle flashes do; a see-through glowing instance
+    /// adds its light to what lies behind it, scaled by its alpha.
     void drawMesh(const engine::MeshPtr& mesh, const engine::Mat4& model, engine::Color tint = {},
                   float emissive = 0);
     void drawBlobShadow(engine::Vec3 groundPoint, float radius, float darkness = 0.5f);
@@ -50,6 +48,10 @@ public:
     void setBackFaceCulling(bool on) { cullBackFaces_ = on; }
     const Stats& stats() const { return stats_; }
     size_t cachedMeshes() const;
+
+    ~MeshRenderer3D();
+    // Moved into after a lost context, so the views that hold it keep drawing through it.
+    MeshRenderer3D& operator=(MeshRenderer3D&&) noexcept;
 
 private:
     struct Instance {
@@ -73,13 +75,14 @@ private:
         void add(const engine::MeshPtr& mesh, bool mirrored, const Instance& instance);
         void clear();
     };
-    /// The GL side: shaders, buffers, the mesh cache and the sky, effect and line passes.
+    /// The GL side: shaders, buffers, the mesh cache, the ground noise and the sky, effect and
+    /// line passes.
     struct Gpu;
 
     explicit MeshRenderer3D(std::unique_ptr<Gpu> gpu);
     void drawBatches(BatchList& list, bool frontToBack);
     void cull(Batch& batch, engine::Vec3 boundsCentre, float boundsRadius, const Frustum& frustum);
-    void bindLighting();
+    void bindLighting(bool ground);
     float fullFogDepth() const;
 
     std::unique_ptr<Gpu> gpu_;

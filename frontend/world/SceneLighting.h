@@ -2,9 +2,17 @@
 
 #include "engine/math/Vec.h"
 
+#include <array>
+
 namespace frontend {
 
 enum class FogMode { Off, Linear, Exponential, ExponentialSquared };
+
+struct PointLightSource {
+    engine::Vec3 position;
+    float range = 0;
+    engine::Vec3 color; // times its intensity
+};
 
 /// Light, ambient, fog and sky of the 3D pass. The defaults are a neutral late afternoon; scenes
 /// bring their own palette.
@@ -27,6 +35,25 @@ struct SceneLighting {
     bool drawSky = true;
     engine::Color skyZenith{0.3f, 0.32f, 0.45f};
     engine::Color skyHorizon{0.55f, 0.5f, 0.55f};
+    float cloudCover = 0;
+
+    /// Lamps and flashes near the camera, nearest first.
+    static constexpr int kMaxPointLights = 6;
+    std::array<PointLightSource, kMaxPointLights> pointLights{};
+    int pointLightCount = 0;
+
+    /// A cone of light from the camera along its view; range 0 is off.
+    engine::Vec3 spotPosition, spotDirection;
+    float spotRange = 0;
+    float spotCosine = 0.85f; // of the cone's half angle
+    engine::Vec3 spotColor{1.0f, 0.95f, 0.82f};
+
+    /// Fine and coarse scale (cycles per metre) and contrast of the ground's pattern; a fine
+    /// scale of 0 leaves the ground plain. Accent: the colour the coarse patches drift to;
+    /// speckle: how much small stones show.
+    engine::Vec3 groundScale;    // fine, coarse, unused
+    engine::Vec3 groundContrast; // fine, coarse, speckle
+    engine::Vec3 groundAccent{1, 1, 1};
 };
 
 } // namespace frontend

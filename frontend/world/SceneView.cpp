@@ -4,6 +4,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light.h"
+#include "engine/render/PointLight.h"
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
@@ -19,6 +20,34 @@ namespace {
 const engine::Light* sceneLight(const engine::World& world) {
     std::vector<engine::Light*> lights = world.FindObjectsOfType<engine::Light>();
     return lights.empty() ? nullptr : lights.front();
+}
+
+struct GroundLook {
+    Vec3 scale, contrast;
+    Color accent;
+};
+
+/// Fine grain and broad patches per pattern: grass in clumps with drier patches, asphalt in
+/// fine grit with worn stains, dirt in ruts and damp patches, gravel in stones.
+GroundLook groundLook(engine::GroundPattern pattern) {
+    using P = engine::GroundPattern;
+    switch (pattern) {
+    case P::Plain:
+        break;
+    case P::Grass:
+        return {{3.1f, 0.21f, 0}, {0.32f, 0.42f, 0.05f}, Color::rgb(0xc8b070)};
+    case P::Asphalt:
+        return {{7.3f, 0.17f, 0}, {0.22f, 0.3f, 0.18f}, Color::rgb(0x8c8aa0)};
+    case P::Dirt:
+        return {{4.7f, 0.26f, 0}, {0.3f, 0.45f, 0.12f}, Color::rgb(0x6a5040)};
+    case P::Gravel:
+        return {{9.1f, 0.33f, 0}, {0.28f, 0.3f, 0.45f}, Color::rgb(0xa09a90)};
+    }
+    return {{}, {}, {1, 1, 1}};
+}
+
+Vec3 rgb(Color c, float k = 1) {
+    return {c.r * k, c.g * k, c.b * k};
 }
 
 } // namespace
@@ -44,6 +73,18 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
     l.drawSky = true;
     l.skyZenith = camera.background;
     l.skyHorizon = settings.fog ? settings.fogColor : camera.background;
+    l.cloudCover = settings.cloudCover;
+    GroundLook ground = groundLook(settings.groundPattern);
+    l.groundScale = ground.scale;
+    l.groundContrast = ground.contrast;
+    l.groundAccent = rgb(ground.accent);
+    if (settings.night) {
+        const engine::Transform& t = camera.transform();
+        l.spotPosition = t.position();
+        l.spotDirection = t.forward();
+        l.spotRange = kHeadlampRange;
+        l.spotCosine = kHeadlampCosine;
+    }
     return l;
 }
 
@@ -56,9 +97,14 @@ Camera3D SceneView::view(const engine::Camera& camera, float aspect, float nearC
 void SceneView::collect(const engine::World& world) {
     pass_.world.clear();
     pass_.overlay.clear();
-    for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>())
-        if (r->mesh)
-            (r->overlay ? pass_.overlay : pass_.world).push_back(r);
+    flashes_.clear();
+    for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+        if (!r->mesh)
+            continue;
+        (r->overlay ? pass_.overlay : pass_.world).push_back(r);
+        if (r->overlay && r->emissive >= 1 && r->tint.a < 1)
+            flashes_.push_back(r->transform().position());
+    }
 }
 
 void SceneView::draw(engine::Engine& engine, int width, int height) {
@@ -70,6 +116,8 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     collect(engine.world());
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
+    gatherPointLights(engine.world(), camera->transform().position(), engine.renderSettings().night,
+                      lighting);
     drawWorld(engine, view(*camera, aspect, camera->nearClip), lighting);
     if (!pass_.overlay.empty())
         drawOverlay(view(*camera, aspect, kOverlayNear), lighting);
@@ -125,6 +173,30 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
     }
+}
+
+void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, bool night,
+                                  SceneLighting& lighting) {
+    lights_.clear();
+    // A held glowing see-through thing is a muzzle flash: it lights the street while it shows.
+    for (Vec3 p : flashes_)
+        lights_.push_back({-kFlashReach, {p, kFlashReach, rgb(kFlashColor, kFlashStrength)}});
+    // Lamps only matter at night; by day their pools would cost every pixel for little.
+    const std::vector<engine::PointLight*> lamps =
+        night ? world.FindObjectsOfType<engine::PointLight>() : std::vector<engine::PointLight*>{};
+    for (const engine::PointLight* light : lamps) {
+        if (!light->enabled() || light->range <= 0 || light->intensity <= 0)
+            continue;
+        Vec3 p = light->transform().position();
+        float reach = (p - eye).length() - light->range; // how far its pool lies from the eye
+        lights_.push_back({reach, {p, light->range, rgb(light->color, light->intensity)}});
+    }
+    size_t n = std::min(lights_.size(), size_t(SceneLighting::kMaxPointLights));
+    std::partial_sort(lights_.begin(), lights_.begin() + std::ptrdiff_t(n), lights_.end(),
+                      [](const Nearby& a, const Nearby& b) { return a.reach < b.reach; });
+    for (size_t i = 0; i < n; ++i)
+        lighting.pointLights[i] = lights_[i].source;
+    lighting.pointLightCount = int(n);
 }
 
 void SceneView::drawRenderer(const engine::MeshRenderer& r) {

@@ -21,6 +21,13 @@ public:
     static constexpr float kShadowFadeHeight = 4;
     static constexpr float kShadowDarkness = 0.5f;
     static constexpr float kOverlayNear = 0.01f;
+    /// The night levels' headlamp: a cone of about 32 degrees each side that carries 30 m.
+    static constexpr float kHeadlampRange = 30;
+    static constexpr float kHeadlampCosine = 0.85f;
+    /// The light a muzzle flash throws for the frames it shows.
+    static constexpr float kFlashReach = 12;
+    static constexpr float kFlashStrength = 1.6f;
+    static constexpr engine::Color kFlashColor{1.0f, 0.72f, 0.38f, 1};
     /// The clear colour of a frame without any camera: the menus' canvases cover it.
     static constexpr engine::Color kNoCamera{0.05f, 0.04f, 0.07f, 1};
 
@@ -43,7 +50,15 @@ private:
     struct Pass {
         std::vector<const engine::MeshRenderer*> world, overlay;
     };
+    struct Nearby {
+        float reach;
+        PointLightSource source;
+    };
     void collect(const engine::World& world);
+    /// The muzzle flashes, and at night the lamps whose pools come nearest the eye, as many as
+    /// the shader takes.
+    void gatherPointLights(const engine::World& world, engine::Vec3 eye, bool night,
+                           SceneLighting& lighting);
     void drawWorld(engine::Engine& engine, const Camera3D& camera, const SceneLighting& lighting);
     void drawOverlay(const Camera3D& camera, SceneLighting lighting);
     void drawInsets(engine::Engine& engine, int width, int height);
@@ -56,6 +71,8 @@ private:
     MeshRenderer3D& renderer_;
     Pass pass_;
     std::vector<engine::Camera*> cameras_;
+    std::vector<Nearby> lights_;
+    std::vector<engine::Vec3> flashes_;
     bool debugView_ = false;
     MeshRenderer3D::Stats stats_;
 };

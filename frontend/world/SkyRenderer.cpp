@@ -16,27 +16,55 @@ constexpr float kRings[] = {-10, 0, 4, 9, 16, 26, 40, 60, 90};
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aDirection;
 uniform mat4 uRotationProjection; // the camera's rotation and projection, no translation
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uSunDirection; // towards the sun
-uniform vec3 uSunColor;
-out vec3 vColor;
+out vec3 vDirection;
 void main() {
-    float height = clamp(aDirection.y, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uZenith, pow(height, 0.6));
-    float sun = max(dot(aDirection, uSunDirection), 0.0);
-    sky += uSunColor * (pow(sun, 6.0) * 0.35) * (1.0 - height * 0.5);
-    vColor = sky;
+    vDirection = aDirection;
     vec4 p = uRotationProjection * vec4(aDirection, 1.0);
     gl_Position = p.xyww; // on the far plane
 }
 )";
 
+// The gradient, a broad glow and a disc for the sun (or the moon: the scene's light, whatever
+// its colour), and a thin layer of clouds lit from the light's side. Clouds thin out towards
+// the horizon so the sky meets the fogged ground in one colour.
 constexpr const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vColor;
+precision highp float;
+in vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection; // towards the sun
+uniform vec3 uSunColor;
+uniform float uCloudCover;
 layout(location = 0) out vec4 outColor;
-void main() { outColor = vec4(vColor, 1.0); }
+float hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x),
+               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), u.x), u.y);
+}
+void main() {
+    vec3 d = normalize(vDirection);
+    float height = clamp(d.y, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, pow(height, 0.6));
+    float toSun = max(dot(d, uSunDirection), 0.0);
+    sky += uSunColor * (pow(toSun, 6.0) * 0.35 + pow(toSun, 64.0) * 0.5) * (1.0 - height * 0.5);
+    if (uCloudCover > 0.0 && d.y > 0.0) {
+        vec2 p = d.xz / (d.y + 0.12) * 1.6 + uSunDirection.xz * 7.0;
+        float n = valueNoise(p) * 0.55 + valueNoise(p * 2.3) * 0.3 + valueNoise(p * 5.1) * 0.15;
+        float cloud = smoothstep(1.0 - uCloudCover, 1.15 - uCloudCover * 0.5, n);
+        cloud *= smoothstep(0.0, 0.25, d.y);
+        vec3 lit = mix(uHorizon * 1.15, uSunColor, 0.25 + 0.5 * pow(toSun, 3.0));
+        sky = mix(sky, lit, cloud * 0.8);
+    }
+    float disc = smoothstep(0.9990, 0.9994, toSun);
+    sky = mix(sky, mix(uSunColor, vec3(1.0), 0.55), disc);
+    outColor = vec4(sky, 1.0);
+}
 )";
 
 } // namespace
@@ -52,7 +80,8 @@ SkyRenderer::SkyRenderer(std::unique_ptr<GlProgram> program)
     : program_(std::move(program)), vao_(gl::genVertexArray()), vertices_(gl::genBuffer()),
       indices_(gl::genBuffer()), rotationProjection_(program_->uniform("uRotationProjection")),
       zenith_(program_->uniform("uZenith")), horizon_(program_->uniform("uHorizon")),
-      sunDirection_(program_->uniform("uSunDirection")), sunColor_(program_->uniform("uSunColor")) {
+      sunDirection_(program_->uniform("uSunDirection")), sunColor_(program_->uniform("uSunColor")),
+      cloudCover_(program_->uniform("uCloudCover")) {
     constexpr int kRingCount = int(std::size(kRings));
     std::vector<float> directions;
     for (float elevation : kRings)
@@ -95,6 +124,7 @@ void SkyRenderer::draw(const Camera3D& camera, const SceneLighting& lighting) co
     GlProgram::set(horizon_, lighting.skyHorizon);
     GlProgram::set(sunDirection_, -lighting.sunDirection.normalized());
     GlProgram::set(sunColor_, lighting.sunColor);
+    GlProgram::set(cloudCover_, lighting.cloudCover);
     glBindVertexArray(vao_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);

@@ -9,10 +9,10 @@
 
 namespace frontend {
 
-/// A dome on the far plane coloured from the horizon up to the zenith, with a warm glow around
-/// the sun; below the horizon it stays at the horizon colour, where fogged ground ends. The
-/// colour is worked out per vertex and the dome drawn after the opaque scene, so only the
-/// pixels of open sky cost anything.
+/// A dome on the far plane coloured from the horizon up to the zenith, with a glow and a disc
+/// for the sun or moon and a few clouds; below the horizon it stays at the horizon colour,
+/// where fogged ground ends. The dome is drawn after the opaque scene, so only the pixels of
+/// open sky cost anything.
 class SkyRenderer {
 public:
     static std::unique_ptr<SkyRenderer> create(std::string& error);
@@ -26,7 +26,7 @@ private:
     GlVertexArray vao_;
     GlBuffer vertices_, indices_;
     GLsizei indexCount_ = 0;
-    GLint rotationProjection_, zenith_, horizon_, sunDirection_, sunColor_;
+    GLint rotationProjection_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_;
 };
 
 } // namespace frontend

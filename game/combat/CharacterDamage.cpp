@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyHandler.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/combat/HitReaction.h"
 #include "game/combat/LevelEvents.h"
 #include "game/core/GameManager.h"
 #include "game/kit/AI.h"
@@ -87,11 +88,14 @@ void CharacterDamage::OnEnable() {
         bodies.push_back(body);
 }
 
-void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3, engine::Vec3 attackerPos,
-                                        engine::GameObject*, bool, bool, engine::Rigidbody*,
-                                        float) {
+void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
+                                        engine::Vec3 attackerPos, engine::GameObject*, bool, bool,
+                                        engine::Rigidbody*, float) {
+    // The spray flies on the way the shot went.
     if (bloodPartical)
-        engine::Instantiate(*bloodPartical, attackerPos, engine::Quat{});
+        engine::Instantiate(*bloodPartical, attackerPos,
+                            attackDir.length() > 0 ? engine::Quat::lookRotation(attackDir)
+                                                   : engine::Quat{});
     Log::info("ApplayPlayerD");
     Log::info(" AttackPos: ", attackerPos.x, ",", attackerPos.y, ",", attackerPos.z,
               " value hit point: ", transform().position().x, ",", transform().position().z);
@@ -103,6 +107,8 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3, engine::Vec3
         hitPoints -= damage;
         if (EnemyLifeBar)
             EnemyLifeBar->fillAmount = hitPoints / initialHitPoints;
+        if (auto* reaction = gameObject().GetComponent<HitReaction>())
+            reaction->hit(initialHitPoints > 0 ? damage / initialHitPoints : 1, attackDir);
     } else {
         hitPoints = 0;
     }

@@ -16,7 +16,10 @@ void LevelAtmosphere::reflect(engine::TypeBuilder<LevelAtmosphere>& t) {
         .field("sunIntensity", &LevelAtmosphere::sunIntensity)
         .field("sunElevation", &LevelAtmosphere::sunElevation)
         .field("sunAzimuth", &LevelAtmosphere::sunAzimuth)
-        .field("skyColor", &LevelAtmosphere::skyColor);
+        .field("skyColor", &LevelAtmosphere::skyColor)
+        .field("groundPattern", &LevelAtmosphere::groundPattern)
+        .field("cloudCover", &LevelAtmosphere::cloudCover)
+        .field("night", &LevelAtmosphere::night);
 }
 
 void LevelAtmosphere::OnEnable() {
@@ -27,6 +30,9 @@ void LevelAtmosphere::OnEnable() {
     rs.fogColor = fogColor;
     rs.fogStart = fogStart;
     rs.fogEnd = fogEnd;
+    rs.groundPattern = static_cast<engine::GroundPattern>(groundPattern);
+    rs.cloudCover = cloudCover;
+    rs.night = night;
     if (sun) {
         sun->color = sunColor;
         sun->intensity = sunIntensity;

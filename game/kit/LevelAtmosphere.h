@@ -27,6 +27,9 @@ public:
     float sunElevation = 20;
     float sunAzimuth = 30;
     engine::Color skyColor = engine::Color::rgb(0x2a1f3d);
+    int groundPattern = 0; // an engine::GroundPattern
+    float cloudCover = 0;
+    bool night = false; // lamps light their pools, the player carries a headlamp
     engine::Ref<engine::Light> sun;
     engine::Ref<engine::Camera> view;
 

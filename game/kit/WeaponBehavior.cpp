@@ -33,6 +33,8 @@ constexpr int kWorldLayer1 = 1;
 constexpr int kWorldLayer0 = 0;
 constexpr float kPushScale = 100;
 constexpr float kMuzzleFlashTime = 0.05f;
+constexpr float kFlashTurn = 137.5f; // degrees between shots
+constexpr float kFlashSmallest = 0.8f, kFlashSpread = 0.45f, kFlashStride = 0.618034f;
 constexpr float kRecoilDrift = 0.25f; // share of the climb that wanders sideways
 constexpr float kSettleRate = 8;      // per second: how fast the weapon returns to rest
 constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
@@ -176,6 +178,8 @@ bool WeaponBehavior::Fire() {
     if (shotSource && fireSnd)
         shotSource->PlayOneShot(fireSnd);
     showMuzzleFlash();
+    if (WeaponEffectsComponent)
+        WeaponEffectsComponent->EjectCasing(gameObject());
     transform().localPosition.z -= kKickBack;
     castPellets();
     if (CameraControlComponent) {
@@ -221,6 +225,13 @@ bool WeaponBehavior::Melee() {
 void WeaponBehavior::showMuzzleFlash() {
     if (!muzzleFlash)
         return;
+    // Each flash turned and sized a little differently, so a burst flickers instead of
+    // repeating one shape.
+    ++flashes_;
+    float spin = std::fmod(kFlashTurn * float(flashes_), 360.0f);
+    float size = kFlashSmallest + kFlashSpread * std::fmod(kFlashStride * float(flashes_), 1.0f);
+    muzzleFlash->transform().localRotation = engine::Quat::euler(0, 0, spin);
+    muzzleFlash->transform().localScale = {size, size, size};
     muzzleFlash->SetActive(true);
     muzzleFlashUntil_ = engine::Time::time() + kMuzzleFlashTime;
 }

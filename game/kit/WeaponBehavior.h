@@ -132,4 +132,5 @@ private:
     void settle(float dt);
     engine::RoutineId reloadRoutine_ = 0;
     float muzzleFlashUntil_ = -1;
+    int flashes_ = 0;
 };

@@ -11,7 +11,7 @@ class GameObject;
 struct RaycastHit;
 } // namespace engine
 
-/// The impact puffs and bullet marks of the player's weapons.
+/// The impact puffs, bullet marks and spent shells of the player's weapons.
 class WeaponEffects : public engine::Component {
 public:
     static constexpr const char* kTypeName = "WeaponEffects";
@@ -19,10 +19,14 @@ public:
 
     std::shared_ptr<engine::Prefab> impactPrefab;
     std::shared_ptr<engine::Prefab> markPrefab;
+    /// A spent shell; its CasingFlight is thrown out to the weapon's right.
+    std::shared_ptr<engine::Prefab> casingPrefab;
     int impactsShown = 0;
     int marksShown = 0;
 
     void ImpactEffects(engine::GameObject& collider, engine::Vec3 hitPoint, bool NpcAttack,
                        bool meleeAttack, engine::Vec3 rayNormal);
     void BulletMarks(const engine::RaycastHit& hit, bool meleeAttack);
+    /// Throws a shell out of `weapon`'s ejection port, up and to its right.
+    void EjectCasing(const engine::GameObject& weapon);
 };

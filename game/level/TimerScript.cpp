@@ -3,11 +3,14 @@
 #include "engine/time/Time.h"
 #include "game/level/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
+
+const engine::Color kWarningRed = engine::Color::rgb(0xff4a3a);
 
 /// Minutes and seconds, each at least two digits: 125 s reads "02:05".
 std::string minutesAndSeconds(float seconds) {
@@ -31,9 +34,12 @@ void TimerScript::reflect(engine::TypeBuilder<TimerScript>& t) {
 
 void TimerScript::Start() {
     check = true;
+    if (text)
+        calm_ = text->color;
 }
 
 void TimerScript::Update() {
+    settleBeat();
     if (LevelCompleteOrFailed || timeLeft <= 0 || clock)
         return;
     clock = true;
@@ -60,4 +66,17 @@ engine::Routine TimerScript::Wait() {
 
 void TimerScript::UpdateTimer() {
     text->text = minutesAndSeconds(timeLeft);
+    bool warning = timeLeft <= kWarningSeconds;
+    text->color = warning ? kWarningRed : calm_;
+    if (warning)
+        text->transform().localScale = {kBeatScale, kBeatScale, 1};
+}
+
+void TimerScript::settleBeat() {
+    if (!text)
+        return;
+    engine::Vec3& scale = text->transform().localScale;
+    float k = std::min(1.0f, kBeatSettle * engine::Time::unscaledDeltaTime());
+    scale.x += (1 - scale.x) * k;
+    scale.y += (1 - scale.y) * k;
 }

@@ -7,12 +7,17 @@
 
 /// The level timer: counts whole seconds down on game time and shows minutes and seconds. The
 /// first time it reaches 0 it opens the watch-video offer; the second time the level fails.
+/// The last seconds read red and beat.
 class TimerScript : public engine::Component {
 public:
     static constexpr const char* kTypeName = "TimerScript";
     static void reflect(engine::TypeBuilder<TimerScript>& t);
 
     static constexpr float kTickSeconds = 1.0f;
+    /// In the last seconds the time reads red and beats once a tick.
+    static constexpr float kWarningSeconds = 10;
+    static constexpr float kBeatScale = 1.25f;
+    static constexpr float kBeatSettle = 6; // per second, back towards its size
 
     /// Seconds left; whole numbers only, or the countdown passes 0 and stops.
     float timeLeft = 10;
@@ -29,4 +34,7 @@ public:
 private:
     engine::Routine Wait();
     void UpdateTimer();
+    void settleBeat();
+
+    engine::Color calm_; // the time's colour before the warning
 };

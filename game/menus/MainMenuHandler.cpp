@@ -150,6 +150,8 @@ void MainMenuHandler::OnGameSettingPannelShow() {
 void MainMenuHandler::Cross() {
     Logo->gameObject().SetActive(true);
     MainMenuPannel->SetActive(true);
+    // The share panel hid the gear; closing it brings the gear back.
+    SettingButton->SetActive(true);
     SettingPanel->SetActive(false);
     InfoPannel->SetActive(false);
     Socialmediabutton->SetActive(false);

@@ -24,6 +24,13 @@ Quat yaw(float degrees) {
     return Quat::axisAngle(Vec3::up(), degrees);
 }
 
+/// The mesh as flat ground that takes the level's ground pattern.
+MeshPtr patterned(const MeshPtr& built) {
+    auto mesh = std::make_shared<engine::Mesh>(*built);
+    mesh->groundPattern = true;
+    return mesh;
+}
+
 /// A horizontal quad facing up, split into two triangles of slightly different shade.
 void floorCell(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, Color c,
                uint32_t seed) {
@@ -32,23 +39,42 @@ void floorCell(MeshBuilder& b, float x0, float z0, float x1, float z1, float y, 
     b.triangle(a, q, r, pal::vary(c, seed + 7919, 0.05f));
 }
 
+// The ground's parts are near white: the level's ground colour tints them into its palette.
+constexpr Color kTintable = Color::rgb(0xffffff);
+constexpr Color kBladeTint = Color::rgb(0xfcffd0);
+constexpr Color kPebbleTint = Color::rgb(0xe8e0d8);
+
+MeshPtr makeGroundApron() {
+    MeshBuilder b;
+    Vec3 a{-0.5f, 0, -0.5f}, p{-0.5f, 0, 0.5f}, q{0.5f, 0, 0.5f}, r{0.5f, 0, -0.5f};
+    b.triangle(a, p, q, kTintable);
+    b.triangle(a, q, r, kTintable);
+    return patterned(b.build("groundApron"));
+}
+
 MeshPtr makeGroundTile() {
     MeshBuilder b;
-    constexpr int kCells = 4;
-    constexpr float kCell = kGroundTileSize / kCells, kHalf = kGroundTileSize / 2;
-    for (int i = 0; i < kCells; ++i)
-        for (int j = 0; j < kCells; ++j) {
-            uint32_t seed = uint32_t(i * kCells + j + 1);
-            Color base =
-                (seed % 5 == 0) ? pal::kGrassDry : (seed % 3 == 0 ? pal::kGrassDark : pal::kGrass);
-            float x0 = -kHalf + float(i) * kCell, z0 = -kHalf + float(j) * kCell;
-            floorCell(b, x0, z0, x0 + kCell, z0 + kCell, 0, base, seed * 31);
+    // The surface is plain: the renderer draws the level's ground pattern over it, and one
+    // colour keeps neighbouring tiles from showing their seams as a chequerboard.
+    constexpr float kHalf = kGroundTileSize / 2;
+    Vec3 a{-kHalf, 0, -kHalf}, p{-kHalf, 0, kHalf}, q{kHalf, 0, kHalf}, r{kHalf, 0, -kHalf};
+    b.triangle(a, p, q, kTintable);
+    b.triangle(a, q, r, kTintable);
+    // Low clumps of blades and a pebble or two, lighter than the ground so they never read as
+    // holes.
+    const Vec3 clumps[] = {{-1.3f, 0, 0.7f}, {0.9f, 0, -1.1f}, {1.4f, 0, 1.5f}};
+    for (size_t i = 0; i < std::size(clumps); ++i)
+        for (int blade = 0; blade < 3; ++blade) {
+            Vec3 at = clumps[i] + Vec3{0.07f * float(blade - 1), 0, 0.04f * float(blade % 2)};
+            b.push(at, yaw(40.0f * float(blade) + 25.0f * float(i)));
+            b.box({0, 0.09f, 0}, {0.025f, 0.18f + 0.03f * float(blade), 0.01f},
+                  pal::vary(kBladeTint, uint32_t(i * 3 + size_t(blade)), 0.12f),
+                  Quat::axisAngle(Vec3::forward(), 12.0f * float(blade - 1)));
+            b.pop();
         }
-    const Vec3 tufts[] = {{-1.3f, 0, 0.7f}, {0.9f, 0, -1.1f}, {1.4f, 0, 1.5f}, {-0.4f, 0, -1.6f}};
-    for (size_t i = 0; i < std::size(tufts); ++i)
-        b.cone(tufts[i], 0.12f, 0.18f + 0.04f * float(i), 3,
-               pal::vary(pal::kGrassDark, uint32_t(i)));
-    return b.build("groundTile");
+    b.box({-0.4f, 0.025f, -1.6f}, {0.14f, 0.05f, 0.11f}, kPebbleTint, yaw(30));
+    b.box({0.3f, 0.02f, 0.4f}, {0.09f, 0.04f, 0.08f}, pal::vary(kPebbleTint, 4, 0.15f), yaw(-20));
+    return patterned(b.build("groundTile"));
 }
 
 MeshPtr makeRoadSegment() {
@@ -67,7 +93,7 @@ MeshPtr makeRoadSegment() {
         b.box({side * (kAsphaltHalfW + kCurb / 2), 0.02f, 0}, {kCurb, 0.2f, kRoadSegmentLength},
               pal::kCurb);
     }
-    return b.build("roadSegment");
+    return patterned(b.build("roadSegment"));
 }
 
 MeshPtr makeWallSegment() {
@@ -455,6 +481,10 @@ MeshPtr groundTile() {
     static const MeshPtr mesh = makeGroundTile();
     return mesh;
 }
+MeshPtr groundApron() {
+    static const MeshPtr mesh = makeGroundApron();
+    return mesh;
+}
 MeshPtr roadSegment() {
     static const MeshPtr mesh = makeRoadSegment();
     return mesh;
@@ -538,10 +568,10 @@ MeshPtr skyDome() {
 }
 
 std::vector<MeshPtr> levelMeshes() {
-    std::vector<MeshPtr> all = {groundTile(), roadSegment(), wallSegment(),     fence(),
-                                crate(),      barrel(),      explosiveBarrel(), pineTree(),
-                                leafyTree(),  streetLamp(),  gravestone(),      carWreck(),
-                                gasPump(),    hayBale(),     ringLift(),        skyDome()};
+    std::vector<MeshPtr> all = {
+        groundTile(), groundApron(),     roadSegment(), wallSegment(), fence(),      crate(),
+        barrel(),     explosiveBarrel(), pineTree(),    leafyTree(),   streetLamp(), gravestone(),
+        carWreck(),   gasPump(),         hayBale(),     ringLift(),    skyDome()};
     for (int v = 0; v < kHouseVariants; ++v)
         all.push_back(house(v));
     return all;

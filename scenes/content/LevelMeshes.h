@@ -10,7 +10,8 @@
 /// the ground (y = 0) unless its comment says otherwise.
 namespace content {
 
-/// Square tile centred on the origin, top face at y = 0, with a few grass tufts.
+/// Square tile centred on the origin, top face at y = 0, with a few grass clumps and pebbles;
+/// near white, for the level's ground colour to tint.
 inline constexpr float kGroundTileSize = 4.0f;
 /// Road running along z, `kRoadWidth` wide including its curbs; segments tile end to end.
 inline constexpr float kRoadWidth = 6.0f;
@@ -32,6 +33,8 @@ inline constexpr int kHouseVariants = 3;
 inline constexpr engine::Vec3 kSunsetDirection{0.5f, 0, 0.866f};
 
 engine::MeshPtr groundTile();
+/// A plain unit square at y = 0, near white: the ground beyond a level's boundary, out to the fog.
+engine::MeshPtr groundApron();
 engine::MeshPtr roadSegment();
 engine::MeshPtr wallSegment();
 /// House of variant 0 (cottage), 1 (wide farmhouse with porch) or 2 (abandoned two-storey),

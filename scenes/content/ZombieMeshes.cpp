@@ -24,6 +24,8 @@ constexpr Color kShirts[] = {Color::rgb(0x6a5a4a), Color::rgb(0x5a6b7a), Color::
 constexpr Color kTrousers[] = {Color::rgb(0x3f4656), Color::rgb(0x4a3f33), Color::rgb(0x55584a),
                                Color::rgb(0x2f3138), Color::rgb(0x5e4a3a)};
 
+constexpr Color kTeeth = Color::rgb(0xc8bc94);
+
 // Joint layout of the rest pose; widths are scaled by the build.
 constexpr float kSpineAboveHips = 0.1f;
 constexpr float kNeckAboveSpine = 0.52f;
@@ -73,6 +75,17 @@ MeshPtr spineMesh(const Style& s) {
     float front = 0.11f * s.k;
     b.box({0, 0.2f, 0}, {0.38f * s.k, 0.4f, 0.22f * s.k}, s.shirt);
     b.box({0, 0.39f, 0}, {0.44f * s.k, 0.14f, 0.24f * s.k}, pal::vary(s.shirt, 5, 0.08f));
+    // Hunched shoulders standing above the collar line.
+    for (float side : {-1.0f, 1.0f})
+        b.box({side * 0.2f * s.k, 0.43f, -0.01f}, {0.15f * s.k, 0.1f, 0.2f * s.k},
+              pal::vary(s.shirt, 9, 0.1f), Quat::axisAngle(Vec3::forward(), side * -14));
+    // The shirt hangs in torn strips over the belt.
+    const float strips[] = {-0.14f, -0.05f, 0.06f, 0.13f};
+    for (size_t i = 0; i < std::size(strips); ++i)
+        b.box({strips[i] * s.k, -0.04f - 0.02f * float(i % 2), front - 0.005f},
+              {0.07f * s.k, 0.1f + 0.04f * float(i % 2), 0.012f},
+              pal::vary(s.shirt, uint32_t(20 + i), 0.12f),
+              Quat::axisAngle(Vec3::forward(), 8.0f * float(int(i) - 1)));
     // A tear showing the skin and a blood stain on the shirt front.
     b.box({0.08f * s.k, 0.2f, front}, {0.12f * s.k, 0.12f, 0.012f}, s.skin);
     b.box({-0.09f * s.k, 0.3f, front + 0.01f}, {0.1f, 0.08f, 0.01f}, pal::kBlood);
@@ -91,9 +104,10 @@ MeshPtr headMesh(const Style& s) {
     }
     b.box({0, 0.12f, 0.12f}, {0.03f, 0.04f, 0.03f}, s.skinDark);
     b.box({0, 0.062f, 0.108f}, {0.12f, 0.035f, 0.02f}, pal::kMouth);
-    // The jaw hangs open.
-    b.box({0, 0.03f, 0.05f}, {0.16f * k, 0.05f, 0.14f}, s.skinDark,
+    // The jaw hangs open, a row of teeth on its lip.
+    b.box({0, 0.03f, 0.05f}, {0.17f * k, 0.06f, 0.15f}, s.skinDark,
           Quat::axisAngle(Vec3::right(), 14));
+    b.box({0, 0.05f, 0.115f}, {0.11f * k, 0.015f, 0.015f}, kTeeth);
     const Vec3 tufts[] = {{-0.05f, 0.255f, -0.03f}, {0.04f, 0.26f, 0.02f}, {0.0f, 0.25f, -0.08f}};
     for (const Vec3& t : tufts)
         b.box(engine::scale(t, {k, 1, 1}), {0.07f, 0.03f, 0.07f}, pal::kHair);
@@ -105,15 +119,20 @@ MeshPtr upperArmMesh(const Style& s, const char* name) {
     b.box({0, -0.01f, 0}, {0.12f * s.k, 0.1f, 0.12f * s.k}, s.shirt);
     b.beam({0, 0.0f, 0}, {0, -0.16f, 0}, 0.11f * s.k, s.shirt);
     b.beam({0, -0.16f, 0}, {0, -kUpperArm - 0.02f, 0}, 0.085f * s.k, s.skin);
+    b.box({0.02f, -0.17f, 0.03f}, {0.09f * s.k, 0.05f, 0.06f}, pal::vary(s.shirt, 31, 0.1f),
+          Quat::axisAngle(Vec3::forward(), 20));
     return b.build(name);
 }
 
 MeshPtr foreArmMesh(const Style& s, const char* name) {
     MeshBuilder b;
     b.beam({0, 0.02f, 0}, {0, -0.24f, 0}, 0.08f * s.k, s.skin);
-    b.box({0, -0.29f, 0.01f}, {0.05f * s.k, 0.1f, 0.09f}, s.skin);
-    b.box({0, -0.36f, 0.02f}, {0.045f * s.k, 0.07f, 0.08f}, s.skinDark,
-          Quat::axisAngle(Vec3::right(), -15));
+    b.box({0, -0.29f, 0.01f}, {0.06f * s.k, 0.1f, 0.1f}, s.skin);
+    // Clawed fingers, curled forward.
+    for (int f = 0; f < 3; ++f)
+        b.box({0, -0.365f, -0.025f + 0.03f * float(f)}, {0.035f, 0.08f, 0.022f}, s.skinDark,
+              Quat::axisAngle(Vec3::right(), -20.0f - 6.0f * float(f)));
+    b.box({0, -0.31f, 0.06f}, {0.03f, 0.06f, 0.02f}, s.skinDark);
     return b.build(name);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
 #include "game/menus/LevelSelectionHandler.h"
+#include "game/menus/LockedLevelHint.h"
 #include "game/menus/MenuStyle.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
@@ -19,7 +20,8 @@ constexpr int kColumns = 5;
 constexpr float kCardSize = 170;
 constexpr float kGap = 34;
 
-GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int level) {
+GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLevelHint& locked,
+                      int level) {
     int column = (level - 1) % kColumns;
     int row = (level - 1) / kColumns;
     float x = (column - (kColumns - 1) / 2.0f) * (kCardSize + kGap);
@@ -33,8 +35,10 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, int leve
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
               style::kRadius);
-    // In the corner, so the dimmed number still reads through.
-    ui::icon(lock, "Icon", "lock", {kCardSize / 2 - 32, -kCardSize / 2 + 32}, 40, style::kTextDim);
+    // A tap on the lock says what opens the level.
+    lock.AddComponent<engine::Button>()->addListener(locked, "Explain", static_cast<double>(level));
+    // Tucked in the corner, clear of a two-digit number, so the dimmed number still reads.
+    ui::icon(lock, "Icon", "lock", {kCardSize / 2 - 24, -kCardSize / 2 + 24}, 30, style::kTextDim);
     ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36},
               {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow});
     button.interactable = false;
@@ -51,18 +55,20 @@ void buildLevelSelectionScene(engine::World& world) {
 
     GameObject& canvas = ui::canvas(world, "LevelSelectionCanvas");
     ui::fill(canvas, "Sky", style::kBackdrop);
-    ui::shape(ui::element(canvas, "Band", {0, 250}, {1280, 220}), style::kBackdropBand);
+    // Wider than the reference, for the canvas of a wider phone.
+    ui::shape(ui::element(canvas, "Band", {0, 250}, {2560, 220}), style::kBackdropBand);
     auto* handler = canvas.AddComponent<LevelSelectionHandler>();
     handler->Gdata = progressRecord();
 
     ui::label(
         canvas, "Title", "CHOOSE YOUR NIGHT", {-60, -290}, {720, 76},
         {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
-    ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232}, {900, 40},
-              {.fontSize = style::kBodySize, .color = style::kTextDim});
+    auto* locked = canvas.AddComponent<LockedLevelHint>();
+    locked->hint = &ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232},
+                              {900, 40}, {.fontSize = style::kBodySize, .color = style::kTextDim});
     GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
-        handler->LevelObjs.emplace_back(&levelCard(grid, *handler, level));
+        handler->LevelObjs.emplace_back(&levelCard(grid, *handler, *locked, level));
 
     ui::button(canvas, "Back", "BACK", {-520, -290}, {180, 70}, style::kCardRaised)
         .addListener(*handler, "BackButtonClick");

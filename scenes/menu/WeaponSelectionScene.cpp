@@ -6,12 +6,15 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "game/kit/WeaponBehavior.h"
 #include "game/menus/MenuStyle.h"
+#include "game/menus/OwnedMark.h"
 #include "game/menus/WeaponSelectionHandler.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/WeaponMeshes.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,7 +41,8 @@ constexpr std::array<WeaponEntry, content::kWeaponCount> kWeapons{{
     {"MP5", "A hailstorm at close range.", 6000},
 }};
 
-constexpr Vec3 kTurntable{0, -0.05f, 1.5f};
+// High enough that the magazine clears the name plate below it.
+constexpr Vec3 kTurntable{0, 0.04f, 1.5f};
 constexpr int kCardCanvasOrder = 1;
 constexpr int kControlsCanvasOrder = 2;
 constexpr int kPopupCanvasOrder = 3;
@@ -53,9 +57,50 @@ void stage(engine::World& world) {
     light.AddComponent<engine::Light>()->intensity = 1.8f;
     // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
     engine::RenderSettings& look = engine::Engine::current().renderSettings();
+    look = engine::RenderSettings{}; // nothing of the last level's air or ground
     look.fog = false;
     look.ambientSky = engine::Color::rgb(0xa99cc4);
     look.ambientGround = engine::Color::rgb(0x6a5a50);
+}
+
+struct Stat {
+    const char* caption;
+    float (*value)(const WeaponStats&); // larger is better
+};
+// Fire rate and reload read as speeds, so a quicker gun shows a longer bar.
+constexpr std::array<Stat, 4> kStats{{
+    {"DAMAGE", [](const WeaponStats& w) { return float(w.damage * std::max(w.pellets, 1)); }},
+    {"FIRE RATE", [](const WeaponStats& w) { return 1 / std::max(w.fireRate, 0.01f); }},
+    {"MAGAZINE", [](const WeaponStats& w) { return float(w.magazine); }},
+    {"RELOAD", [](const WeaponStats& w) { return 1 / std::max(w.reloadTime, 0.1f); }},
+}};
+
+/// The weapon's four stats as bars, each against the best of the armoury.
+void statBars(GameObject& plate, int index) {
+    const std::vector<WeaponStats>& all = WeaponBehavior::catalogue();
+    if (static_cast<std::size_t>(index) >= all.size())
+        return;
+    float y = -51;
+    for (const Stat& stat : kStats) {
+        float best = 0;
+        for (const WeaponStats& w : all)
+            best = std::max(best, stat.value(w));
+        float share = best > 0 ? stat.value(all[static_cast<std::size_t>(index)]) / best : 0;
+        ui::label(plate, std::string("Stat ") + stat.caption, stat.caption, {120, y}, {150, 30},
+                  {.fontSize = style::kBodySize - 6,
+                   .bold = true,
+                   .color = style::kTextDim,
+                   .alignment = engine::TextAnchor::MiddleLeft,
+                   .wrap = false});
+        GameObject& track =
+            ui::element(plate, std::string("Bar ") + stat.caption, {290, y}, {170, 14});
+        ui::shape(track, style::kBackdrop, engine::Image::Shape::Rounded, 7);
+        engine::Image& bar =
+            ui::shape(ui::fill(track, "Fill"), style::kAccent, engine::Image::Shape::Rounded, 7);
+        bar.type = engine::Image::Type::Filled;
+        bar.fillAmount = std::clamp(share, 0.08f, 1.0f);
+        y += 34;
+    }
 }
 
 GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& handler) {
@@ -76,19 +121,29 @@ GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& hand
 
     GameObject& card = ui::canvas(root.world(), "Card", kCardCanvasOrder);
     card.transform().SetParent(&root);
-    GameObject& plate = ui::card(card, "Plate", {0, 178}, {560, 150}, style::kCard);
-    ui::label(plate, "Name", entry.title, {0, -38}, {520, 56},
+    GameObject& plate = ui::card(card, "Plate", {0, 178}, {780, 150}, style::kCard);
+    ui::label(plate, "Name", entry.title, {-170, -38}, {400, 56},
               {.fontSize = style::kHeadingSize, .bold = true, .color = style::kText});
-    ui::label(plate, "Blurb", entry.blurb, {0, 10}, {520, 36},
+    ui::label(plate, "Blurb", entry.blurb, {-170, 10}, {400, 36},
               {.fontSize = style::kBodySize - 4, .color = style::kTextDim});
-    GameObject& price = ui::element(plate, "Price", {0, 50}, {300, 40});
+    GameObject& price = ui::element(plate, "Price", {-170, 50}, {300, 40});
     ui::icon(price, "Coin", "coin", {-70, 0}, 32, style::kGlow);
     ui::label(price, "Amount", entry.price == 0 ? "FREE" : std::to_string(entry.price), {20, 0},
               {160, 40}, {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+    GameObject& owned =
+        ui::label(plate, "Owned", "OWNED", {-170, 50}, {300, 40},
+                  {.fontSize = style::kLabelSize, .bold = true, .color = style::kGood})
+            .gameObject();
+    owned.SetActive(false);
+    statBars(plate, index);
 
     GameObject& lock = ui::card(card, "Lock", {230, -170}, {96, 96}, style::kBackdrop, false);
     ui::icon(lock, "Icon", "lock", {0, 0}, 60, style::kAccent);
     handler.LockObjs.emplace_back(&lock);
+    auto* mark = plate.AddComponent<OwnedMark>();
+    mark->lock = &lock;
+    mark->price = &price;
+    mark->owned = &owned;
     return root;
 }
 

@@ -113,13 +113,14 @@ void killCounter(engine::GameObject& root, CombatHud& hud) {
     ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
     engine::GameObject& icon = ui::element(panel, "KillIcon", {-80, 0}, {38, 38});
     ui::shape(icon, pal::kWhitePaint, engine::Image::Shape::Icon).icon = "crosshair";
-    engine::GameObject& count = ui::element(panel, "enemyCount", {-25, 0}, {70, 50});
+    // A word space between the count and its total: "0 / 8".
+    engine::GameObject& count = ui::element(panel, "enemyCount", {-31, 0}, {70, 50});
     hud.killCount = &ui::label(count, "0",
                                {.fontSize = 34,
                                 .bold = true,
                                 .alignment = engine::TextAnchor::MiddleRight,
                                 .outline = true});
-    engine::GameObject& total = ui::element(panel, "total", {55, 0}, {90, 50});
+    engine::GameObject& total = ui::element(panel, "total", {59, 0}, {90, 50});
     hud.killTotal = &ui::label(total, "/ 0",
                                {.fontSize = 34,
                                 .bold = true,
@@ -132,7 +133,7 @@ void killCounter(engine::GameObject& root, CombatHud& hud) {
 CombatHud buildCombatHud(engine::GameObject& root) {
     CombatHud hud;
     engine::GameObject& flash = ui::fill(root, "PainFlash");
-    hud.painFlash = &ui::shape(flash, kPain);
+    hud.painFlash = &ui::shape(flash, kPain, engine::Image::Shape::Vignette);
     hud.painFlash->raycastTarget = false;
     crosshair(root, hud);
     scopeView(root, hud);

@@ -15,7 +15,7 @@ struct CombatHud {
     engine::Text* healthText = nullptr;  // hit points as a number
     engine::Text* ammoText = nullptr;    // "magazine / reserve"
     engine::Image* hitMarker = nullptr;  // shown briefly when a shot lands
-    engine::Image* painFlash = nullptr;  // full-screen red, faded by the player
+    engine::Image* painFlash = nullptr;  // red at the screen's edges, faded by the player
     engine::Text* killCount = nullptr;   // kills so far ...
     engine::Text* killTotal = nullptr;   // ... followed by "/ " and the level's total
     engine::GameObject* scope = nullptr; // the scope view, hidden until the player scopes in

@@ -22,6 +22,7 @@ using engine::Vec3;
 
 constexpr float kTileScale = 2; // ground tiles are laid at twice their modelled size
 constexpr float kSlabDepth = 1;
+constexpr float kApronReach = 160; // past the far clip in every direction
 // A level's horde wears a few outfits, each drawn as instances of one set of meshes; the
 // outfits change from level to level.
 constexpr int kLooksPerLevel = 8;
@@ -48,6 +49,24 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelP
             renderer->mesh = content::groundTile();
             renderer->tint = plan.mood.ground;
         }
+    // Beyond the boundary the ground runs on into the fog, so no edge shows against the sky:
+    // four strips round the tiles, none under them to be shaded for nothing.
+    const float inner = tile * static_cast<float>(tiles) / 2;
+    const float across = kApronReach - inner;
+    const struct {
+        engine::Vec2 centre, size;
+    } strips[] = {{{0, inner + across / 2}, {2 * kApronReach, across}},
+                  {{0, -inner - across / 2}, {2 * kApronReach, across}},
+                  {{inner + across / 2, 0}, {across, 2 * inner}},
+                  {{-inner - across / 2, 0}, {across, 2 * inner}}};
+    for (const auto& strip : strips) {
+        engine::GameObject& apron = world.create("groundApron", &groundRoot);
+        apron.transform().localPosition = {strip.centre.x, 0, strip.centre.y};
+        apron.transform().localScale = {strip.size.x, 1, strip.size.y};
+        auto* far = apron.AddComponent<engine::MeshRenderer>();
+        far->mesh = content::groundApron();
+        far->tint = plan.mood.ground;
+    }
     // One slab under the whole level carries the walker and the nav mesh.
     auto* slab = groundRoot.AddComponent<engine::BoxCollider>();
     const float side = tile * static_cast<float>(tiles);
@@ -124,6 +143,9 @@ void addMood(engine::GameObject& content, const Mood& mood, const LevelContext& 
     atmosphere->sunElevation = mood.sunElevation;
     atmosphere->sunAzimuth = mood.sunAzimuth;
     atmosphere->skyColor = mood.sky;
+    atmosphere->groundPattern = static_cast<int>(mood.pattern);
+    atmosphere->cloudCover = mood.clouds;
+    atmosphere->night = mood.night;
     atmosphere->sun = context.sun;
     atmosphere->view = context.view;
 }

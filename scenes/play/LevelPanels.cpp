@@ -52,6 +52,10 @@ constexpr float kCoinIconSize = 60;
 // The cards that open with a big banner stand right of centre, clear of the banner that the ads
 // place in the top-left corner and of the small one along the top right.
 constexpr float kBesideBigBanner = 250;
+// Pause, time-up, failed and complete open one card of one size in one place, so the game's
+// panels never jump about from one to the next.
+constexpr Vec2 kPanelCard{620, 500};
+constexpr float kTitleY = -195, kSubtitleY = -140;
 // Top left: the small banner takes the top right while playing, the kill count the centre.
 constexpr Vec2 kPauseButtonAt{-586, -306};
 constexpr Vec2 kTimerAt{-435, -306};
@@ -208,7 +212,8 @@ Handler& resultPanel(Scene& s, const std::string& name, Vec2 size, const Heading
 
 void pausePanel(Scene& s) {
     auto& handler = bannerPanel<PausePannelHandler>(
-        s, "PausePannel", {520, 460}, {"PAUSED", -170, style::kGlow, "The dead can wait.", -118},
+        s, "PausePannel", kPanelCard,
+        {"PAUSED", kTitleY, style::kGlow, "The dead can wait.", kSubtitleY},
         s.controller.PausePannel);
     GameObject& body = *handler.panel;
     handler.Resume = panelButton(s, body, "Resume", "RESUME", {0, -25}, kWideButton, style::kAccent,
@@ -221,7 +226,7 @@ void pausePanel(Scene& s) {
 
 void watchVideoPanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "WatchVideoPannel");
-    GameObject& body = frame(root, {580, 420});
+    GameObject& body = frame(root, kPanelCard, kBesideBigBanner);
     auto& handler = *root.AddComponent<WatchVideoHandler>();
     // The two buttons come first: the controller's open and close chains walk the body's
     // first and second children.
@@ -233,9 +238,9 @@ void watchVideoPanel(Scene& s) {
         ui::button(body, "NoThanksBtn", "NO THANKS", {0, 160}, {300, 64}, style::kMuted);
     decline.addListener(handler, "NoThanksBtnClicked");
     ui::collapsed(decline.gameObject());
-    heading(body, "TIME'S UP!", -150, style::kGlow);
+    heading(body, "TIME'S UP!", kTitleY, style::kGlow);
     ui::label(body, "Message", "Watch a short video and get 60 more seconds to finish the level.",
-              {0, -65}, {500, 90}, {.fontSize = style::kBodySize, .color = style::kText});
+              {0, -80}, {520, 110}, {.fontSize = style::kBodySize, .color = style::kText});
     handler.WatchVideoBtn = watch.gameObject();
     handler.NoThanksBtn = decline.gameObject();
     handler.WatchVideoPannel = root;
@@ -245,9 +250,9 @@ void watchVideoPanel(Scene& s) {
 
 void levelFailedPanel(Scene& s) {
     auto& handler =
-        resultPanel<GameOverHandler>(s, "LevelFailedPannel", {600, 480},
-                                     {"LEVEL FAILED", -185, style::kDanger,
-                                      "The dead won this round. You keep your coins.", -130},
+        resultPanel<GameOverHandler>(s, "LevelFailedPannel", kPanelCard,
+                                     {"LEVEL FAILED", kTitleY, style::kDanger,
+                                      "The dead won this round. You keep your coins.", kSubtitleY},
                                      -35, s.controller.LevelFailedPannel);
     GameObject& body = *handler.panel;
     handler.Restart = panelButton(s, body, "Restart", "TRY AGAIN", {0, 80}, kWideButton,
@@ -258,9 +263,9 @@ void levelFailedPanel(Scene& s) {
 
 void levelCompletePanel(Scene& s) {
     auto& handler = resultPanel<FinishPannelHandler>(
-        s, "LevelCompletePannel", {620, 500},
-        {"LEVEL COMPLETE", -195, style::kGlow, "Every zombie is down. Well fought!", -140}, -45,
-        s.controller.LevelCompletePannel);
+        s, "LevelCompletePannel", kPanelCard,
+        {"LEVEL COMPLETE", kTitleY, style::kGlow, "Every zombie is down. Well fought!", kSubtitleY},
+        -45, s.controller.LevelCompletePannel);
     GameObject& body = *handler.panel;
     handler.next = panelButton(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
                                "next", "OnNextLevel");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec.h"
+#include "engine/render/Light.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct Mood {
     float sunAzimuth;   // compass degrees the light comes from, 0 toward +z
     engine::Color sky;
     engine::Color ground; // tint of the ground tiles
+    engine::GroundPattern pattern;
+    float clouds; // 0 clear .. 1 overcast
+    bool night;   // lamps light their pools, the player carries a headlamp
 };
 
 /// One level's zombies; they get harder level by level.

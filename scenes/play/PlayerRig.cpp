@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/kit/CameraControl.h"
+#include "game/kit/CasingFlight.h"
 #include "game/kit/EffectLifetime.h"
 #include "game/kit/FPSWalker.h"
 #include "game/kit/InputControl.h"
@@ -21,6 +22,8 @@
 #include "scenes/content/WeaponClips.h"
 #include "scenes/content/WeaponMeshes.h"
 #include "scenes/play/ZombieFigure.h"
+
+#include <cmath>
 
 namespace scenes::levels {
 
@@ -34,9 +37,17 @@ constexpr float kFarClip = 150;
 constexpr float kRegenDelay = 5; // seconds without a blow before health comes back
 constexpr float kRegenRate = 10; // hit points a second
 // Where the firing hand holds the weapon, seen from the eye.
-constexpr Vec3 kHandOffset{0.2f, -0.22f, 0.38f};
-const engine::Color kFlash = engine::Color::rgb(0xffd27a);
+// In from the right edge and low, between the move stick and the fire buttons.
+constexpr Vec3 kHandOffset{0.13f, -0.25f, 0.4f};
+const engine::Color kFlash = engine::Color::rgb(0xffa040);
+const engine::Color kFlashCore = engine::Color::rgb(0xfff2c0);
+const engine::Color kFlashTip = engine::Color::rgb(0x803010);
+// Below 1, so the flash goes with the see-through meshes, adds its light and lights the
+// street around the player while it shows.
+constexpr float kFlashOpacity = 0.95f;
 const engine::Color kPuff = engine::Color::rgb(0xb8ad9a);
+const engine::Color kBrass = engine::Color::rgb(0xc8a040);
+const engine::Color kBrassRim = engine::Color::rgb(0x8a6a28);
 const engine::Color kMark = engine::Color::rgb(0x1a1816);
 const engine::Color kJacket = engine::Color::rgb(0x4a4030);
 const engine::Color kTrousers = engine::Color::rgb(0x2e3328);
@@ -56,13 +67,36 @@ engine::MeshPtr bodyMesh() {
     return mesh;
 }
 
+/// A star of flame round a hot core, seen down the barrel, and two crossed blades seen from the
+/// side. It is drawn adding light, so its darker tips read as the flame thinning out.
 engine::MeshPtr flashMesh() {
     static const engine::MeshPtr mesh = [] {
         engine::MeshBuilder b;
-        b.sphere({}, 0.04f, 2, 5, kFlash);
-        for (float yaw : {0.0f, 120.0f, 240.0f}) {
-            b.push({}, engine::Quat::euler(0, 0, yaw));
-            b.box({0, 0.05f, 0.05f}, {0.015f, 0.1f, 0.1f}, kFlash);
+        constexpr int kPoints = 7;
+        const Vec3 core{0, 0, 0.01f};
+        for (int i = 0; i < kPoints; ++i) {
+            float a0 = 2 * engine::kPi * float(i) / kPoints;
+            float a1 = 2 * engine::kPi * float(i + 1) / kPoints, mid = (a0 + a1) / 2;
+            float reach = i % 2 ? 0.07f : 0.11f;
+            Vec3 inner0{0.025f * std::cos(a0), 0.025f * std::sin(a0), 0.01f};
+            Vec3 inner1{0.025f * std::cos(a1), 0.025f * std::sin(a1), 0.01f};
+            Vec3 tip{reach * std::cos(mid), reach * std::sin(mid), 0.02f};
+            b.triangle(core, inner0, inner1, kFlashCore);
+            b.triangle(inner0, tip, inner1, kFlash);
+            b.triangle(inner1, tip, inner0, kFlash);
+        }
+        for (float roll : {0.0f, 90.0f}) {
+            b.push({}, engine::Quat::euler(0, 0, roll));
+            const Vec3 base0{0, -0.03f, 0}, base1{0, 0.03f, 0}, mid0{0, -0.02f, 0.08f},
+                mid1{0, 0.02f, 0.08f}, tip{0, 0, 0.2f};
+            for (bool back : {false, true}) {
+                auto tri = [&](Vec3 x, Vec3 y, Vec3 z, engine::Color c) {
+                    back ? b.triangle(x, z, y, c) : b.triangle(x, y, z, c);
+                };
+                tri(base0, mid0, base1, kFlashCore);
+                tri(base1, mid0, mid1, kFlash);
+                tri(mid1, mid0, tip, kFlashTip);
+            }
             b.pop();
         }
         return b.build("muzzle flash");
@@ -100,6 +134,26 @@ std::shared_ptr<engine::Prefab> effect(const char* name, engine::MeshPtr (*mesh)
                        }});
 }
 
+/// A brass shell a few centimetres long with a darker rim.
+engine::MeshPtr casingMesh() {
+    static const engine::MeshPtr mesh = [] {
+        engine::MeshBuilder b;
+        b.box({0, 0, 0}, {0.012f, 0.012f, 0.04f}, kBrass);
+        b.box({0, 0, -0.021f}, {0.014f, 0.014f, 0.004f}, kBrassRim);
+        return b.build("casing");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Prefab> casing() {
+    static const auto prefab = std::make_shared<engine::Prefab>(
+        engine::Prefab{"casing", [](engine::GameObject& root) {
+                           root.AddComponent<engine::MeshRenderer>()->mesh = casingMesh();
+                           root.AddComponent<CasingFlight>();
+                       }});
+    return prefab;
+}
+
 engine::AudioSource& flatSource(engine::GameObject& object) {
     auto* source = object.AddComponent<engine::AudioSource>();
     source->spatialBlend = 0;
@@ -123,6 +177,8 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
     flashRenderer->mesh = flashMesh();
     flashRenderer->overlay = true;
     flashRenderer->emissive = 1;
+    flashRenderer->tint = engine::Color{1, 1, 1, kFlashOpacity};
+    // The flash lights the street around the player for as long as it shows.
 
     auto* w = weapon.AddComponent<WeaponBehavior>();
     w->configure(engine::at(WeaponBehavior::catalogue(), static_cast<std::size_t>(index)));
@@ -147,6 +203,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
     effects->markPrefab = effect("bullet mark", markMesh, 8, 1);
+    effects->casingPrefab = casing();
     auto* loadout = holder.AddComponent<PlayerWeapons>();
     loadout->playerObj = rig.player;
     loadout->changesnd = content::click();

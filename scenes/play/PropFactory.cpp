@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "game/combat/RingLift.h"
 #include "game/combat/WeaponRotation.h"
 #include "game/kit/AmmoPickup.h"
@@ -41,6 +42,9 @@ constexpr float kDropBoxSize = 0.4f;
 constexpr int kCacheMagazines = 3;
 const engine::Color kAmmoOlive = engine::Color::rgb(0x4f5a2c);
 const engine::Color kAmmoBand = engine::Color::rgb(0xe0b030);
+// A lamp's pool reaches the ground below it and a few metres round.
+constexpr float kLampReach = 11;
+constexpr float kLampStrength = 1.3f;
 const engine::Color kBreakableTint = engine::Color::rgb(0xd8c8a8);
 const engine::Color kAppleRed = engine::Color::rgb(0xb0241c);
 const Vec3 kApples[] = {{1.3f, 2.4f, 0.5f}, {-1.0f, 2.2f, -0.9f}, {0.3f, 2.1f, 1.3f}};
@@ -210,6 +214,9 @@ void bulb(engine::World& world, engine::GameObject& lamp) {
     auto* renderer = light.AddComponent<engine::MeshRenderer>();
     renderer->mesh = bulbMesh();
     renderer->emissive = 1;
+    auto* pool = light.AddComponent<engine::PointLight>();
+    pool->range = kLampReach;
+    pool->intensity = kLampStrength;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/combat/AmmoDrop.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/HitReaction.h"
 #include "game/combat/ZombieVoice.h"
 #include "game/kit/EffectLifetime.h"
 #include "scenes/content/Sounds.h"
@@ -20,6 +21,7 @@
 #include "scenes/content/ZombieMeshes.h"
 #include "scenes/play/PropFactory.h"
 
+#include <cmath>
 #include <map>
 
 namespace scenes::levels {
@@ -35,8 +37,12 @@ constexpr float kHaltShare = 0.6f;
 constexpr float kGroanNear = 2;
 constexpr float kGroanFar = 25;
 constexpr unsigned kVoiceSeed = 7919;
+constexpr float kPaceLow = 0.82f, kPaceHigh = 1.18f;
 const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
+constexpr float kGoldenTurn = 2.39996f; // radians: droplets never line up
+constexpr float kPoolRadius = 0.55f;
+constexpr float kPoolHeight = 0.012f; // just over the ground
 
 struct TriggeredState {
     const char* state;
@@ -46,30 +52,53 @@ struct TriggeredState {
 constexpr TriggeredState kTriggeredStates[] = {
     {"attack", "isAttacking"}, {"run", "isRunning"}, {"walk", "isWalking"}, {"idle", "isIdle"}};
 
+/// Droplets thrown out along +z (the way the shot travelled) in a widening cone; the effect
+/// grows as it fades, so the spray flies apart.
 engine::MeshPtr bloodMesh() {
     static const engine::MeshPtr mesh = [] {
         engine::MeshBuilder b;
-        b.sphere({0, 0, 0}, 0.09f, 3, 5, kBlood);
-        b.sphere({0.08f, 0.05f, 0.02f}, 0.05f, 2, 4, kGore);
-        b.sphere({-0.06f, 0.07f, -0.03f}, 0.04f, 2, 4, kBlood);
-        b.sphere({0.02f, -0.06f, 0.06f}, 0.045f, 2, 4, kGore);
+        constexpr int kDroplets = 14;
+        for (int i = 0; i < kDroplets; ++i) {
+            float t = static_cast<float>(i) / kDroplets;
+            float turn = kGoldenTurn * static_cast<float>(i);
+            float spread = 0.02f + 0.09f * t;
+            engine::Vec3 at{spread * std::cos(turn), spread * std::sin(turn) - 0.03f * t,
+                            0.02f + 0.16f * t};
+            float size = 0.028f - 0.014f * t;
+            b.box(at, {size, size, size * 1.8f}, i % 3 ? kBlood : kGore,
+                  engine::Quat::euler(20.0f * t, turn * engine::kRad2Deg, 0));
+        }
         return b.build("blood");
     }();
     return mesh;
 }
 
+/// A pool and splashes lying on the ground round a fallen zombie.
 engine::MeshPtr deathBurstMesh() {
     static const engine::MeshPtr mesh = [] {
         engine::MeshBuilder b;
-        b.sphere({0, 1.1f, 0}, 0.35f, 3, 6, kBlood);
-        b.sphere({0.3f, 0.8f, 0.1f}, 0.2f, 2, 5, kGore);
-        b.sphere({-0.25f, 1.4f, -0.1f}, 0.18f, 2, 5, kGore);
-        b.sphere({0.05f, 0.4f, 0.25f}, 0.22f, 2, 5, kBlood);
+        constexpr int kRim = 11;
+        const engine::Vec3 centre{0, kPoolHeight, 0};
+        for (int i = 0; i < kRim; ++i) {
+            float a0 = 2 * engine::kPi * static_cast<float>(i) / kRim;
+            float a1 = 2 * engine::kPi * static_cast<float>(i + 1) / kRim;
+            float r0 = kPoolRadius * (0.75f + 0.25f * std::sin(3.0f * a0 + 1.0f));
+            float r1 = kPoolRadius * (0.75f + 0.25f * std::sin(3.0f * a1 + 1.0f));
+            b.triangle(centre, {r1 * std::cos(a1), kPoolHeight, r1 * std::sin(a1)},
+                       {r0 * std::cos(a0), kPoolHeight, r0 * std::sin(a0)}, kGore);
+        }
+        for (int i = 0; i < 6; ++i) {
+            float turn = kGoldenTurn * static_cast<float>(i);
+            float r = kPoolRadius * (1.15f + 0.1f * static_cast<float>(i % 3));
+            b.box({r * std::cos(turn), kPoolHeight, r * std::sin(turn)}, {0.09f, 0.004f, 0.06f},
+                  kBlood, engine::Quat::euler(0, turn * engine::kRad2Deg, 0));
+        }
         return b.build("death burst");
     }();
     return mesh;
 }
 
+/// Builds the figure's parts under `root` and wires the hit reaction to its spine and head.
 void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     std::map<std::string, engine::GameObject*> parts;
     for (const content::RigPart& part : content::zombieRig(content::ZombieLook::variant(look))) {
@@ -90,6 +119,11 @@ void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     }
     if (auto it = parts.find("hips"); it != parts.end())
         it->second->GetComponent<engine::MeshRenderer>()->shadowRadius = 0.45f;
+    auto* reaction = root.AddComponent<HitReaction>();
+    if (auto it = parts.find("spine"); it != parts.end())
+        reaction->spine = it->second;
+    if (auto it = parts.find("head"); it != parts.end())
+        reaction->head = it->second;
 }
 
 /// The figure's voice seed from its name and look: the same zombie always groans alike.
@@ -117,7 +151,6 @@ engine::GameObject& buildDeathBurst(engine::World& world, engine::GameObject& ro
     engine::GameObject& burst = world.create("DestroyPartical", &root);
     auto* renderer = burst.AddComponent<engine::MeshRenderer>();
     renderer->mesh = deathBurstMesh();
-    renderer->emissive = 0.3f;
     burst.SetActive(false);
     return burst;
 }
@@ -165,8 +198,8 @@ std::shared_ptr<engine::Prefab> bloodSpray() {
                            renderer->mesh = bloodMesh();
                            renderer->emissive = 0.2f;
                            auto* life = root.AddComponent<EffectLifetime>();
-                           life->lifetime = 0.35f;
-                           life->endScale = 2.2f;
+                           life->lifetime = 0.3f;
+                           life->endScale = 2.6f;
                        }});
     return prefab;
 }
@@ -190,6 +223,9 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     agent->stoppingDistance = setup.tuning.catchRadius * kHaltShare;
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = zombieController();
+    // No two shamble in step.
+    unsigned seed = voiceSeed(setup.name, setup.look);
+    animator->speed = kPaceLow + (kPaceHigh - kPaceLow) * static_cast<float>(seed % 1000) / 999.0f;
     auto* body = root.AddComponent<engine::Rigidbody>();
     // The agent walks the figure; the body only lets shots and blasts find it.
     body->isKinematic = true;
@@ -213,7 +249,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     mind->agentRunSpeed = setup.tuning.runSpeed;
     mind->DestroyPartical = &buildDeathBurst(world, root);
     root.AddComponent<AmmoDrop>()->pickup = ammoDrop();
-    addVoice(root, voiceSeed(setup.name, setup.look));
+    addVoice(root, seed);
     return root;
 }
 

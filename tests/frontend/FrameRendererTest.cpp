@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frontend/input/InputFeed.h"
@@ -255,6 +256,60 @@ TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
     sun.transform().localRotation = engine::Quat::lookRotation({0, 0, 1}); // onto the faces
     image = frame();
     EXPECT_GT(at(image, left).r, 0.4f) << "lit by the sun";
+}
+
+TEST_F(FrameRendererTest, AtNightLampsAndTheHeadlampLightTheGround) {
+    darkness();
+    engine::GameObject& eye = camera({0, 2, -6});
+    eye.transform().localRotation = engine::Quat::euler(20, 0, 0); // looking down the street
+    mesh(fixtures::ground(40, Color{0.8f, 0.8f, 0.8f, 1}), 0);
+    // The middle of the view meets the ground 5.5 m ahead; the left edge about 5 m left of that,
+    // under the lamp and well outside the headlamp's cone.
+    const Vec2 middle{640, 360}, side{20, 360};
+    engine::GameObject& lamp = world().create("Lamp");
+    lamp.transform().localPosition = {-5, 3, -0.5f};
+    auto* pool = lamp.AddComponent<engine::PointLight>();
+    pool->range = 8;
+    pool->intensity = 3;
+    Image image = frame();
+    EXPECT_LT(brightness(at(image, side)), 0.05f) << "by day the lamp waits";
+    EXPECT_LT(brightness(at(image, middle)), 0.05f);
+
+    engine().renderSettings().night = true;
+    image = frame();
+    float ahead = brightness(at(image, middle));
+    EXPECT_GT(brightness(at(image, side)), 0.5f) << "a pool under the lamp";
+    EXPECT_GT(ahead, 0.5f) << "the headlamp lights what is ahead";
+    pool->setEnabled(false);
+    image = frame();
+    EXPECT_LT(brightness(at(image, side)), ahead * 0.3f) << "a cone, not a flood";
+}
+
+TEST_F(FrameRendererTest, SeeThroughGlowAddsLightAndTheVignetteOnlyEdges) {
+    darkness();
+    camera({0, 0, -5}, Color::rgb(0x204060));
+    auto& root = frontend_test::canvas(world());
+    auto* vignette =
+        frontend_test::element(root, "Pain", {0, 0}, {1280, 720}).AddComponent<engine::Image>();
+    vignette->shape = engine::Image::Shape::Vignette;
+    vignette->color = Color{1, 0, 0, 0};
+    const Vec2 middle{640, 360};
+    Color backdrop = at(frame(), middle);
+
+    engine::MeshRenderer& flash = mesh(facingCamera(1, Color{1, 0.5f, 0, 1}, 0), 1);
+    flash.tint = Color{1, 1, 1, 0.9f};
+    Color glow = at(frame(), middle);
+    EXPECT_GT(glow.r, backdrop.r + 0.8f) << "its light adds";
+    EXPECT_GT(glow.b, backdrop.b * 0.9f) << "and the backdrop shows through";
+    flash.gameObject().SetActive(false);
+
+    vignette->color = Color{1, 0, 0, 0.3f};
+    Image image = frame();
+    Color edge = at(image, {4, 360}), inner = at(image, {120, 360});
+    EXPECT_GT(edge.r, 0.6f) << "a light hit still shows at the edges";
+    EXPECT_GT(edge.r, inner.r) << "fading inwards";
+    EXPECT_GT(inner.r, backdrop.r);
+    EXPECT_LT(distance(at(image, middle), backdrop), 0.03f) << "the middle stays clear";
 }
 
 TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {

@@ -52,14 +52,14 @@ TEST_F(MixerTest, TwoOneShotsAdd) {
     }
 }
 
-TEST_F(MixerTest, SilenceWhenNothingPlaysAndTheSumIsClipped) {
+TEST_F(MixerTest, SilenceWhenNothingPlaysAndTheSumIsLimited) {
     auto quiet = mix(64);
     for (float s : quiet)
         ASSERT_EQ(s, 0.0f);
     for (int i = 0; i < 3; ++i)
         mixer.play(constantClip(0.6f, 100), {});
     for (float s : mix(64))
-        ASSERT_EQ(s, 1.0f);
+        ASSERT_NEAR(s, Limiter::kCeiling, 1e-6f);
 }
 
 TEST_F(MixerTest, PitchTwoHalvesTheDuration) {
@@ -119,14 +119,15 @@ TEST_F(MixerTest, VoicesThatIgnoreThePauseKeepPlaying) {
 TEST_F(MixerTest, LoopsWrapAndStartPositionSkipsAhead) {
     VoiceSettings looped;
     looped.loop = true;
+    looped.volume = 0.5f; // the sum stays under the limiter's ceiling
     VoiceId loop = mixer.play(rampClip(100), looped);
     VoiceId late = mixer.play(constantClip(0.005f, 1000), {}, 900.0f / Mixer::kSampleRate);
     auto out = mix(250);
     EXPECT_TRUE(mixer.isPlaying(loop));
     EXPECT_NEAR(mixer.position(loop), 50.0f / Mixer::kSampleRate, 1e-6f);
-    EXPECT_NEAR(left(out, 120), 0.20f, 1e-6f) << "second time round, the loop only";
+    EXPECT_NEAR(left(out, 120), 0.10f, 1e-6f) << "second time round, the loop only";
     EXPECT_FALSE(mixer.isPlaying(late)) << "only 100 samples were left of it";
-    EXPECT_NEAR(left(out, 99), 0.99f + 0.005f, 1e-6f);
+    EXPECT_NEAR(left(out, 99), 0.495f + 0.005f, 1e-6f);
     EXPECT_NEAR(left(out, 100), 0.0f, 1e-6f) << "the loop starts over as the other ends";
 }
 
@@ -146,14 +147,14 @@ TEST_F(MixerTest, StopEndsAVoiceAtOnce) {
 }
 
 TEST_F(MixerTest, VolumeChangesRampOverOneBlock) {
-    VoiceId v = mixer.play(constantClip(1.0f, 100000), {});
+    VoiceId v = mixer.play(constantClip(0.8f, 100000), {});
     mix(100);
     VoiceSettings quiet;
     quiet.volume = 0;
     mixer.update(v, quiet);
     auto out = mix(100);
-    EXPECT_NEAR(left(out, 0), 0.99f, 1e-5f);
-    EXPECT_NEAR(left(out, 49), 0.5f, 1e-5f);
+    EXPECT_NEAR(left(out, 0), 0.792f, 1e-5f);
+    EXPECT_NEAR(left(out, 49), 0.4f, 1e-5f);
     EXPECT_NEAR(left(out, 99), 0.0f, 1e-6f);
     for (float s : mix(100))
         ASSERT_EQ(s, 0.0f);
@@ -161,7 +162,7 @@ TEST_F(MixerTest, VolumeChangesRampOverOneBlock) {
     mixer.update(v, {});
     mix(100);
     auto half = mix(100);
-    EXPECT_NEAR(left(half, 50), 0.5f, 1e-6f);
+    EXPECT_NEAR(left(half, 50), 0.4f, 1e-6f);
 }
 
 TEST_F(MixerTest, EmptyClipsAreNotPlayed) {

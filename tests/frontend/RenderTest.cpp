@@ -554,9 +554,10 @@ TEST_F(RenderTest, OutlinedTextHasTheOutlineAroundIt) {
 }
 
 TEST_F(RenderTest, EveryIconDrawsInsideItsBox) {
-    const Icon icons[] = {Icon::Circle,     Icon::Ring, Icon::Play,  Icon::Pause,
-                          Icon::Lock,       Icon::Coin, Icon::Gear,  Icon::SpeakerOn,
-                          Icon::SpeakerOff, Icon::Star, Icon::Heart, Icon::Crosshair};
+    const Icon icons[] = {Icon::Circle,     Icon::Ring,   Icon::Play,  Icon::Pause,
+                          Icon::Lock,       Icon::Coin,   Icon::Gear,  Icon::SpeakerOn,
+                          Icon::SpeakerOff, Icon::Star,   Icon::Heart, Icon::Crosshair,
+                          Icon::Rifle,      Icon::Trophy, Icon::Camera};
     const UiRect box{540, 260, 200, 200};
     UiRect px = pixels(box);
     UiRect margin{px.x - 2, px.y - 2, px.width + 4, px.height + 4};

@@ -1,6 +1,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/menus/LevelSelectionHandler.h"
+#include "game/menus/OwnedMark.h"
 #include "game/menus/UpdateCoins.h"
 #include "game/menus/WeaponSelection.h"
 #include "game/menus/WeaponSelectionHandler.h"
@@ -115,6 +116,23 @@ TEST_F(WeaponSelectionTest, ExactlyThePriceUnlocksAndOneBelowShowsThePopup) {
     auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("GameData"));
     EXPECT_EQ(stored["Coins"], 0);
     EXPECT_EQ(stored["CheckUnlockWeapon"][2], true);
+}
+
+TEST_F(WeaponSelectionTest, TheCardShowsThePriceUntilBoughtThenOwned) {
+    open("WeaponSelection");
+    auto& w = armoury();
+    w.ToggleLeft(2);
+    frames(1);
+    auto* mark = world().FindObjectOfType<OwnedMark>();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->lock.get() == w.LockObjs[2].get()) << "the shown weapon's card";
+    EXPECT_TRUE(mark->price->activeSelf());
+    EXPECT_FALSE(mark->owned->activeSelf());
+    data().Coins = w.coins[2];
+    press("WeaponSelectionHandler.Unlock");
+    frames(1);
+    EXPECT_FALSE(mark->price->activeSelf());
+    EXPECT_TRUE(mark->owned->activeSelf());
 }
 
 TEST_F(WeaponSelectionTest, PricesLetKillsBuyTheWeaponsInOrder) {

@@ -18,3 +18,5 @@ expect log "File exist : True"
 expect journal "MyImage.png"
 press MainMenuHandler.Cross
 expect MainMenuHandler.Socialmediabutton.active == false
+# The gear the share panel hid is back.
+expect MainMenuHandler.SettingButton.active == true

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+class MainMenuHandler;
+
+/// The main menu's parts: the scene builder lays out the menu itself and calls these for the
+/// panels that open over it.
+namespace scenes::main_menu {
+
+struct Menu {
+    engine::GameObject& canvas;
+    MainMenuHandler& handler;
+};
+
+/// A full-screen shade that keeps presses from the menu below, hidden until opened.
+engine::GameObject& overlay(engine::GameObject& canvas, const std::string& name);
+/// A panel's title line at `y` from its card's centre.
+engine::Text& heading(engine::GameObject& parent, const std::string& text, float y);
+
+void settingsPanel(Menu& m);
+void infoPanel(Menu& m);
+void exitPanel(Menu& m);
+void namePanel(Menu& m);
+void tutorialPanel(Menu& m);
+void leaderboard(Menu& m);
+void backKeyDialog(Menu& m);
+
+} // namespace scenes::main_menu
