@@ -113,12 +113,16 @@ void FlowChecks::frameStarts() {
 
 std::optional<std::string> FlowChecks::hold() {
     std::optional<std::string> breach;
+    // A hold in force from the frame's start to its end; an ad that closes as the frame begins
+    // gives the focus back before anything moves.
+    bool heldThrough = heldAtStart_ && holding();
     if (holding() && engine::Time::timeScale() > kHeldTimeScale)
         breach = "the time scale is " + std::to_string(engine::Time::timeScale()) + " while " +
                  (GameManager::Instance->GamePaused ? "paused" : "unfocused");
-    else if (heldAtStart_ && levelClock() != timeLeft_)
+    else if (heldThrough && levelClock() < timeLeft_)
+        // A reward's minute may land while held; only a tick counts down.
         breach = "the level's clock ran while " + why_;
-    else if (heldAtStart_)
+    else if (heldThrough)
         for (auto& [zombie, at] : zombies_)
             if (zombie && across(zombie->transform().position(), at) > kStandingStill)
                 breach = "a zombie walked while " + why_;
