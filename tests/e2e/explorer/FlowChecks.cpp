@@ -40,6 +40,7 @@ std::optional<std::string> FlowChecks::afterFrame(double seconds) {
     UIManager* controller = UIManager::Instance.get();
     if (!controller || !controller->isActiveAndEnabled()) {
         controller_ = nullptr;
+        top_ = nullptr;
         blockedFor_ = 0;
         return progress();
     }
@@ -162,11 +163,23 @@ bool FlowChecks::offersAButton(const engine::GameObject& panel) const {
     return false;
 }
 
+std::string FlowChecks::phase() const {
+    if (!top_)
+        return "play";
+    // A panel's frame grows in 0.25 s and its buttons pop in within the next second.
+    double open = engine_.time().realtime - topSince_;
+    return top_->name + (open < 0.25 ? " opening" : open < 1.25 ? " popping in" : " open");
+}
+
 std::optional<std::string> FlowChecks::panels(double seconds) {
     // Time counts only while the player can see and touch the screen.
     bool watching = engine_.application().focused() &&
                     !engine::ads::AdSystem::current().fullScreen().has_value();
     engine::GameObject* top = topPanel();
+    if (top != top_.get()) {
+        top_ = top;
+        topSince_ = engine_.time().realtime;
+    }
     if (!top || !watching || offersAButton(*top)) {
         if (!top || offersAButton(*top))
             blockedFor_ = 0;

@@ -33,6 +33,9 @@ public:
     /// Takes note of how the next frame starts: commands between frames (a focus regained, a
     /// resume) change what the frame may do.
     void frameStarts();
+    /// Where the level stands, for counting what the events met: "play", or the panel on top
+    /// and the part of its animation it is in ("PausePannel opening").
+    std::string phase() const;
     /// The scene's panel that lies on top, if any.
     engine::GameObject* topPanel() const;
     /// Whether any button of the panel can take a finger's tap.
@@ -58,6 +61,8 @@ private:
     float timeLeft_ = 0;
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> zombies_;
     double blockedFor_ = 0;
+    engine::Ref<engine::GameObject> top_;
+    double topSince_ = 0;
 };
 
 } // namespace flow_explorer

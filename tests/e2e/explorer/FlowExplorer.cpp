@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     long events = 0, frames = 0;
     int breaches = 0;
+    std::set<std::string> pairs;
     for (int i = 0; i < o.seeds; ++i) {
         std::uint32_t seed = o.first + static_cast<std::uint32_t>(i);
         std::filesystem::path dir = scratch(seed);
@@ -89,12 +91,14 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(dir);
         events += r.events;
         frames += r.frames;
+        pairs.insert(r.pairs.begin(), r.pairs.end());
         if (r.breach) {
             ++breaches;
             report(seed, r, o);
         }
     }
     std::cout << "flow explorer: " << o.seeds << " seeds from " << o.first << ", " << events
-              << " events, " << frames << " frames, " << breaches << " breaches\n";
+              << " events, " << frames << " frames, " << pairs.size()
+              << " distinct pairs of events by phase, " << breaches << " breaches\n";
     return breaches == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

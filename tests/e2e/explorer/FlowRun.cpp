@@ -246,6 +246,8 @@ private:
         const Event& e =
             *open[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
         ++result_.events;
+        result_.pairs.insert(previous_ + " > " + e.name + " @ " + checks_.phase());
+        previous_ = e.name;
         result_.script += "# " + std::string(e.name) + "\n";
         for (const std::string& line : e.lines(level_))
             say(line);
@@ -311,6 +313,7 @@ private:
     Level level_;
     std::mt19937 random_;
     bool windowFocused_ = true;
+    std::string previous_ = "start";
     FlowRunResult result_;
     int errorSink_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace flow_explorer {
@@ -14,6 +15,8 @@ struct FlowRunResult {
     std::string script;
     int events = 0;
     int frames = 0;
+    /// Each event with the one before it and the phase it met: "pause button > back key @ play".
+    std::set<std::string> pairs;
 };
 
 /// Plays a level from a fresh start in `dataDir`: the player and the platform act at random
