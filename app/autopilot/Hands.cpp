@@ -15,7 +15,8 @@ std::optional<int> wholeArgument(const engine::Listener& listener) {
     return std::nullopt;
 }
 
-/// The buttons a player could press now for `listener`, topmost last.
+/// The buttons a player could press now for `listener`, topmost last: wired, visible and
+/// reached by a tap at their centre.
 std::vector<engine::Button*> pressable(engine::Engine& engine, std::string_view listener,
                                        std::optional<int> argument) {
     std::vector<engine::Button*> buttons = engine.ui().buttonsWiredTo(listener);
@@ -25,6 +26,7 @@ std::vector<engine::Button*> pressable(engine::Engine& engine, std::string_view 
                 return l.name() == listener && wholeArgument(l) == argument;
             });
         });
+    std::erase_if(buttons, [&](const engine::Button* b) { return !engine.ui().reachable(*b); });
     return buttons;
 }
 
@@ -34,7 +36,7 @@ bool Hands::press(std::string_view listener, std::optional<int> argument) {
     std::vector<engine::Button*> buttons = pressable(engine_, listener, argument);
     if (buttons.empty())
         return false;
-    buttons.back()->click();
+    engine_.ui().tap(engine::UiSystem::centreOf(buttons.back()->gameObject()));
     return true;
 }
 

@@ -19,8 +19,9 @@ class Hands {
 public:
     explicit Hands(engine::Engine& engine) : engine_(engine) {}
 
-    /// Clicks the topmost visible, interactable button wired to "Class.Operation" (to the one
-    /// passing `argument`, when given). False when the screen shows no such button.
+    /// Taps the centre of the topmost visible, interactable button wired to "Class.Operation"
+    /// (to the one passing `argument`, when given) that nothing covers. False when the screen
+    /// shows no such button a finger could reach.
     bool press(std::string_view listener, std::optional<int> argument = std::nullopt);
     bool canPress(std::string_view listener, std::optional<int> argument = std::nullopt) const;
     /// The whole-number arguments of the visible, interactable buttons wired to `listener`, in

@@ -105,7 +105,7 @@ bool AdSystem::openFullScreen(AdOverlay overlay, EndHandler onEnd) {
         fullScreen_ = FullScreen{std::move(overlay), std::move(onEnd)};
     }
     // The ad's activity covers the game's, as on the phone.
-    engine_.application().setFocus(false);
+    engine_.application().setCovered(true);
     return true;
 }
 
@@ -118,7 +118,7 @@ bool AdSystem::end(AdEnding ending) {
         ended = std::move(fullScreen_);
         fullScreen_.reset();
     }
-    engine_.application().setFocus(true);
+    engine_.application().setCovered(false);
     if (ended->onEnd)
         ended->onEnd(ending);
     return true;

@@ -34,6 +34,9 @@ constexpr float kRetargetTolerance = 0.05f;
 constexpr float kExternalMoveTolerance = 1e-3f;
 constexpr float kWarpDistance = 1.0f;
 constexpr float kMinTurnSpeed = 0.1f;
+// The crowd pushes overlapping agents apart by the overlap, whatever the step: below this step
+// (a level paused at a time scale of 0.0001) agents stand still, as they do at 0.
+constexpr float kStillStep = 1e-4f;
 constexpr unsigned short kWalkableFlag = 1;
 constexpr float kDebugLift = 0.05f;
 const Color kOuterEdgeColor = Color::rgb(0xff4040);
@@ -425,7 +428,7 @@ void NavigationSystem::sceneUnloading() {
 }
 
 void NavigationSystem::postUpdate(float dt) {
-    if (!impl_->crowd || !(dt > 0))
+    if (!impl_->crowd || !(dt > kStillStep))
         return; // agents stand still while game time does
     // Copied: placing an agent may rebuild the crowd, and warnings never call game code.
     const std::vector<NavMeshAgent*> agents = impl_->agents;

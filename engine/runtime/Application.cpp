@@ -7,12 +7,24 @@
 namespace engine {
 
 void ApplicationState::setFocus(bool focused) {
-    if (focused == focused_)
+    bool was = this->focused();
+    windowFocused_ = focused;
+    tellFocus(was);
+}
+
+void ApplicationState::setCovered(bool covered) {
+    bool was = focused();
+    covered_ = covered;
+    tellFocus(was);
+}
+
+void ApplicationState::tellFocus(bool wasFocused) {
+    bool now = focused();
+    if (now == wasFocused)
         return;
-    focused_ = focused;
     world_.forEachComponent([&](Component& c) {
         if (c.isActiveAndEnabled())
-            world_.guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+            world_.guard(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(now); });
     });
 }
 

@@ -14,9 +14,13 @@ public:
     ApplicationState(World& world, std::filesystem::path dataDir)
         : world_(world), dataDir_(std::move(dataDir)) {}
 
-    /// The platform reports focus gained or lost; every component hears it.
+    /// The platform reports the window's focus gained or lost.
     void setFocus(bool focused);
-    bool focused() const { return focused_; }
+    /// A full-screen ad's activity covers the game's, or has gone.
+    void setCovered(bool covered);
+    /// The game has the focus when its window has it and nothing covers it; every component
+    /// hears when that changes, whatever the order of the two reports.
+    bool focused() const { return windowFocused_ && !covered_; }
     /// Runs every component's quit handler once and marks the run for ending.
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -28,7 +32,9 @@ public:
 private:
     World& world_;
     std::filesystem::path dataDir_;
-    bool focused_ = true;
+    void tellFocus(bool wasFocused);
+    bool windowFocused_ = true;
+    bool covered_ = false;
     bool quitRequested_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptDriver.h"
 
+#include "engine/core/Transform.h"
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/script/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,14 @@ std::size_t utf8Length(unsigned char lead) {
     if (lead >= 0xC0)
         return 2;
     return 1;
+}
+
+/// An object's name with its parents', as a reader finds it in the scene: "Pannel/Frame".
+std::string objectPath(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* up = object.transform().parent(); up; up = up->transform().parent())
+        path = up->name + "/" + path;
+    return path;
 }
 
 /// Checks a script argument against what the operation takes.
@@ -152,6 +162,12 @@ void ScriptDriver::advanceFrame() {
     }
     ensureStarted();
     engine_.step(clock_.nextFrame());
+    if (frameObserver_)
+        frameObserver_();
+}
+
+void ScriptDriver::setFrameObserver(std::function<void()> observer) {
+    frameObserver_ = std::move(observer);
 }
 
 void ScriptDriver::advance(double seconds) {
@@ -271,7 +287,23 @@ void ScriptDriver::press(const ScriptCommand::Press& command) {
     }
     if (buttons.empty())
         throw ScriptError("no visible, interactable button is wired to " + command.listener + with);
-    buttons.back()->click();
+    tapButton(buttons, command.listener + with);
+}
+
+void ScriptDriver::tapButton(const std::vector<Button*>& candidates, const std::string& what) {
+    // A finger at the button's centre: the UI's hit test decides what takes it.
+    UiSystem& ui = engine_.ui();
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (ui.reachable(**it)) {
+            ui.tap(UiSystem::centreOf((*it)->gameObject()));
+            return;
+        }
+    Vec2 centre = UiSystem::centreOf(candidates.back()->gameObject());
+    GameObject* over = ui.topmostAt(centre);
+    throw ScriptError("the button wired to " + what + " at (" +
+                      toText(static_cast<double>(centre.x)) + ", " +
+                      toText(static_cast<double>(centre.y)) + ") is covered by " +
+                      (over ? objectPath(*over) : std::string("nothing that takes a tap")));
 }
 
 void ScriptDriver::call(const ScriptCommand::Call& command) {

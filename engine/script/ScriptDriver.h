@@ -17,6 +17,7 @@
 namespace engine {
 
 class Engine;
+class Button;
 
 /// How a scenario went: expects that held and failures (failed expects, `until` timeouts, lines
 /// that could not be read and commands that could not run).
@@ -59,6 +60,9 @@ public:
     double elapsed() const;
     /// A word's value as `set` reads it: a literal or a field path's current value.
     Value valueOf(const ScriptToken& token);
+    /// Runs after every frame the driver advances (a checker that watches each frame); it may
+    /// throw ScriptError to fail the command under way.
+    void setFrameObserver(std::function<void()> observer);
 
 private:
     struct Step {
@@ -74,6 +78,7 @@ private:
     void until(const ScriptCommand::Until& command);
     void expect(const Step& step, const ScriptCommand::Expect& command);
     void press(const ScriptCommand::Press& command);
+    void tapButton(const std::vector<Button*>& candidates, const std::string& what);
     void call(const ScriptCommand::Call& command);
     void type(const ScriptCommand::Type& command);
     void dump(const ScriptCommand::Dump& command);
@@ -84,6 +89,7 @@ private:
     ScriptOutput& output_;
     double start_;
     std::function<void()> startup_;
+    std::function<void()> frameObserver_;
     std::map<std::string, Command, std::less<>> commands_;
     bool started_ = false;
     bool stopped_ = false;

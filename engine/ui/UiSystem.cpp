@@ -56,22 +56,36 @@ std::vector<GameObject*> UiSystem::drawList() const {
     return out;
 }
 
-GameObject* UiSystem::hitTest(Vec2 p) const {
+GameObject* UiSystem::topmostAt(Vec2 p) const {
     std::vector<GameObject*> list = drawList();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        GameObject* o = *it;
-        if (!takesRay(*o) || !o->GetComponent<RectTransform>()->canvasRect().contains(p))
-            continue;
-        // The topmost graphic takes the press; it reaches a button or field at or above it.
-        for (GameObject* up = o; up; up = up->transform().parent()) {
-            if (auto* b = up->GetComponent<Button>())
-                return b->enabled() && b->interactable ? up : nullptr;
-            if (auto* f = up->GetComponent<InputField>())
-                return f->enabled() && f->interactable ? up : nullptr;
-        }
-        return nullptr;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (takesRay(**it) && (*it)->GetComponent<RectTransform>()->canvasRect().contains(p))
+            return *it;
+    return nullptr;
+}
+
+GameObject* UiSystem::hitTest(Vec2 p) const {
+    // The topmost graphic takes the press; it reaches a button or field at or above it.
+    for (GameObject* up = topmostAt(p); up; up = up->transform().parent()) {
+        if (auto* b = up->GetComponent<Button>())
+            return b->enabled() && b->interactable ? up : nullptr;
+        if (auto* f = up->GetComponent<InputField>())
+            return f->enabled() && f->interactable ? up : nullptr;
     }
     return nullptr;
+}
+
+Vec2 UiSystem::centreOf(const GameObject& element) {
+    return element.GetComponent<RectTransform>()->canvasRect().center();
+}
+
+bool UiSystem::reachable(const Button& button) const {
+    return hitTest(centreOf(button.gameObject())) == &button.gameObject();
+}
+
+void UiSystem::tap(Vec2 p) {
+    pointerDown(p);
+    pointerUp(p);
 }
 
 std::vector<Button*> UiSystem::buttonsWiredTo(std::string_view listenerName) const {

@@ -27,6 +27,15 @@ public:
 
     /// The topmost button or field under a point, if it takes input.
     GameObject* hitTest(Vec2 canvasPoint) const;
+    /// The topmost graphic that takes a press at a point, whatever it belongs to (a panel's
+    /// shade, a label, a button's face); null when the press reaches the world.
+    GameObject* topmostAt(Vec2 canvasPoint) const;
+    /// Where a finger presses a UI element: the centre of its rectangle on the canvas.
+    static Vec2 centreOf(const GameObject& element);
+    /// A tap at the button's centre reaches it: nothing else lies on top there.
+    bool reachable(const Button& button) const;
+    /// A finger's press and release at one point, at once.
+    void tap(Vec2 canvasPoint);
     /// Visible, interactable buttons wired to "Class.Operation", topmost last.
     std::vector<Button*> buttonsWiredTo(std::string_view listenerName) const;
 

@@ -95,7 +95,7 @@ void FPSPlayer::Start() {
         hitmarkfx = sources[1];
     for (auto* s : sources)
         s->spatialBlend = 0;
-    Time::setTimeScale(1);
+    GameManager::SetTimeScale(1);
     lastWrittenScale_ = 1;
     fixedStep_ = Time::fixedDeltaTime();
     applyIgnoredLayerPairs();
@@ -151,6 +151,8 @@ void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isM
         gameObject().SendMessage("Die");
         if (!gameOverStarted_) {
             gameOverStarted_ = true;
+            if (LevelEvents::available())
+                LevelEvents::current().OnPlayerDied();
             StartCoroutine(GameOver());
         }
         if (ragdollReplacement)
@@ -255,7 +257,7 @@ engine::Routine FPSPlayer::GameOver() {
     co_await engine::WaitForSeconds{kDeathToPanel};
     LevelEvents::current().OnLevelFailedPannelShow();
     co_await engine::WaitForSeconds{kPanelToFreeze};
-    Time::setTimeScale(0);
+    GameManager::SetTimeScale(0);
 }
 
 engine::Routine FPSPlayer::ActivateBulletTime(float duration) {
@@ -332,6 +334,9 @@ void FPSPlayer::regenerate() {
 void FPSPlayer::bulletTimeStep() {
     if (!allowBulletTime || Time::timeScale() <= 0)
         return;
+    // The pause and a lost focus own the clock until they let go; the easing then carries on.
+    if (GameManager::Instance && GameManager::Instance->holdsTime())
+        return;
     if (InputComponent && InputComponent->bulletTimePress)
         bulletTimeActive = !bulletTimeActive;
     if (FPSWalkerComponent)
@@ -357,6 +362,6 @@ void FPSPlayer::bulletTimeStep() {
     } else {
         return;
     }
-    Time::setTimeScale(scale);
+    GameManager::SetTimeScale(scale);
     lastWrittenScale_ = scale;
 }

@@ -11,6 +11,8 @@ public:
     virtual void DelayLevelComplete() = 0;
     virtual void OnLevelCompletePannelShow() = 0;
     virtual void OnLevelFailedPannelShow() = 0;
+    /// The player has just died; the level failed panel follows later.
+    virtual void OnPlayerDied() {}
 
     /// Makes `events` (owned by `owner`) the live controller; a dead owner's entry is replaced.
     static void registerController(const engine::Object& owner, LevelEvents& events);

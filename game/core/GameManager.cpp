@@ -84,8 +84,7 @@ void GameManager::OnApplicationFocus(bool focus) {
     if constexpr (engine::Application::isEditor)
         return;
     if (focus) {
-        bool untouched = focusHold_ && engine::Time::timeScale() == kPausedTimeScale;
-        if (!GamePaused && untouched)
+        if (focusHold_)
             engine::Time::setTimeScale(scaleBeforeFocusLoss_);
         focusHold_ = false;
         SoundManager::Instance()->Resume();
@@ -109,8 +108,22 @@ void GameManager::LoadingCheckOff() {
 }
 
 void GameManager::isGamePaused(bool status) {
-    engine::Time::setTimeScale(status ? kPausedTimeScale : 1.0f);
+    requestTimeScale(status ? kPausedTimeScale : 1.0f);
     GamePaused = status;
+}
+
+void GameManager::requestTimeScale(float scale) {
+    if (focusHold_)
+        scaleBeforeFocusLoss_ = scale;
+    else
+        engine::Time::setTimeScale(scale);
+}
+
+void GameManager::SetTimeScale(float scale) {
+    if (Instance)
+        Instance->requestTimeScale(scale);
+    else
+        engine::Time::setTimeScale(scale);
 }
 
 MonetizationData& GameManager::ads() const {

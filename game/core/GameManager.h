@@ -42,6 +42,11 @@ public:
     void ChangeScene(const std::string& SceneName);
     void LoadingCheckOff();
     void isGamePaused(bool status);
+    /// True while the pause or a lost focus holds the level's clock: nothing else may move it.
+    bool holdsTime() const { return GamePaused || focusHold_; }
+    /// Every time scale the game sets goes through here: while the focus is lost it is kept
+    /// and takes effect when the focus returns.
+    static void SetTimeScale(float scale);
 
     // Screen-opening hooks.
     void FirstLoadingStart();
@@ -74,8 +79,9 @@ public:
 
 private:
     MonetizationData& ads() const;
-    // The time scale in force when the focus went, given back when it returns unless something
-    // else has set one meanwhile: a stopped result panel or offer stays stopped behind an ad.
+    void requestTimeScale(float scale);
+    // The time scale the game asked for while the focus was away, given back when it returns:
+    // a result panel or offer that stopped the level behind an ad stays stopped.
     float scaleBeforeFocusLoss_ = 1;
     bool focusHold_ = false;
     /// A level panel's big banner: up with the panel, reported to analytics; the level's own

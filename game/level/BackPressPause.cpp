@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/GameManager.h"
 
 void BackPressPause::reflect(engine::TypeBuilder<BackPressPause>& t) {
     t.extends<engine::Component>().field("pauseMenu", &BackPressPause::pauseMenu);
@@ -17,5 +18,5 @@ void BackPressPause::Update() {
     bool wasPaused = pause;
     pause = !wasPaused;
     pauseMenu->SetActive(wasPaused);
-    engine::Time::setTimeScale(wasPaused ? 0.0f : 1.0f);
+    GameManager::SetTimeScale(wasPaused ? 0.0f : 1.0f);
 }

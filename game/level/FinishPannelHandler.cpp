@@ -1,6 +1,7 @@
 #include "game/level/FinishPannelHandler.h"
 
 #include "engine/time/Time.h"
+#include "game/core/GameManager.h"
 #include "game/level/LevelCoins.h"
 #include "game/level/transitions/ScalePresets.h"
 
@@ -28,7 +29,7 @@ void FinishPannelHandler::AddCoinsGamePlay() {
 void FinishPannelHandler::OnFinishPannelOpen() {
     // The level freezes behind the panel once its last element is in.
     transitions::elementPopIn({CoinImage, next, MainMenu, Restart},
-                              [] { engine::Time::setTimeScale(0); });
+                              [] { GameManager::SetTimeScale(0); });
 }
 
 void FinishPannelHandler::OnFinishPannelClose() {
@@ -37,5 +38,5 @@ void FinishPannelHandler::OnFinishPannelClose() {
                                    {Restart, kElementCollapse},
                                    {MainMenu, kElementCollapse},
                                    {panel, kPanelCollapse}},
-                                  [] { engine::Time::setTimeScale(1); });
+                                  [] { GameManager::SetTimeScale(1); });
 }

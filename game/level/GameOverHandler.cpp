@@ -38,7 +38,7 @@ void GameOverHandler::OnGOverPannelClose() {
                                    {CoinImage, kCoinCollapse},
                                    {panel, kPanelCollapse}},
                                   [] {
-                                      engine::Time::setTimeScale(1);
+                                      GameManager::SetTimeScale(1);
                                       GameManager::Instance->GamePaused = false;
                                   });
 }

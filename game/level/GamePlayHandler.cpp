@@ -59,7 +59,7 @@ void GamePlayHandler::applyLevelTime() {
 
 void GamePlayHandler::Menu() {
     level_feedback::click();
-    engine::Time::setTimeScale(1);
+    GameManager::SetTimeScale(1);
     GameManager::Instance->GamePaused = false;
     engine::SceneManager::LoadScene("MainMenu");
     GameManager::Instance->HomeBtnAd();
@@ -67,7 +67,7 @@ void GamePlayHandler::Menu() {
 
 void GamePlayHandler::Restart() {
     level_feedback::click();
-    engine::Time::setTimeScale(1);
+    GameManager::SetTimeScale(1);
     GameManager::Instance->GamePaused = false;
     engine::SceneManager::LoadScene("PlayScene");
 }

@@ -36,7 +36,10 @@ void ObjectiveHandler::Update() {
 void ObjectiveHandler::WriteText(const std::string& /*msg*/) {
     _text->text.clear();
     showObjective();
-    engine::Time::setTimeScale(0);
+    // A card already closed (play started on the level's very first frame) holds nothing: the
+    // level would stand still behind the HUD for good.
+    if (gameObject().activeInHierarchy())
+        GameManager::SetTimeScale(0);
 }
 
 void ObjectiveHandler::showObjective() {

@@ -1,6 +1,7 @@
 #include "game/level/TimerScript.h"
 
 #include "engine/time/Time.h"
+#include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ void TimerScript::Update() {
     settleBeat();
     if (LevelCompleteOrFailed || timeLeft <= 0 || clock)
         return;
+    // A second begun while the pause or a lost focus holds the level would show at once.
+    if (GameManager::Instance && GameManager::Instance->holdsTime())
+        return;
     clock = true;
     StartCoroutine(Wait());
 }
@@ -50,6 +54,9 @@ engine::Routine TimerScript::Wait() {
     timeLeft -= 1;
     UpdateTimer();
     co_await engine::WaitForSeconds{kTickSeconds};
+    // A win or a death during the last second ends the attempt before the time does.
+    if (LevelCompleteOrFailed)
+        co_return;
     if (timeLeft != 0) {
         clock = false;
         co_return;
@@ -58,7 +65,7 @@ engine::Routine TimerScript::Wait() {
     if (check) {
         check = false;
         UIManager::Instance->onWaitchVideoPanelShow();
-        engine::Time::setTimeScale(0);
+        GameManager::SetTimeScale(0);
     } else {
         UIManager::Instance->OnLevelFailedPannelShow();
     }

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
@@ -108,11 +109,33 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    // The back key pauses in every phase, even over an open panel.
-    if (engine::Input::GetKeyDown("escape")) {
-        level_feedback::audioPause(true);
+    if (engine::Input::GetKeyDown("escape"))
         OnGamePausePannelShow();
-    }
+    // The kit's pause control (P, a gamepad's Start) is the HUD's pause button.
+    const InputControl* controls = fpsMain ? fpsMain->GetComponent<InputControl>() : nullptr;
+    if (controls && controls->isActiveAndEnabled() && controls->pausePress)
+        PauseButton();
+}
+
+bool UIManager::playing() const {
+    return outcome_ == Outcome::Open && TimerObject && TimerObject->activeSelf() &&
+           !(WatchVideoPannel && WatchVideoPannel->activeSelf());
+}
+
+bool UIManager::settle(Outcome outcome) {
+    if (outcome_ != Outcome::Open)
+        return outcome_ == outcome;
+    outcome_ = outcome;
+    setLevelClockStopped(true);
+    closePause();
+    closeOffer();
+    return true;
+}
+
+void UIManager::setLevelClockStopped(bool stopped) {
+    if (TimerObject)
+        if (auto* timer = TimerObject->GetComponent<TimerScript>())
+            timer->LevelCompleteOrFailed = stopped;
 }
 
 void UIManager::PauseButton() {
@@ -121,6 +144,9 @@ void UIManager::PauseButton() {
 }
 
 void UIManager::OnGamePausePannelShow() {
+    // A pause over a result or the offer would freeze one panel under another.
+    if (!playing())
+        return;
     level_feedback::audioPause(true);
     game().PauseBtnAd();
     game().PauseBigBanner(true);
@@ -140,8 +166,46 @@ void UIManager::OnGameResume() {
     level_feedback::audioPause(false);
 }
 
+void UIManager::closePause() {
+    if (!PausePannel || !PausePannel->activeSelf())
+        return;
+    game().isGamePaused(false);
+    game().PauseBigBanner(false);
+    // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.
+    required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
+    PausePannel->SetActive(false);
+}
+
+void UIManager::closeOffer() {
+    if (!WatchVideoPannel || !WatchVideoPannel->activeSelf())
+        return;
+    engine::GameObject& body = bodyOf(WatchVideoPannel);
+    for (engine::GameObject* part :
+         {&body, &body.transform().GetChild(0), &body.transform().GetChild(1)}) {
+        engine::Tweens::kill(*part);
+        part->transform().localScale = engine::Vec3::zero();
+    }
+    WatchVideoPannel->SetActive(false);
+    offerClosing_ = false;
+    // The offer held the level at 0; the result's panel grows on game time.
+    GameManager::SetTimeScale(1);
+}
+
+bool UIManager::beginOfferClose() {
+    if (!WatchVideoPannel || !WatchVideoPannel->activeSelf() || offerClosing_)
+        return false;
+    offerClosing_ = true;
+    return true;
+}
+
 void UIManager::Skip() {
     StopAllCoroutines();
+    if (winPending_) {
+        // The cancelled win was never shown: the attempt is open again.
+        winPending_ = false;
+        outcome_ = Outcome::Open;
+        setLevelClockStopped(false);
+    }
     hud->SetActive(true);
     cf->SetActive(true);
     for (auto* intro : {&intro1, &intro2, &intro3, &intro4, &intro5, &intro6, &intro7, &intro8,
@@ -171,6 +235,9 @@ void UIManager::ObjectPannelOKBtnClick() {
 }
 
 void UIManager::DelayLevelComplete() {
+    if (!settle(Outcome::Won) || winPending_ || resultShown_)
+        return;
+    winPending_ = true;
     StartCoroutine(levelCompleteAfterDelay());
 }
 
@@ -180,6 +247,10 @@ engine::Routine UIManager::levelCompleteAfterDelay() {
 }
 
 void UIManager::OnLevelCompletePannelShow() {
+    if (!settle(Outcome::Won) || resultShown_)
+        return;
+    winPending_ = false;
+    resultShown_ = true;
     level_feedback::audioPause(true);
     LevelCompletePannel->SetActive(true);
     fpsweapon->SetActive(false);
@@ -205,7 +276,14 @@ void UIManager::winlevel(int level) {
     PersistentDataManager::instance->SaveData();
 }
 
+void UIManager::OnPlayerDied() {
+    settle(Outcome::Failed);
+}
+
 void UIManager::OnLevelFailedPannelShow() {
+    if (!settle(Outcome::Failed) || resultShown_)
+        return;
+    resultShown_ = true;
     level_feedback::audioPause(true);
     LevelFailedPannel->SetActive(true);
     engine::Ref<UIManager> self(this);
@@ -217,6 +295,9 @@ void UIManager::OnLevelFailedPannelShow() {
 }
 
 void UIManager::onWaitchVideoPanelShow() {
+    if (outcome_ != Outcome::Open || WatchVideoPannel->activeSelf())
+        return;
+    closePause();
     WatchVideoPannel->SetActive(true);
     engine::GameObject& body = bodyOf(WatchVideoPannel);
     // Real time: the timer stops the clock right after this call.
@@ -228,6 +309,9 @@ void UIManager::onWaitchVideoPanelShow() {
 }
 
 void UIManager::OnWatchVideoSuccessfullyReward() {
+    // A reward that comes after the result, or while the offer already closes, changes nothing.
+    if (outcome_ != Outcome::Open || !beginOfferClose())
+        return;
     engine::GameObject& body = bodyOf(WatchVideoPannel);
     engine::Ref<UIManager> self(this);
     PlayScaleChain({realStep(body.transform().GetChild(1), 0, engine::Ease::InBounce),
@@ -239,7 +323,8 @@ void UIManager::OnWatchVideoSuccessfullyReward() {
                        timer.timeLeft = kRewardSeconds;
                        timer.clock = false;
                        self->WatchVideoPannel->SetActive(false);
-                       engine::Time::setTimeScale(1);
+                       self->offerClosing_ = false;
+                       GameManager::SetTimeScale(1);
                        level_feedback::audioPause(false);
                    });
 }

@@ -14,6 +14,10 @@
 /// The level controller: it starts play, pauses and resumes, shows the result panels, records a
 /// won level, offers the rewarded video when the level's time first runs out, and leaves the
 /// level by restart, next level or main menu. The combat side reaches it through LevelEvents.
+///
+/// An attempt has one result: the first win, death or final time-out decides it and stops the
+/// level's clock; later ones change nothing. A result closes the pause and the time-out offer,
+/// and once it is decided neither opens again, so exactly one panel is ever on top.
 class UIManager : public engine::Component, public LevelEvents {
 public:
     static constexpr const char* kTypeName = "UIManager";
@@ -63,6 +67,7 @@ public:
     void DelayLevelComplete() override;
     void OnLevelCompletePannelShow() override;
     void OnLevelFailedPannelShow() override;
+    void OnPlayerDied() override;
     void onWaitchVideoPanelShow();
     void OnWatchVideoSuccessfullyReward();
     void OnRestartLevel();
@@ -71,7 +76,20 @@ public:
     void AddScore();
     void ShowVictory();
 
+    /// Starts closing the time-out offer; false when it is not open or already closing.
+    bool beginOfferClose();
+
 private:
+    enum class Outcome { Open, Won, Failed };
+
+    /// Takes `outcome` as the attempt's result unless another came first; true when it holds.
+    bool settle(Outcome outcome);
+    /// Play is under way: started, undecided, and no offer open. Only then does the pause open.
+    bool playing() const;
+    void closePause();
+    void closeOffer();
+    void setLevelClockStopped(bool stopped);
+
     engine::Routine Intro();
     engine::Routine LevelComplete();
     engine::Routine levelCompleteAfterDelay();
@@ -79,4 +97,9 @@ private:
     void replaceWithVictoryFigure();
     void enablePlayerInput();
     void startLevelTimer();
+
+    Outcome outcome_ = Outcome::Open;
+    bool winPending_ = false;
+    bool resultShown_ = false;
+    bool offerClosing_ = false;
 };

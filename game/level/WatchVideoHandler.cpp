@@ -21,11 +21,13 @@ void WatchVideoHandler::WatchVideo() {
 }
 
 void WatchVideoHandler::NoThanksBtnClicked() {
+    if (!UIManager::Instance->beginOfferClose())
+        return;
     engine::Ref<WatchVideoHandler> self(this);
     transitions::chainedCollapse(
         {{NoThanksBtn, kCollapseStep}, {WatchVideoBtn, kCollapseStep}, {Pannel, kCollapseStep}},
         engine::Ease::InBounce, [self] {
-            engine::Time::setTimeScale(1);
+            GameManager::SetTimeScale(1);
             UIManager::Instance->OnLevelFailedPannelShow();
             self->WatchVideoPannel->SetActive(false);
         });

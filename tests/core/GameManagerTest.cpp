@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, FocusPausesSoundAndTimeAndGivesBackOnlyWhatThePauseAllow
     }
 }
 
-TEST_F(GameManagerTest, RegainedFocusGivesBackTheTimeScaleItTookUnlessAnotherWasSet) {
+TEST_F(GameManagerTest, RegainedFocusGivesBackTheTimeScaleTheGameLastAskedFor) {
     struct Case {
         const char* name;
         float before;    // the scale when the focus goes
@@ -78,7 +78,9 @@ TEST_F(GameManagerTest, RegainedFocusGivesBackTheTimeScaleItTookUnlessAnotherWas
         engine::Time::setTimeScale(c.before);
         engine().application().setFocus(false);
         if (c.meanwhile >= 0)
-            engine::Time::setTimeScale(c.meanwhile);
+            GameManager::SetTimeScale(c.meanwhile);
+        // Nothing but the focus moves the clock while it is away.
+        EXPECT_EQ(engine::Time::timeScale(), GameManager::kPausedTimeScale);
         engine().application().setFocus(true);
         EXPECT_EQ(engine::Time::timeScale(), c.after);
     }

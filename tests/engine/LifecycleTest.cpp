@@ -1,5 +1,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ public:
     void LateUpdate() override { trace.push_back(tag + ":LateUpdate"); }
     void OnDisable() override { trace.push_back(tag + ":OnDisable"); }
     void OnDestroy() override { trace.push_back(tag + ":OnDestroy"); }
+    void OnApplicationFocus(bool focus) override {
+        trace.push_back(tag + (focus ? ":focus" : ":nofocus"));
+    }
 };
 
 class Faulty : public Component {
@@ -131,6 +135,46 @@ TEST_F(LifecycleTest, InstantiateBuildsACopyAtAPlace) {
     EXPECT_EQ(b.transform().childCount(), 1);
     EXPECT_EQ(world().FindGameObjectsWithTag("Usable").size(), 2u);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "crate:Awake"), 2);
+}
+
+TEST_F(LifecycleTest, TheGameHasTheFocusWhenItsWindowHasItAndNoAdCoversIt) {
+    struct Step {
+        char what; // w: window focus, c: ad cover
+        bool on;
+        const char* heard; // what the components hear, if anything
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool focusedAfter;
+    };
+    for (const Case& c : {
+             Case{"an ad opens and closes", {{'c', true, "nofocus"}, {'c', false, "focus"}}, true},
+             Case{"the window goes while an ad shows, then the ad closes",
+                  {{'c', true, "nofocus"}, {'w', false, nullptr}, {'c', false, nullptr}},
+                  false},
+             Case{"an ad closes after the window came back",
+                  {{'w', false, "nofocus"},
+                   {'c', true, nullptr},
+                   {'w', true, nullptr},
+                   {'c', false, "focus"}},
+                  true},
+         }) {
+        SCOPED_TRACE(c.name);
+        restart();
+        make("r");
+        frames(1);
+        ApplicationState& app = engine().application();
+        for (const Step& step : c.steps) {
+            trace.clear();
+            step.what == 'w' ? app.setFocus(step.on) : app.setCovered(step.on);
+            std::vector<std::string> heard;
+            if (step.heard)
+                heard.push_back(std::string("r:") + step.heard);
+            EXPECT_EQ(trace, heard);
+        }
+        EXPECT_EQ(app.focused(), c.focusedAfter);
+    }
 }
 
 TEST_F(LifecycleTest, InvokeCallsOperationsByName) {

@@ -183,6 +183,24 @@ TEST_F(NavigationTest, InactiveAgentsDoNothingAndTimeScaleZeroFreezesThem) {
     Time::setTimeScale(1);
 }
 
+TEST_F(NavigationTest, APausedTimeScaleHoldsCrowdedAgentsApartFromEachOther) {
+    // Two agents placed inside each other: the crowd pushes them apart whatever the step, so a
+    // paused level (0.0001) must hold them as time scale 0 does.
+    NavMeshAgent& a = agent({-5, 0, 5});
+    NavMeshAgent& b = agent({-5.1f, 0, 5});
+    frames(1);
+    Time::setTimeScale(0.0001f);
+    const Vec3 atA = a.transform().position(), atB = b.transform().position();
+    frames(30);
+    EXPECT_EQ(a.transform().position(), atA);
+    EXPECT_EQ(b.transform().position(), atB);
+    Time::setTimeScale(1);
+    frames(30);
+    EXPECT_GT(distance(flat(a.transform().position()), flat(b.transform().position())),
+              distance(flat(atA), flat(atB)))
+        << "at full speed they part on";
+}
+
 TEST_F(NavigationTest, AnObjectPushedALittleKeepsItsPathAndOneMovedFarIsWarped) {
     NavMeshAgent& a = agent({-10, 0, 8});
     a.SetDestination({10, 0, 8});

@@ -1,8 +1,13 @@
 #include "engine/script/ScriptDriver.h"
 
 #include "ScriptDemoScene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/script/ScriptError.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +267,26 @@ tap 10 10
 expect DemoCounter.value == 11
 )");
     expectClean(result, 3);
+}
+
+TEST_F(ScriptDriverTest, PressIsAFingerAtTheButtonsCentreThatSomethingOnTopTakes) {
+    expectClean(run("frames 1\n"), 0);
+    // A shade over the right half of the canvas, drawn after the buttons: it takes their taps.
+    GameObject& canvas = world().FindObjectOfType<Canvas>()->gameObject();
+    GameObject& shade = world().create("Shade", &canvas);
+    shade.AddComponent<RectTransform>()->place({320, 0}, {640, 720});
+    shade.AddComponent<Image>();
+    ScriptResult covered = run(R"(press DemoCounter.Add 10
+press DemoCounter.Increment
+expect DemoCounter.value == 1
+)");
+    EXPECT_EQ(covered.failed, 1) << output();
+    EXPECT_NE(output().find("press DemoCounter.Add 10 (the button wired to DemoCounter.Add with "
+                            "10 at (940, 360) is covered by Canvas/Shade)"),
+              std::string::npos)
+        << output();
+    shade.GetComponent<Image>()->raycastTarget = false;
+    expectClean(run("press DemoCounter.Add 10\nexpect DemoCounter.value == 11\n"), 1);
 }
 
 TEST_F(ScriptDriverTest, TypeEntersOneCharacterAFrame) {

@@ -87,11 +87,19 @@ TEST_F(LevelTest, EachResultPanelPaysFiftyCoinsPerKillOnItsFirstFrame) {
     EXPECT_EQ(finish.CoinText->text, "350");
     EXPECT_NE(engine::PlayerPrefs::GetString("GameData").find("\"Coins\":450"), std::string::npos);
 
-    // A second call repeats the panel's steps but not its award.
+    // The win settled the attempt: a second win and a later failure open nothing more.
     controller().OnLevelCompletePannelShow();
     frames(1);
     EXPECT_EQ(data().Coins, 450);
+    controller().OnLevelFailedPannelShow();
+    frames(1);
+    EXPECT_FALSE(controller().LevelFailedPannel->activeSelf());
+    EXPECT_EQ(data().Coins, 450);
 
+    // The next attempt, failed with no kill, pays nothing.
+    engine().scenes().loadNow(level_tests::kSlimLevel);
+    frames(1);
+    playWith(120);
     EnemyHandler::instance->enemykiled = 0;
     controller().OnLevelFailedPannelShow();
     frames(1);

@@ -114,6 +114,24 @@ TEST_F(TimeOutTest, FirstTimeOutOffersTheVideoAndTheRewardGivesAMinute) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+TEST_F(TimeOutTest, AMinuteRewardedWhileTheFocusIsAwayStartsWhenItReturns) {
+    openLevel(1);
+    playWith(1);
+    advance(2.8);
+    ASSERT_TRUE(controller().WatchVideoPannel->activeSelf());
+    engine().application().setFocus(false);
+    game().OnWatchVideoReward();
+    game().OnWatchVideoReward(); // a second report while the offer closes changes nothing
+    advance(3.0);
+    EXPECT_FALSE(controller().WatchVideoPannel->activeSelf());
+    EXPECT_EQ(timeScale(), GameManager::kPausedTimeScale);
+    EXPECT_FLOAT_EQ(timer().timeLeft, 60) << "no second begins while the level is held";
+    engine().application().setFocus(true);
+    EXPECT_EQ(timeScale(), 1);
+    frames(1);
+    EXPECT_FLOAT_EQ(timer().timeLeft, 59);
+}
+
 TEST_F(TimeOutTest, DecliningTheOfferFailsTheLevelAfterTheCollapse) {
     openLevel(1);
     playWith(1);

@@ -1,6 +1,6 @@
 # The back key during a result panel: the level complete panel freezes the level 1.25 s after it
-# opened; a back press then shows the pause panel with its frame stuck at 0 (its pop-in runs on
-# game time) and still asks for the pause's banner, while the result panel's buttons keep working.
+# opened; a back press then changes nothing (no pause grows under the result), and the result
+# panel's buttons keep working.
 
 # Every interstitial and the rewarded video are switched off: none takes the focus, so the
 # level's clock is the level flow's own.
@@ -26,11 +26,9 @@ expect timescale 0
 
 mark
 key escape
-expect UIManager.PausePannel.active == true
-expect PausePannelHandler.panel.scale == 0
-expect journal "analytics design \"GamePaused\""
+expect UIManager.PausePannel.active == false
+expect nojournal "analytics design \"GamePaused\""
 wait 2
-expect PausePannelHandler.panel.scale == 0
 expect timescale 0
 expect GameManager.GamePaused == false
 

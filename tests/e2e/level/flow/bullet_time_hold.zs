@@ -1,0 +1,42 @@
+# Bullet time leaves the pause and a lost focus alone: the level holds at 0.0001 for as long as
+# either lasts, and bullet time eases on from where it was once play resumes.
+
+# Every interstitial and the rewarded video are switched off: none takes the focus, so the
+# level's clock is the level flow's own.
+frames 1
+set GameManager.MData.PlayButtonInterstitial false
+set GameManager.MData.LevelButtonInterstitial false
+set GameManager.MData.LevelCompleteInterstitial false
+set GameManager.MData.LevelFailInterstitial false
+set GameManager.MData.PauseButtonInterstitial false
+set GameManager.MData.MenuButtonInterstitial false
+set GameManager.MData.RewardedVideo false
+set GameManager.SelectedLevel 1
+call GameManager.ChangeScene "PlayScene"
+frames 2
+press UIManager.Skip
+frames 1
+set FPSPlayer.bulletTimeActive true
+until timescale 0.35 within 1
+
+press UIManager.PauseButton
+until GameManager.GamePaused == true within 1.5
+expect timescale 0.0001
+set TimerScript.text.text "held"
+wait 5
+expect timescale 0.0001
+expect TimerScript.text.text == "held"
+press UIManager.OnGameResume
+expect timescale 1
+until timescale 0.35 within 1
+
+focus lost
+expect timescale 0.0001
+wait 5
+expect timescale 0.0001
+expect TimerScript.text.text == "held"
+focus gained
+expect timescale 0.35
+
+set FPSPlayer.bulletTimeActive false
+until timescale 1 within 1
