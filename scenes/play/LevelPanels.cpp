@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/DisableIntro.h"
 #include "game/level/FinishPannelHandler.h"
@@ -59,6 +60,7 @@ constexpr float kTitleY = -195, kSubtitleY = -140;
 // Top left: the small banner takes the top right while playing, the kill count the centre.
 constexpr Vec2 kPauseButtonAt{-586, -306};
 constexpr Vec2 kTimerAt{-435, -306};
+constexpr Vec2 kTopLeft{0, 0};
 // The timer's own start value, for a level the settings do not cover.
 constexpr int kFallbackSeconds = 180;
 
@@ -69,7 +71,17 @@ struct Scene {
 
 /// A bare full-screen layer: it draws nothing and takes no press of its own.
 GameObject& layer(GameObject& parent, const std::string& name) {
-    return ui::element(parent, name, {0, 0}, kScreen);
+    return ui::fill(parent, name);
+}
+
+/// Holds an element laid out on the reference screen to the screen's corner or edge at
+/// `corner` (0 to 1 on each axis), so on a wider or taller screen it stays that far from it.
+void pin(GameObject& object, Vec2 corner) {
+    auto& rect = *object.GetComponent<engine::RectTransform>();
+    const Vec2 size = rect.sizeDelta, centre = rect.anchoredPosition;
+    const Vec2 shift{(corner.x - 0.5f) * (kScreen.x - size.x),
+                     (corner.y - 0.5f) * (kScreen.y - size.y)};
+    rect.anchor(corner, centre - shift, size);
 }
 
 /// A panel: a full-screen shade that keeps presses from what lies below, hidden until opened.
@@ -126,6 +138,7 @@ GameObject& hud(Scene& s) {
     Button& pause = ui::roundButton(root, "PauseButton", "pause", kPauseButtonAt, kPauseButtonSize,
                                     style::kCardRaised);
     pause.addListener(s.controller, "PauseButton");
+    pin(pause.gameObject(), kTopLeft);
     root.SetActive(false);
     return root;
 }
@@ -136,19 +149,23 @@ GameObject& controlLayer(Scene& s) {
         const char* name;
         Vec2 offset;
         Vec2 size;
+        Vec2 edge; // what it keeps to on a screen of another shape
     };
     // Thumb reach on a phone held in landscape: the stick bottom-left, the buttons bottom-right
     // over the right half, which is the look area.
-    constexpr std::array<Control, 8> kControls{{{"MoveStick", {-440, 170}, {320, 320}},
-                                                {"LookArea", {320, 0}, {640, 720}},
-                                                {"FireButton", {520, 190}, {140, 140}},
-                                                {"AimButton", {370, 250}, {100, 100}},
-                                                {"ReloadButton", {540, 40}, {96, 96}},
-                                                {"JumpButton", {390, 110}, {96, 96}},
-                                                {"WeaponButton", {540, -110}, {96, 96}},
-                                                {"MeleeButton", {390, -30}, {96, 96}}}};
+    constexpr Vec2 kBottomLeft{0, 1}, kBottomRight{1, 1}, kRight{1, 0.5f};
+    constexpr std::array<Control, 8> kControls{{
+        {"MoveStick", {-440, 170}, {320, 320}, kBottomLeft},
+        {"LookArea", {320, 0}, {640, 720}, kRight},
+        {"FireButton", {520, 190}, {140, 140}, kBottomRight},
+        {"AimButton", {370, 250}, {100, 100}, kBottomRight},
+        {"ReloadButton", {540, 40}, {96, 96}, kBottomRight},
+        {"JumpButton", {390, 110}, {96, 96}, kBottomRight},
+        {"WeaponButton", {540, -110}, {96, 96}, kBottomRight},
+        {"MeleeButton", {390, -30}, {96, 96}, kBottomRight},
+    }};
     for (const Control& c : kControls)
-        ui::element(root, c.name, c.offset, c.size);
+        pin(ui::element(root, c.name, c.offset, c.size), c.edge);
     root.SetActive(false);
     return root;
 }
@@ -167,6 +184,7 @@ engine::Image& controlIcons(GameObject& controls) {
 
 GameObject& levelTimer(Scene& s) {
     GameObject& timer = ui::card(s.canvas, "LevelTimer", kTimerAt, {190, 64}, style::kCard);
+    pin(timer, kTopLeft);
     engine::Text& label =
         ui::label(timer, "Time", "", {0, 0}, {170, 56},
                   {.fontSize = kTimerTextSize, .bold = true, .color = style::kText, .wrap = false});
