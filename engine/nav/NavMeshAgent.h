@@ -24,7 +24,7 @@ public:
             .field("baseOffset", &NavMeshAgent::baseOffset)
             .field("updatePosition", &NavMeshAgent::updatePosition)
             .field("updateRotation", &NavMeshAgent::updateRotation)
-            .field("avoidAgents", &NavMeshAgent::avoidAgents)
+            .field("roughAvoidance", &NavMeshAgent::roughAvoidance)
             .op("Stop", &NavMeshAgent::Stop)
             .op("Resume", &NavMeshAgent::Resume)
             .op("ResetPath", &NavMeshAgent::ResetPath);
@@ -40,9 +40,9 @@ public:
     float baseOffset = 0;
     bool updatePosition = true;
     bool updateRotation = true;
-    /// Plans its velocity around the agents ahead; off (cheaper, for agents far from what
-    /// matters) it still keeps apart from the others and never walks through them.
-    bool avoidAgents = true;
+    /// Plans its way round the agents and walls close by from a few trial velocities only, and
+    /// straightens its path less often: cheaper, for agents far from what matters.
+    bool roughAvoidance = false;
 
     /// Heads for the point of the mesh nearest `target`; false (with a warning, once) when the
     /// agent or the target is off the mesh.

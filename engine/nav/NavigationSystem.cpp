@@ -42,6 +42,9 @@ constexpr float kMinTurnSpeed = 0.1f;
 constexpr float kCrowdStep = 1.0f / 30;
 constexpr float kCrowdStepSlack = 0.9f; // a frame a little short of the step still takes it
 constexpr unsigned short kWalkableFlag = 1;
+// The crowd's sets of velocity sampling.
+constexpr unsigned char kAvoidance = 0;
+constexpr unsigned char kRoughAvoidance = 1;
 constexpr float kDebugLift = 0.05f;
 const Color kOuterEdgeColor = Color::rgb(0xff4040);
 const Color kInnerEdgeColor = Color::rgb(0x4080ff);
@@ -65,7 +68,8 @@ void toArray(Vec3 v, float* out) {
 
 bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
     return a.radius == b.radius && a.height == b.height && a.maxSpeed == b.maxSpeed &&
-           a.maxAcceleration == b.maxAcceleration && a.updateFlags == b.updateFlags;
+           a.maxAcceleration == b.maxAcceleration &&
+           a.obstacleAvoidanceType == b.obstacleAvoidanceType;
 }
 
 Vec3 feet(const NavMeshAgent& a) {
@@ -138,14 +142,15 @@ dtCrowdAgentParams NavigationSystem::Impl::paramsFor(const NavMeshAgent& a) cons
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     // A stopped or arrived agent keeps its path and brakes to a halt.
     p.maxSpeed = a.stopped_ || a.arrived_ ? 0.0f : std::max(a.speed, 0.0f);
-    // Neighbours and walls within about a second of running are steered around.
-    p.collisionQueryRange = p.radius * 8.0f;
+    // Neighbours and walls within about a second of running are steered around; rough
+    // steering looks less far ahead and leaves shortcuts to the path's periodic tidying.
+    p.collisionQueryRange = p.radius * (a.roughAvoidance ? 5.0f : 8.0f);
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_SEPARATION;
-    if (a.avoidAgents)
-        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = 0;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    if (!a.roughAvoidance)
+        p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    p.obstacleAvoidanceType = a.roughAvoidance ? kRoughAvoidance : kAvoidance;
     p.separationWeight = 2.0f;
     return p;
 }
@@ -159,13 +164,17 @@ void NavigationSystem::Impl::makeCrowd() {
         return;
     crowd.reset(dtAllocCrowd());
     crowd->init(capacity, kCrowdMaxAgentRadius, mesh.get());
-    // Few samples: steering two hundred agents has to stay cheap.
-    dtObstacleAvoidanceParams low = *crowd->getObstacleAvoidanceParams(0);
+    // Few samples: steering two hundred agents has to stay cheap; fewer still for the rough set.
+    dtObstacleAvoidanceParams low = *crowd->getObstacleAvoidanceParams(kAvoidance);
     low.velBias = 0.5f;
     low.adaptiveDivs = 5;
     low.adaptiveRings = 2;
     low.adaptiveDepth = 1;
-    crowd->setObstacleAvoidanceParams(0, &low);
+    crowd->setObstacleAvoidanceParams(kAvoidance, &low);
+    dtObstacleAvoidanceParams rough = low;
+    rough.adaptiveDivs = 4;
+    rough.adaptiveRings = 1;
+    crowd->setObstacleAvoidanceParams(kRoughAvoidance, &rough);
     *crowd->getEditableFilter(0) = filter;
     for (NavMeshAgent* a : agents)
         place(*a);

@@ -22,8 +22,8 @@ constexpr float kFirstRefresh = 0.3f;
 constexpr float kRemovalDelay = 0.35f;
 constexpr float kTurnRate = 1000; // slerp factor per second: a turn completes within a frame
 // Past these distances from the player a zombie is drawn small enough that its limbs posed
-// every other (then every fourth) frame and steering that only keeps it apart from the others
-// look the same; a horde then costs little more per zombie than a handful.
+// every other (then every fourth) frame and steering from fewer trial velocities look the
+// same; a horde then costs little more per zombie than a handful.
 constexpr float kDetailDistance = 8;
 constexpr float kFarDistance = 20;
 constexpr int kFarPoseEvery = 2;
@@ -100,7 +100,7 @@ void EnemyScript::detailFor(float distanceToTarget) {
     anim->poseEvery = distanceToTarget > kFarDistance      ? kFarthestPoseEvery
                       : distanceToTarget > kDetailDistance ? kFarPoseEvery
                                                            : 1;
-    agent->avoidAgents = distanceToTarget <= kDetailDistance;
+    agent->roughAvoidance = distanceToTarget > kDetailDistance;
 }
 
 bool EnemyScript::fixedSpeeds() const {
