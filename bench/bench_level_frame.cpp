@@ -31,6 +31,8 @@ constexpr float kCircleRadius = 6;
 constexpr float kPlayerSpeed = 4; // faster than the zombies' run
 constexpr Vec3 kCircleCentre{0, 0, 4};
 constexpr float kAnywhere = 1000;
+// Measuring starts once the whole horde has its paths and is on the chase.
+constexpr int kWarmUpFrames = 300;
 // Newcomers stand on a spiral out to the level's edge, each put on the nearest walkable point.
 constexpr float kSpreadRadius = 23;
 constexpr float kGoldenAngle = 2.39996f;
@@ -50,7 +52,7 @@ public:
         player_->invulnerable = true;
         topUpHorde(zombies);
         UIManager::Instance->Skip();
-        for (int i = 0; i < 120; ++i)
+        for (int i = 0; i < kWarmUpFrames; ++i)
             step();
     }
 

@@ -9,7 +9,8 @@ namespace engine {
 /// agents. Its object's transform follows the agent (feet on the ground under the mesh, raised
 /// by baseOffset) and turns to face the motion. Something else moving the object a little
 /// (its body, game code) slides the agent along; a move of over a metre warps it. Speeds are
-/// in metres and degrees per second; radii above 1 m count as 1 m for steering.
+/// in metres and degrees per second; radii above half a metre count as half a metre for
+/// steering.
 class NavMeshAgent : public Component {
 public:
     static constexpr const char* kTypeName = "NavMeshAgent";

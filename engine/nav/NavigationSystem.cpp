@@ -21,7 +21,9 @@ namespace engine {
 namespace {
 
 constexpr int kInitialCrowdSize = 256;
-constexpr float kCrowdMaxAgentRadius = 1.0f;
+// Also sets the crowd's neighbour grid (three radii a cell): small cells keep the look-up of
+// neighbours in a packed horde short.
+constexpr float kCrowdMaxAgentRadius = 0.5f;
 constexpr int kQueryNodes = 2048;
 // How far from the mesh an agent or a destination may be and still be put on it.
 const float kPlacementExtents[3] = {1.0f, 2.0f, 1.0f};
