@@ -1,13 +1,16 @@
-// One frame of a level with 200 zombies chasing the player: the whole engine step (the game's
+// One frame of a level with a horde chasing the player: the whole engine step (the game's
 // components, physics, navigation, animation, UI) with level 1's scene as the route opens it,
-// its horde topped up to 200 and every zombie set to chase from anywhere. The player runs round
-// a circle faster than the zombies can run, so they keep chasing; the player is invulnerable so
-// the level never ends. Also: loading the level scene with its first frame.
+// its horde topped up to the size measured and every zombie set to chase from anywhere. The
+// newcomers stand spread over the level's walkable ground. The player runs round a circle
+// faster than the zombies can run, so they keep chasing; the player is invulnerable so the
+// level never ends. Also: loading each level's scene with its first frame.
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Engine.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
@@ -16,21 +19,28 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <string>
 
 using namespace engine;
 
 namespace {
 
-constexpr int kZombies = 200;
+constexpr int kHordeSizes[] = {100, 200, 400, 800, 1600};
 constexpr double kFrame = 1.0 / 60;
 constexpr float kCircleRadius = 6;
 constexpr float kPlayerSpeed = 4; // faster than the zombies' run
 constexpr Vec3 kCircleCentre{0, 0, 4};
 constexpr float kAnywhere = 1000;
+// Measuring starts once the whole horde has its paths and is on the chase.
+constexpr int kWarmUpFrames = 300;
+// Newcomers stand on a spiral out to the level's edge, each put on the nearest walkable point.
+constexpr float kSpreadRadius = 23;
+constexpr float kGoldenAngle = 2.39996f;
+constexpr float kOnMeshReach = 3;
 
 class LevelFrame {
 public:
-    LevelFrame() : engine_({dir_.path()}) {
+    explicit LevelFrame(int zombies) : engine_({dir_.path()}) {
         scenes::registerScenes(engine_.scenes().registry);
         engine_.scenes().loadNow(scenes::kStartupScene);
         engine_.step(kFrame);
@@ -40,9 +50,9 @@ public:
         engine_.step(kFrame);
         player_ = engine_.world().FindObjectOfType<FPSPlayer>();
         player_->invulnerable = true;
-        topUpHorde();
+        topUpHorde(zombies);
         UIManager::Instance->Skip();
-        for (int i = 0; i < 120; ++i)
+        for (int i = 0; i < kWarmUpFrames; ++i)
             step();
     }
 
@@ -64,18 +74,23 @@ public:
     }
 
 private:
-    void topUpHorde() {
+    void topUpHorde(int zombies) {
         World& world = engine_.world();
         GameObject& horde = *world.Find("Zombies");
+        const NavigationSystem& nav = engine_.system<NavigationSystem>();
         int have = static_cast<int>(world.FindObjectsOfType<EnemyScript>().size());
         {
             World::BuildScope scope(world);
-            for (int i = have; i < kZombies; ++i) {
-                float a = static_cast<float>(i) * 2.399f, r = 8 + static_cast<float>(i % 12);
+            for (int i = have; i < zombies; ++i) {
+                const float share =
+                    (static_cast<float>(i - have) + 0.5f) / static_cast<float>(zombies - have);
+                const float a = static_cast<float>(i) * kGoldenAngle;
+                const float r = kSpreadRadius * std::sqrt(share);
+                const Vec3 wanted{std::cos(a) * r, 0, std::sin(a) * r};
                 scenes::levels::ZombieSetup setup{
                     "zombie " + std::to_string(i + 1),
                     i,
-                    kCircleCentre + Vec3{std::cos(a) * r * 0.45f, 0, std::sin(a) * r},
+                    nav.samplePosition(wanted, kOnMeshReach).value_or(wanted),
                     0,
                     {},
                     &player_->gameObject(),
@@ -93,9 +108,9 @@ private:
     float angle_ = 0;
 };
 
-void LevelFrameWith200Zombies(benchmark::State& state) {
-    Log::setLevel(state.range(0) ? LogLevel::Info : LogLevel::Warning);
-    LevelFrame level;
+void levelFrame(benchmark::State& state, int zombies, LogLevel log) {
+    Log::setLevel(log);
+    LevelFrame level(zombies);
     for (auto _ : state)
         level.step();
     state.counters["zombies"] = level.zombies();
@@ -122,7 +137,20 @@ void LoadLevelScene(benchmark::State& state) {
 
 } // namespace
 
-// Argument: whether info lines (every zombie's per-frame diagnostic line) are formatted.
-BENCHMARK(LevelFrameWith200Zombies)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadLevelScene)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int zombies : kHordeSizes) {
+        const std::string name = "LevelFrameWith" + std::to_string(zombies) + "Zombies";
+        benchmark::RegisterBenchmark(name.c_str(), levelFrame, zombies, LogLevel::Warning)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    // The same with information lines (each zombie's per-frame diagnostic line) formatted.
+    benchmark::RegisterBenchmark("LevelFrameInfoLogWith200Zombies", levelFrame, 200, LogLevel::Info)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LoadLevelScene", LoadLevelScene)
+        ->DenseRange(1, GameData::kLevelCount)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

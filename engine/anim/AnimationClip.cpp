@@ -6,43 +6,78 @@ namespace engine {
 
 namespace {
 
-/// Position of the key pair around `time` for a position or rotation channel.
-template <class HasChannel>
-TrackSample blend(const std::vector<AnimationKeyframe>& keys, float time, HasChannel has) {
-    const AnimationKeyframe* before = nullptr;
-    const AnimationKeyframe* after = nullptr;
-    for (const AnimationKeyframe& k : keys) {
-        if (!has(k))
-            continue;
-        if (k.time <= time)
-            before = &k;
-        if (k.time >= time && !after)
-            after = &k;
+// Keys at most this far apart (the cosine of half the turn between them: 30 degrees) are
+// blended linearly and normalised, within a few hundredths of a degree of a slerp at a
+// fraction of its cost; wider turns are slerped.
+constexpr float kNearKeysCosine = 0.9659f;
+
+Quat blendRotation(Quat a, Quat b, float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
     }
+    if (d < kNearKeysCosine)
+        return Quat::slerp(a, b, t);
+    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
+float share(const AnimationKeyframe& before, const AnimationKeyframe& after, float time) {
+    const float span = after.time - before.time;
+    return span > 0 ? std::clamp((time - before.time) / span, 0.0f, 1.0f) : 0;
+}
+
+/// The nearest key with a position at or before `from` and at or after `to`, by index.
+void positionKeys(const std::vector<AnimationKeyframe>& keys, std::size_t from, std::size_t to,
+                  const AnimationKeyframe*& before, const AnimationKeyframe*& after) {
+    before = after = nullptr;
+    for (std::size_t i = from + 1; i-- > 0;)
+        if (keys[i].hasPosition) {
+            before = &keys[i];
+            break;
+        }
+    for (std::size_t i = to; i < keys.size(); ++i)
+        if (keys[i].hasPosition) {
+            after = &keys[i];
+            break;
+        }
     if (!before)
         before = after;
     if (!after)
         after = before;
-    TrackSample s;
-    if (!before)
-        return s;
-    const float span = after->time - before->time;
-    const float t = span > 0 ? (time - before->time) / span : 0;
-    s.rotation = Quat::slerp(before->rotation, after->rotation, t);
-    s.position = lerp(before->position, after->position, t);
-    s.hasPosition = before->hasPosition;
-    return s;
 }
 
 } // namespace
 
 TrackSample sampleTrack(const AnimationTrack& track, float time) {
-    TrackSample s = blend(track.keys, time, [](const AnimationKeyframe&) { return true; });
+    TrackSample s;
+    const std::vector<AnimationKeyframe>& keys = track.keys;
+    if (keys.empty())
+        return s;
+    // The first key after `time`; the pair around it (one key at either end).
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time,
+                         [](float t, const AnimationKeyframe& k) { return t < k.time; });
+    const std::size_t to = std::min(static_cast<std::size_t>(next - keys.begin()), keys.size() - 1);
+    const std::size_t from =
+        next == keys.begin() ? 0 : static_cast<std::size_t>(next - keys.begin()) - 1;
+    const AnimationKeyframe& before = keys[from];
+    const AnimationKeyframe& after = keys[to];
+    s.rotation = blendRotation(before.rotation, after.rotation, share(before, after, time));
     // Position keys may be sparser than rotation keys: interpolate between those that have one.
-    TrackSample p =
-        blend(track.keys, time, [](const AnimationKeyframe& k) { return k.hasPosition; });
-    s.position = p.position;
-    s.hasPosition = p.hasPosition;
+    if (before.hasPosition && after.hasPosition) {
+        s.position = lerp(before.position, after.position, share(before, after, time));
+        s.hasPosition = true;
+        return s;
+    }
+    const AnimationKeyframe *pb = nullptr, *pa = nullptr;
+    positionKeys(keys, from, to, pb, pa);
+    if (pb) {
+        s.position = lerp(pb->position, pa->position, share(*pb, *pa, time));
+        s.hasPosition = true;
+    }
     return s;
 }
 

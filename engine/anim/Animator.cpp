@@ -130,7 +130,10 @@ void Animator::advance(float dt) {
         if (fadeElapsed_ >= fadeDuration_)
             previous_ = {};
     }
-    applyPose();
+    if (++framesSincePose_ >= poseEvery) {
+        framesSincePose_ = 0;
+        applyPose();
+    }
     // Copied first: an event may change this animator's controller.
     std::vector<std::string> operations;
     for (const AnimationEvent* e : passed)

@@ -19,6 +19,7 @@ public:
     static void reflect(TypeBuilder<Animator>& t) {
         t.extends<Component>()
             .field("speed", &Animator::speed)
+            .field("poseEvery", &Animator::poseEvery)
             .op("SetTrigger", &Animator::SetTrigger)
             .op("ResetTrigger", &Animator::ResetTrigger)
             .op("Play", &Animator::Play);
@@ -26,6 +27,9 @@ public:
 
     AnimatorControllerPtr controller;
     float speed = 1;
+    /// The pose is built every this many frames (a cheaper look for a figure far off); clips,
+    /// transitions and events still run every frame.
+    int poseEvery = 1;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -64,6 +68,7 @@ private:
     Layer previous_;
     float fadeElapsed_ = 0;
     float fadeDuration_ = 0;
+    int framesSincePose_ = 0;
     std::vector<std::string> triggers_;
     std::vector<std::string> warnedTriggers_;
     AnimatorControllerPtr started_; // the controller the state indices refer to

@@ -208,6 +208,8 @@ void World::lateUpdate() {
 }
 
 void World::removeFromHooks(Component& c) {
+    if (tearingDown_)
+        return;
     for (auto* list : {&fixedList_, &updateList_, &lateList_})
         std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
     std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
@@ -305,6 +307,8 @@ void World::unloadScene() {
 }
 
 void World::destroyAll() {
+    // Every hook list is emptied below: nothing is taken out of them one by one.
+    tearingDown_ = true;
     while (!objects_.empty()) {
         GameObject* o = objects_.back().get();
         destroyNow(o->transform().root());
@@ -315,6 +319,8 @@ void World::destroyAll() {
     updateList_.clear();
     lateList_.clear();
     startQueue_.clear();
+    deferred_.clear();
+    tearingDown_ = false;
 }
 
 } // namespace engine

@@ -97,6 +97,7 @@ private:
     std::vector<Component*> deferred_; // built inside a scope, waiting for Awake
     int buildDepth_ = 0;
     bool hooksDirty_ = false;
+    bool tearingDown_ = false; // destroyAll: the hook lists are cleared whole at its end
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -38,9 +39,16 @@ public:
     static void write(LogLevel level, const Parts&... parts) {
         if (!enabled(level))
             return;
-        std::ostringstream out;
-        (out << ... << parts);
-        emit(level, out.str());
+        if constexpr ((std::is_convertible_v<const Parts&, std::string_view> && ...)) {
+            // Text only (most per-frame lines): joined without a stream.
+            std::string text;
+            (text.append(std::string_view(parts)), ...);
+            emit(level, std::move(text));
+        } else {
+            std::ostringstream out;
+            (out << ... << parts);
+            emit(level, out.str());
+        }
     }
 
     static bool enabled(LogLevel level) { return level >= threshold_; }

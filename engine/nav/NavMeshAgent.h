@@ -9,7 +9,8 @@ namespace engine {
 /// agents. Its object's transform follows the agent (feet on the ground under the mesh, raised
 /// by baseOffset) and turns to face the motion. Something else moving the object a little
 /// (its body, game code) slides the agent along; a move of over a metre warps it. Speeds are
-/// in metres and degrees per second; radii above 1 m count as 1 m for steering.
+/// in metres and degrees per second; radii above half a metre count as half a metre for
+/// steering.
 class NavMeshAgent : public Component {
 public:
     static constexpr const char* kTypeName = "NavMeshAgent";
@@ -24,6 +25,7 @@ public:
             .field("baseOffset", &NavMeshAgent::baseOffset)
             .field("updatePosition", &NavMeshAgent::updatePosition)
             .field("updateRotation", &NavMeshAgent::updateRotation)
+            .field("roughAvoidance", &NavMeshAgent::roughAvoidance)
             .op("Stop", &NavMeshAgent::Stop)
             .op("Resume", &NavMeshAgent::Resume)
             .op("ResetPath", &NavMeshAgent::ResetPath);
@@ -39,6 +41,9 @@ public:
     float baseOffset = 0;
     bool updatePosition = true;
     bool updateRotation = true;
+    /// Plans its way round the agents and walls close by from a few trial velocities only, and
+    /// straightens its path less often: cheaper, for agents far from what matters.
+    bool roughAvoidance = false;
 
     /// Heads for the point of the mesh nearest `target`; false (with a warning, once) when the
     /// agent or the target is off the mesh.

@@ -21,7 +21,9 @@ namespace engine {
 namespace {
 
 constexpr int kInitialCrowdSize = 256;
-constexpr float kCrowdMaxAgentRadius = 1.0f;
+// Also sets the crowd's neighbour grid (three radii a cell): small cells keep the look-up of
+// neighbours in a packed horde short.
+constexpr float kCrowdMaxAgentRadius = 0.5f;
 constexpr int kQueryNodes = 2048;
 // How far from the mesh an agent or a destination may be and still be put on it.
 const float kPlacementExtents[3] = {1.0f, 2.0f, 1.0f};
@@ -29,6 +31,9 @@ const float kTargetExtents[3] = {2.0f, 4.0f, 2.0f};
 // A destination that moved less than this is slid along the mesh instead of planned anew.
 constexpr float kRetargetDistance = 2.0f;
 constexpr float kRetargetTolerance = 0.05f;
+// Far from its destination an agent lets it drift this share of the way before it follows:
+// a degree or so of heading, and no path work every frame for a horde chasing one target.
+constexpr float kRetargetSlackShare = 0.02f;
 // Something else moving an agent's object (a body it carries, game code): a small move slides
 // the agent along the mesh keeping its path, a long one warps it there.
 constexpr float kExternalMoveTolerance = 1e-3f;
@@ -37,7 +42,14 @@ constexpr float kMinTurnSpeed = 0.1f;
 // The crowd pushes overlapping agents apart by the overlap, whatever the step: below this step
 // (a level paused at a time scale of 0.0001) agents stand still, as they do at 0.
 constexpr float kStillStep = 1e-4f;
+// The crowd steers at most this often; between its steps each agent carries on along its
+// velocity, so motion stays smooth every frame while the steering costs half at 60 fps.
+constexpr float kCrowdStep = 1.0f / 30;
+constexpr float kCrowdStepSlack = 0.9f; // a frame a little short of the step still takes it
 constexpr unsigned short kWalkableFlag = 1;
+// The crowd's sets of velocity sampling.
+constexpr unsigned char kAvoidance = 0;
+constexpr unsigned char kRoughAvoidance = 1;
 constexpr float kDebugLift = 0.05f;
 const Color kOuterEdgeColor = Color::rgb(0xff4040);
 const Color kInnerEdgeColor = Color::rgb(0x4080ff);
@@ -61,7 +73,8 @@ void toArray(Vec3 v, float* out) {
 
 bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
     return a.radius == b.radius && a.height == b.height && a.maxSpeed == b.maxSpeed &&
-           a.maxAcceleration == b.maxAcceleration;
+           a.maxAcceleration == b.maxAcceleration &&
+           a.obstacleAvoidanceType == b.obstacleAvoidanceType;
 }
 
 Vec3 feet(const NavMeshAgent& a) {
@@ -77,6 +90,7 @@ struct NavigationSystem::Impl {
         // Baked heights sit up to a voxel above the ground; the gap is measured per polygon.
         dtPolyRef groundPoly = 0;
         float groundOffset = 0;
+        Vec3 coasted; // how far the agent went along its velocity since the crowd's step
     };
 
     explicit Impl(Engine& e) : engine(e) {
@@ -93,6 +107,14 @@ struct NavigationSystem::Impl {
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents; // enabled, on the mesh or not
     std::vector<Slot> slots;           // by crowd index
+    float sinceStep = 0;               // game time the crowd has not stepped yet
+    // The last destination put on the mesh: a horde chasing one target asks for it each frame.
+    struct Placed {
+        Vec3 target;
+        dtPolyRef ref = 0;
+        Vec3 onMesh;
+    };
+    std::optional<Placed> lastTarget;
 
     dtCrowdAgentParams paramsFor(const NavMeshAgent& a) const;
     void makeCrowd();
@@ -102,11 +124,17 @@ struct NavigationSystem::Impl {
     void requestTarget(NavMeshAgent& a, dtPolyRef ref, const float* target);
     void beforeUpdate(NavMeshAgent& a);
     void afterUpdate(NavMeshAgent& a, float dt);
+    void coast(NavMeshAgent& a, float dt);
+    bool nearestOnMesh(Vec3 target, dtPolyRef& ref, float* onMesh);
     void turn(NavMeshAgent& a, const dtCrowdAgent& ag, float dt);
     float remaining(const NavMeshAgent& a) const;
     float groundOffset(Vec3 onMesh);
     const dtCrowdAgent* crowdAgent(const NavMeshAgent& a) const {
         return a.slot_ >= 0 ? crowd->getAgent(a.slot_) : nullptr;
+    }
+    /// Where the agent stands on the mesh, coasting included.
+    Vec3 standing(const NavMeshAgent& a, const dtCrowdAgent& ag) const {
+        return toVec(ag.npos) + slots[a.slot_].coasted;
     }
     static void warnOffMesh(NavMeshAgent& a);
     static void warnUnreachable(NavMeshAgent& a);
@@ -119,11 +147,15 @@ dtCrowdAgentParams NavigationSystem::Impl::paramsFor(const NavMeshAgent& a) cons
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     // A stopped or arrived agent keeps its path and brakes to a halt.
     p.maxSpeed = a.stopped_ || a.arrived_ ? 0.0f : std::max(a.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12.0f;
+    // Neighbours and walls within about a second of running are steered around; rough
+    // steering looks less far ahead and leaves shortcuts to the path's periodic tidying.
+    p.collisionQueryRange = p.radius * (a.roughAvoidance ? 5.0f : 8.0f);
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = 0;
+    if (!a.roughAvoidance)
+        p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    p.obstacleAvoidanceType = a.roughAvoidance ? kRoughAvoidance : kAvoidance;
     p.separationWeight = 2.0f;
     return p;
 }
@@ -137,13 +169,17 @@ void NavigationSystem::Impl::makeCrowd() {
         return;
     crowd.reset(dtAllocCrowd());
     crowd->init(capacity, kCrowdMaxAgentRadius, mesh.get());
-    // Few samples: steering two hundred agents has to stay cheap.
-    dtObstacleAvoidanceParams low = *crowd->getObstacleAvoidanceParams(0);
+    // Few samples: steering two hundred agents has to stay cheap; fewer still for the rough set.
+    dtObstacleAvoidanceParams low = *crowd->getObstacleAvoidanceParams(kAvoidance);
     low.velBias = 0.5f;
     low.adaptiveDivs = 5;
     low.adaptiveRings = 2;
     low.adaptiveDepth = 1;
-    crowd->setObstacleAvoidanceParams(0, &low);
+    crowd->setObstacleAvoidanceParams(kAvoidance, &low);
+    dtObstacleAvoidanceParams rough = low;
+    rough.adaptiveDivs = 4;
+    rough.adaptiveRings = 1;
+    crowd->setObstacleAvoidanceParams(kRoughAvoidance, &rough);
     *crowd->getEditableFilter(0) = filter;
     for (NavMeshAgent* a : agents)
         place(*a);
@@ -187,15 +223,13 @@ void NavigationSystem::Impl::place(NavMeshAgent& a) {
         makeCrowd();
         return;
     }
-    slots[index] = {&a, params};
+    slots[index] = {&a, params, 0, 0, {}};
     a.slot_ = index;
     a.writtenValid_ = false;
     if (a.hasDestination_) {
-        float target[3], onMesh[3];
-        toArray(a.destination_, target);
+        float onMesh[3];
         dtPolyRef targetRef = 0;
-        query->findNearestPoly(target, kTargetExtents, &filter, &targetRef, onMesh);
-        if (targetRef)
+        if (nearestOnMesh(a.destination_, targetRef, onMesh))
             requestTarget(a, targetRef, onMesh);
     }
 }
@@ -212,9 +246,13 @@ void NavigationSystem::Impl::requestTarget(NavMeshAgent& a, dtPolyRef ref, const
     dtCrowdAgent* ag = crowd->getEditableAgent(a.slot_);
     const Vec3 wanted = toVec(target);
     switch (ag->targetState) {
-    case DT_CROWDAGENT_TARGET_VALID:
+    case DT_CROWDAGENT_TARGET_VALID: {
+        const float drift = distance(toVec(ag->corridor.getTarget()), wanted);
+        if (drift <
+            std::max(kRetargetTolerance, kRetargetSlackShare * distance(standing(a, *ag), wanted)))
+            return;
         // A chased target moves a little every frame: follow it along the mesh.
-        if (distance(toVec(ag->corridor.getTarget()), wanted) < kRetargetDistance) {
+        if (drift < kRetargetDistance) {
             ag->corridor.moveTargetPosition(target, query.get(), &filter);
             if (distance(toVec(ag->corridor.getTarget()), wanted) < kRetargetTolerance) {
                 dtVcopy(ag->targetPos, ag->corridor.getTarget());
@@ -223,6 +261,7 @@ void NavigationSystem::Impl::requestTarget(NavMeshAgent& a, dtPolyRef ref, const
             }
         }
         break;
+    }
     case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
     case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
         // The plan under way ends near enough; it takes the new point when it lands.
@@ -238,6 +277,19 @@ void NavigationSystem::Impl::requestTarget(NavMeshAgent& a, dtPolyRef ref, const
     crowd->requestMoveTarget(a.slot_, ref, target);
 }
 
+bool NavigationSystem::Impl::nearestOnMesh(Vec3 target, dtPolyRef& ref, float* onMesh) {
+    if (!lastTarget || !(lastTarget->target == target)) {
+        float pos[3], nearest[3];
+        toArray(target, pos);
+        dtPolyRef found = 0;
+        query->findNearestPoly(pos, kTargetExtents, &filter, &found, nearest);
+        lastTarget = Placed{target, found, toVec(nearest)};
+    }
+    ref = lastTarget->ref;
+    toArray(lastTarget->onMesh, onMesh);
+    return ref != 0;
+}
+
 void NavigationSystem::Impl::nudge(NavMeshAgent& a, Vec3 to) {
     dtCrowdAgent* ag = crowd->getEditableAgent(a.slot_);
     float pos[3];
@@ -245,6 +297,7 @@ void NavigationSystem::Impl::nudge(NavMeshAgent& a, Vec3 to) {
     if (ag->corridor.movePosition(pos, query.get(), &filter)) {
         dtVcopy(ag->npos, ag->corridor.getPos());
         ag->boundary.reset();
+        slots[a.slot_].coasted = {};
     }
 }
 
@@ -285,9 +338,9 @@ float NavigationSystem::Impl::remaining(const NavMeshAgent& a) const {
                             ? toVec(ag->corridor.getTarget())
                             : toVec(ag->targetPos);
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->ncorners == 0)
-        return distance(toVec(ag->npos), target);
+        return distance(standing(a, *ag), target);
     float sum = 0;
-    Vec3 from = toVec(ag->npos);
+    Vec3 from = standing(a, *ag);
     for (int i = 0; i < ag->ncorners; ++i) {
         const Vec3 corner = toVec(&ag->cornerVerts[i * 3]);
         sum += distance(from, corner);
@@ -343,8 +396,9 @@ void NavigationSystem::Impl::afterUpdate(NavMeshAgent& a, float dt) {
         else if (a.arrived_ && left > a.stoppingDistance + a.radius)
             a.arrived_ = false;
     }
+    Slot& slot = slots[a.slot_];
+    slot.coasted = {};
     if (a.updatePosition) {
-        Slot& slot = slots[a.slot_];
         if (const dtPolyRef poly = ag->corridor.getFirstPoly(); poly != slot.groundPoly) {
             slot.groundPoly = poly;
             slot.groundOffset = groundOffset(toVec(ag->npos));
@@ -353,6 +407,25 @@ void NavigationSystem::Impl::afterUpdate(NavMeshAgent& a, float dt) {
         t.setPosition(toVec(ag->npos) + Vec3::up() * (slot.groundOffset + a.baseOffset));
         a.written_ = t.position();
         a.writtenValid_ = true;
+    }
+    if (a.updateRotation)
+        turn(a, *ag, dt);
+}
+
+/// Between crowd steps: the agent keeps its velocity across the ground, unless something else
+/// moved it this frame (the next step takes that up).
+void NavigationSystem::Impl::coast(NavMeshAgent& a, float dt) {
+    const dtCrowdAgent* ag = crowdAgent(a);
+    if (!ag || !ag->active)
+        return;
+    const Vec3 step = Vec3{ag->vel[0], 0, ag->vel[2]} * dt;
+    slots[a.slot_].coasted += step;
+    if (a.updatePosition && a.writtenValid_) {
+        Transform& t = a.transform();
+        if (t.position() == a.written_) {
+            t.setPosition(a.written_ + step);
+            a.written_ = t.position();
+        }
     }
     if (a.updateRotation)
         turn(a, *ag, dt);
@@ -379,6 +452,7 @@ bool NavigationSystem::bake(GameObject& root) {
         return false;
     }
     impl_->crowd.reset(); // before the mesh it points into
+    impl_->lastTarget.reset();
     impl_->mesh = std::move(mesh);
     impl_->cellHeight = settings.cellHeight;
     impl_->query = std::move(query);
@@ -418,6 +492,7 @@ std::optional<Vec3> NavigationSystem::samplePosition(Vec3 position, float maxDis
 
 void NavigationSystem::clear() {
     impl_->crowd.reset();
+    impl_->lastTarget.reset();
     impl_->query.reset();
     impl_->mesh.reset();
     impl_->makeCrowd();
@@ -434,7 +509,15 @@ void NavigationSystem::postUpdate(float dt) {
     const std::vector<NavMeshAgent*> agents = impl_->agents;
     for (NavMeshAgent* a : agents)
         impl_->beforeUpdate(*a);
-    impl_->crowd->update(dt, nullptr);
+    impl_->sinceStep += dt;
+    if (impl_->sinceStep < kCrowdStep * kCrowdStepSlack) {
+        for (NavMeshAgent* a : impl_->agents)
+            impl_->coast(*a, dt);
+        return;
+    }
+    const float step = impl_->sinceStep;
+    impl_->sinceStep = 0;
+    impl_->crowd->update(step, nullptr);
     for (NavMeshAgent* a : impl_->agents)
         impl_->afterUpdate(*a, dt);
 }
@@ -497,11 +580,9 @@ bool NavigationSystem::agentSetDestination(NavMeshAgent& agent, Vec3 target) {
         Impl::warnOffMesh(agent);
         return false;
     }
-    float pos[3], nearest[3];
-    toArray(target, pos);
+    float nearest[3];
     dtPolyRef ref = 0;
-    impl_->query->findNearestPoly(pos, kTargetExtents, &impl_->filter, &ref, nearest);
-    if (!ref) {
+    if (!impl_->nearestOnMesh(target, ref, nearest)) {
         Impl::warnUnreachable(agent);
         return false;
     }
@@ -537,7 +618,7 @@ Vec3 NavigationSystem::agentVelocity(const NavMeshAgent& agent) const {
 
 Vec3 NavigationSystem::agentPosition(const NavMeshAgent& agent) const {
     const dtCrowdAgent* ag = impl_->crowdAgent(agent);
-    return ag ? toVec(ag->npos) : feet(agent);
+    return ag ? impl_->standing(agent, *ag) : feet(agent);
 }
 
 } // namespace engine

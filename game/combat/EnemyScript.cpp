@@ -21,6 +21,13 @@ namespace {
 constexpr float kFirstRefresh = 0.3f;
 constexpr float kRemovalDelay = 0.35f;
 constexpr float kTurnRate = 1000; // slerp factor per second: a turn completes within a frame
+// Past these distances from the player a zombie is drawn small enough that its limbs posed
+// every other (then every fourth) frame and steering from fewer trial velocities look the
+// same; a horde then costs little more per zombie than a handful.
+constexpr float kDetailDistance = 8;
+constexpr float kFarDistance = 20;
+constexpr int kFarPoseEvery = 2;
+constexpr int kFarthestPoseEvery = 4;
 } // namespace
 
 void EnemyScript::reflect(engine::TypeBuilder<EnemyScript>& t) {
@@ -78,6 +85,7 @@ void EnemyScript::Update() {
         return;
     }
     float d = engine::distance(transform().position(), objectToChase->transform().position());
+    detailFor(d);
     if (d > AreaToChase)
         patrol();
     else if (d <= AreaToCatch)
@@ -86,6 +94,13 @@ void EnemyScript::Update() {
         chase();
     if (currentState == EnemyStates::Patrolling)
         walkToWaypoint();
+}
+
+void EnemyScript::detailFor(float distanceToTarget) {
+    anim->poseEvery = distanceToTarget > kFarDistance      ? kFarthestPoseEvery
+                      : distanceToTarget > kDetailDistance ? kFarPoseEvery
+                                                           : 1;
+    agent->roughAvoidance = distanceToTarget > kDetailDistance;
 }
 
 bool EnemyScript::fixedSpeeds() const {

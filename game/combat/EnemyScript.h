@@ -63,6 +63,7 @@ private:
     void chase();
     void strike();
     void walkToWaypoint();
+    void detailFor(float distanceToTarget);
 
     engine::Ref<CharacterDamage> damage_;
     bool removing_ = false;

@@ -10,7 +10,7 @@ public:
     static void reflect(engine::TypeBuilder<NavMeshBaker>& t);
 
     /// Voxel size of the bake: coarser bakes faster, finer follows the geometry closer.
-    float cellSize = 0.3f;
+    float cellSize = 0.4f;
     float agentRadius = 0.4f;
     bool baked = false;
     int polygonCount = 0;

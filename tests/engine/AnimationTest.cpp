@@ -1,9 +1,12 @@
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -137,6 +140,29 @@ TEST_F(AnimationTest, UnknownClipsAreReportedAndPlayAutomaticallyUsesTheDefault)
     frames(2);
     EXPECT_TRUE(auto_->isPlaying("Neutral"));
     EXPECT_EQ(auto_->GetClipCount(), 1);
+}
+
+TEST(TrackSampling, RotationsFollowTheArcAndSparsePositionsTheirOwnKeys) {
+    // Keys 20 degrees apart (blended linearly) and 120 degrees apart (slerped); the position
+    // keys skip the middle one.
+    const AnimationTrack track{"arm",
+                               {{0, Quat::euler(0, 0, 0), {0, 0, 0}, true},
+                                {1, Quat::euler(20, 0, 0), {}, false},
+                                {2, Quat::euler(140, 0, 0), {0, 2, 0}, true}}};
+    struct Case {
+        float time, angle, height;
+    };
+    const Case cases[] = {{-1, 0, 0}, {0, 0, 0},          {0.25f, 5, 0.25f}, {0.7f, 14, 0.7f},
+                          {1, 20, 1}, {1.25f, 50, 1.25f}, {1.9f, 128, 1.9f}, {3, 140, 2}};
+    for (const Case& c : cases) {
+        const TrackSample s = sampleTrack(track, c.time);
+        const float angle = 2 * std::acos(std::min(1.0f, std::abs(s.rotation.w))) * kRad2Deg;
+        EXPECT_NEAR(angle, c.angle, 0.05f) << "at " << c.time;
+        EXPECT_TRUE(s.hasPosition) << "at " << c.time;
+        EXPECT_NEAR(s.position.y, c.height, 1e-4f) << "at " << c.time;
+    }
+    const AnimationTrack turnOnly{"arm", {{0, Quat{}, {}, false}, {1, Quat{}, {}, false}}};
+    EXPECT_FALSE(sampleTrack(turnOnly, 0.5f).hasPosition);
 }
 
 } // namespace

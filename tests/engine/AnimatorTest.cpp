@@ -114,6 +114,27 @@ TEST_F(AnimatorTest, AnyStateWithoutSelfTransitionDoesNotRestartItsState) {
     EXPECT_FALSE(animator_->triggerSet("isWalking"));
 }
 
+TEST_F(AnimatorTest, APoseBuiltEveryOtherFrameKeepsTheClipsTimeAndEvents) {
+    animator_->poseEvery = 2;
+    animator_->Play("Walk");
+    frames(2);
+    int changes = 0;
+    float angle = armAngle();
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        changes += armAngle() != angle;
+        angle = armAngle();
+    }
+    EXPECT_EQ(changes, 10) << "posed on every second frame";
+    EXPECT_NEAR(animator_->stateTime(), 22.0f / 60, 1e-3f) << "the clip ran every frame";
+
+    animator_->SetTrigger("isAttacking");
+    const std::uint64_t triggered = Time::frameCount() + 1;
+    frames(40);
+    ASSERT_EQ(counter_->frames.size(), 1u);
+    EXPECT_EQ(counter_->frames[0] - triggered + 1, 30u) << "the blow lands on time";
+}
+
 TEST_F(AnimatorTest, StandsStillAtTimeScaleZeroAndWhenDisabled) {
     animator_->Play("Walk");
     frames(10);

@@ -41,6 +41,35 @@ protected:
         return *o.AddComponent<NavMeshAgent>();
     }
     static Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+    /// Two rows of four walking head-on along one line: they never walk through one another
+    /// and get past.
+    void passHeadOn(bool rough) {
+        std::vector<NavMeshAgent*> walkers;
+        for (int i = 0; i < 4; ++i) {
+            NavMeshAgent& east = agent({-8.0f - static_cast<float>(i), 0, 8});
+            NavMeshAgent& west = agent({8.0f + static_cast<float>(i), 0, 8});
+            east.SetDestination({12, 0, 8});
+            west.SetDestination({-12, 0, 8});
+            walkers.push_back(&east);
+            walkers.push_back(&west);
+        }
+        for (NavMeshAgent* w : walkers)
+            w->roughAvoidance = rough;
+        float closest = 1e9f;
+        for (int f = 0; f < 60 * 10; ++f) {
+            frames(1);
+            for (std::size_t i = 0; i < walkers.size(); ++i)
+                for (std::size_t j = i + 1; j < walkers.size(); ++j)
+                    closest = std::min(closest, distance(flat(walkers[i]->transform().position()),
+                                                         flat(walkers[j]->transform().position())));
+        }
+        EXPECT_GT(closest, walkers[0]->radius) << "never walked through one another";
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GT(walkers[2 * i]->transform().position().x, 4.0f) << "got past the others";
+        for (NavMeshAgent* w : walkers)
+            world().Destroy(w->gameObject());
+        frames(1);
+    }
 
     GameObject* level_ = nullptr;
     GameObject* island_ = nullptr;
@@ -221,6 +250,29 @@ TEST_F(NavigationTest, AnObjectPushedALittleKeepsItsPathAndOneMovedFarIsWarped) 
     EXPECT_TRUE(a.Warp({-8, 0, -8}));
     EXPECT_LT(distance(a.transform().position(), {-8, 0, -8}), 0.01f);
     EXPECT_FALSE(a.Warp({0, 50, 0}));
+}
+
+TEST_F(NavigationTest, BetweenSteeringStepsAgentsMoveEveryFrameAndReportWhereTheyStand) {
+    NavMeshAgent& a = agent({-10, 0, 8});
+    a.SetDestination({10, 0, 8});
+    frames(30);
+    float x = a.transform().position().x;
+    float left = a.remainingDistance();
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        EXPECT_GT(a.transform().position().x, x + 0.02f) << "frame " << i << " moved";
+        EXPECT_LT(a.remainingDistance(), left) << "frame " << i;
+        EXPECT_LT(distance(flat(a.nextPosition()), flat(a.transform().position())), 1e-3f);
+        x = a.transform().position().x;
+        left = a.remainingDistance();
+    }
+}
+
+TEST_F(NavigationTest, AgentsSteeringRoughlyOrCarefullyPassOneAnotherApart) {
+    for (bool rough : {false, true}) {
+        SCOPED_TRACE(rough ? "rough" : "careful");
+        passHeadOn(rough);
+    }
 }
 
 TEST_F(NavigationTest, ABakeWithNothingToWalkOnKeepsTheOldMesh) {
