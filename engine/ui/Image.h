@@ -17,11 +17,13 @@ public:
             .field("fill", &Image::fillAmount)
             .field("fillAmount", &Image::fillAmount)
             .field("color", &Image::color)
-            .field("icon", &Image::icon);
+            .field("icon", &Image::icon)
+            .field("rotation", &Image::rotation);
     }
 
-    /// Vignette: the colour at the edges, fading to nothing towards the middle.
-    enum class Shape { Rect, Rounded, Circle, Icon, Vignette };
+    /// Vignette: the colour at the edges, fading to nothing towards the middle. EdgeArc: a
+    /// short band along the element's edge, centred on `rotation`, fading towards its ends.
+    enum class Shape { Rect, Rounded, Circle, Icon, Vignette, EdgeArc };
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -35,6 +37,8 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
     float fillAmount = 1;
+    /// Degrees clockwise from the top (EdgeArc).
+    float rotation = 0;
     bool raycastTarget = true;
 };
 

@@ -10,6 +10,7 @@
 #include "frontend/text/TextFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <epoxy/gl.h>
 #include <map>
@@ -33,6 +34,10 @@ constexpr float kCaretWidth = 3; // reference units
 constexpr int kVignetteBands = 8;
 constexpr float kVignetteDepth = 0.45f; // of the shorter side, from each edge
 constexpr float kVignetteGain = 2.5f;
+constexpr int kArcSegments = 14;
+constexpr float kArcHalfSpan = 0.42f;  // radians either side of the arc's middle
+constexpr float kArcInset = 0.04f;     // of the shorter side, from the edge to the band
+constexpr float kArcThickness = 0.05f; // of the shorter side
 constexpr float kCaretGap = 3;         // between the last character and the caret
 constexpr float kCaretHeightEm = 1.1f; // caret height as a share of the font size
 constexpr double kCaretBlinkSeconds = 0.5;
@@ -316,6 +321,9 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
     case engine::Image::Shape::Vignette:
         drawVignette(rect, color);
         return;
+    case engine::Image::Shape::EdgeArc:
+        drawEdgeArc(rect, color, image.rotation);
+        return;
     }
     if (image.type == engine::Image::Type::Filled) {
         ImageFill fill{fillMethod(image.fillMethod),
@@ -338,6 +346,29 @@ void CanvasPainter::drawVignette(const UiRect& rect, Color color) {
         UiRect frame{rect.x + inset, rect.y + inset, rect.width - 2 * inset,
                      rect.height - 2 * inset};
         renderer_.drawBox(frame, {{0, 0, 0, 0}, inset * 0.5f, color.withAlpha(edge * k * k), band});
+    }
+}
+
+void CanvasPainter::drawEdgeArc(const UiRect& rect, Color color, float degrees) {
+    // A band on the ellipse inside the edges, cut into short quads whose colour thins towards
+    // the ends, so it reads as a soft crescent pointing out of the screen.
+    engine::Vec2 c{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    float shorter = std::min(rect.width, rect.height);
+    float inset = shorter * kArcInset, band = shorter * kArcThickness;
+    engine::Vec2 outer{rect.width * 0.5f - inset, rect.height * 0.5f - inset};
+    engine::Vec2 inner{outer.x - band, outer.y - band};
+    auto at = [&](engine::Vec2 radii, float a) {
+        return engine::Vec2{c.x + radii.x * std::sin(a), c.y - radii.y * std::cos(a)};
+    };
+    float middle = degrees * engine::kDeg2Rad;
+    float step = 2 * kArcHalfSpan / kArcSegments;
+    for (int i = 0; i < kArcSegments; ++i) {
+        float a0 = middle - kArcHalfSpan + step * float(i), a1 = a0 + step;
+        float t = (float(i) + 0.5f) / kArcSegments * 2 - 1; // -1 .. 1 along the arc
+        std::array<engine::Vec2, 4> quad{at(outer, a0), at(outer, a1), at(inner, a1),
+                                         at(inner, a0)};
+        engine::Vec2 mid = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+        renderer_.drawPolygon(mid, quad, color.withAlpha(color.a * (1 - t * t)));
     }
 }
 

@@ -61,6 +61,7 @@ private:
     void clear(const UiRect& rect, engine::Color color);
     void drawImage(const engine::Image& image, const UiRect& rect, float scale, ButtonLook look);
     void drawVignette(const UiRect& rect, engine::Color color);
+    void drawEdgeArc(const UiRect& rect, engine::Color color, float degrees);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
     float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
     /// `text` cut where it fits `width`, with an ellipsis after the cut.

@@ -199,6 +199,16 @@ void UiRenderer::drawImage(const UiRect& rect, Color color, const ImageFill& fil
     batch_.shape(full, visible, color, radius * scaler_.scale(), {0, 0, 0, 0}, 0, sweep);
 }
 
+void UiRenderer::drawPolygon(engine::Vec2 centre, std::span<const engine::Vec2> outline,
+                             Color color) {
+    float s = scaler_.scale();
+    std::vector<engine::Vec2> pixels;
+    pixels.reserve(outline.size());
+    for (engine::Vec2 p : outline)
+        pixels.push_back(p * s);
+    batch_.polygon(centre * s, pixels, color);
+}
+
 void UiRenderer::drawIcon(Icon icon, const UiRect& rect, Color color) {
     UiRect r = toPixels(rect);
     IconPainter::paint(batch_, icon, r.centre(), std::min(r.width, r.height), color);

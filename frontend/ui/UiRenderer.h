@@ -46,6 +46,9 @@ public:
     void drawBox(const UiRect& rect, const BoxStyle& style);
     void drawImage(const UiRect& rect, engine::Color color, const ImageFill& fill,
                    float radius = 0);
+    /// A filled outline in reference units that every ray from `centre` crosses once.
+    void drawPolygon(engine::Vec2 centre, std::span<const engine::Vec2> outline,
+                     engine::Color color);
     /// The icon fills the largest square centred in `rect`.
     void drawIcon(Icon icon, const UiRect& rect, engine::Color color);
     void drawText(std::string_view utf8, const UiRect& rect, const TextStyle& style);

@@ -163,7 +163,9 @@ void EnemyScript::applayDamg() {
     // A blow still in its swing when the zombie falls does not land.
     if (!EnemyAlive || (damage_ && damage_->hitPoints <= 0))
         return;
-    required<FPSPlayer>(*objectToChase).ApplyDamage(kBlowDamage, nullptr, false);
+    // The blow passes no attacker, so a raised guard never blocks it; its origin aims the hint.
+    required<FPSPlayer>(*objectToChase)
+        .ApplyDamage(kBlowDamage, nullptr, false, transform().position());
 }
 
 engine::Routine EnemyScript::DestroyMe() {

@@ -62,6 +62,7 @@ void FPSPlayer::reflect(engine::TypeBuilder<FPSPlayer>& t) {
         .field("visiblBody", &FPSPlayer::visiblBody)
         .field("restarting", &FPSPlayer::restarting)
         .field("hitMarkerTime", &FPSPlayer::hitMarkerTime)
+        .field("hitDirectionObj", &FPSPlayer::hitDirectionObj)
         .field("screenFade", &FPSPlayer::screenFade)
         .field("usePlayerHunger", &FPSPlayer::usePlayerHunger)
         .field("hungerPoints", &FPSPlayer::hungerPoints)
@@ -101,6 +102,8 @@ void FPSPlayer::Start() {
     applyIgnoredLayerPairs();
     if (painFadeObj)
         painFadeObj->color = PainColor.withAlpha(0);
+    if (hitDirectionObj)
+        hitDirectionObj->color.a = 0;
     if (screenFade)
         screenFade->color.a = 1;
     hungerRise_ = hungerHurt_ = thirstRise_ = thirstHurt_ = Time::time();
@@ -125,6 +128,14 @@ void FPSPlayer::ApplyDamage(float damage) {
 }
 
 void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack) {
+    std::optional<engine::Vec3> from;
+    if (attacker)
+        from = attacker->transform().position();
+    ApplyDamage(damage, attacker, isMeleeAttack, from);
+}
+
+void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack,
+                            std::optional<engine::Vec3> struckFrom) {
     if (hitPoints <= 0) {
         Die();
         return;
@@ -147,6 +158,8 @@ void FPSPlayer::ApplyDamage(float damage, engine::GameObject* attacker, bool isM
     updateHealthText();
     painFeedback(damage, blocked);
     cameraJolt(damage, blocked);
+    if (struckFrom)
+        showHitDirection(*struckFrom);
     if (hitPoints < 1) {
         gameObject().SendMessage("Die");
         if (!gameOverStarted_) {
@@ -228,6 +241,33 @@ void FPSPlayer::cameraJolt(float damage, bool blocked) {
     CameraControlComponent->kick(engine::Quat::euler(side(), side(), 0), factor);
 }
 
+float FPSPlayer::bearingOf(engine::Vec3 from, const engine::Transform& view) {
+    engine::Vec3 to = from - view.position();
+    engine::Vec3 ahead = view.forward();
+    float forward = ahead.x * to.x + ahead.z * to.z;
+    float right = ahead.z * to.x - ahead.x * to.z; // the forward turned a quarter clockwise
+    if (std::fabs(forward) < 1e-6f && std::fabs(right) < 1e-6f)
+        return 0; // struck from where the player stands: no side to show
+    return std::atan2(right, forward) * engine::kRad2Deg;
+}
+
+void FPSPlayer::showHitDirection(engine::Vec3 from) {
+    if (!hitDirectionObj)
+        return;
+    struckFrom_ = from;
+    hitDirectionObj->color.a = 1;
+    hitDirectionObj->rotation = bearingOf(from, transform());
+    hitDirectionObj->gameObject().SetActive(true);
+}
+
+void FPSPlayer::hitDirectionStep() {
+    if (!hitDirectionObj || hitDirectionObj->color.a <= 0)
+        return;
+    hitDirectionObj->rotation = bearingOf(struckFrom_, transform()); // follows the turning view
+    hitDirectionObj->color.a =
+        std::max(0.0f, hitDirectionObj->color.a - Time::deltaTime() / hitDirectionFade);
+}
+
 void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
     if (hitPoints < 1)
         return;
@@ -296,6 +336,7 @@ void FPSPlayer::Update() {
                   thirstRise_, thirstHurt_});
     bulletTimeStep();
     showHitMarker();
+    hitDirectionStep();
     if (painFadeObj && painFadeObj->color.a > 0)
         painFadeObj->color.a = std::max(0.0f, painFadeObj->color.a - Time::deltaTime() / kPainFade);
 }

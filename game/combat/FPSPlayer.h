@@ -8,6 +8,7 @@
 #include "game/kit/KitPlayer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,10 @@ public:
     engine::Ref<engine::Image> painFadeObj; // full-screen flash image
     engine::Color PainColor = engine::Color::rgb(0xb01010);
     float painScreenKickAmt = 0.016f;
+    /// A red arc at the screen's edge toward where the last blow came from, turning with the
+    /// view and fading over `hitDirectionFade` seconds.
+    engine::Ref<engine::Image> hitDirectionObj;
+    float hitDirectionFade = 1;
     engine::ClipPtr painLittle, painBig, painDrown, die, dieDrown;
     engine::Ref<engine::AudioSource> otherfx;
     engine::Ref<engine::AudioSource> hitmarkfx;
@@ -91,6 +96,12 @@ public:
 
     void ApplyDamage(float damage) override;
     void ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack) override;
+    /// As above; `struckFrom` (the attacker's position when there is one) aims the hit hint.
+    void ApplyDamage(float damage, engine::GameObject* attacker, bool isMeleeAttack,
+                     std::optional<engine::Vec3> struckFrom);
+    /// Degrees clockwise from straight ahead at which `from` lies seen along `view`'s
+    /// forward on the ground plane: 90 on the right, -90 on the left, 180 behind.
+    static float bearingOf(engine::Vec3 from, const engine::Transform& view);
     void HealPlayer(float healAmt, bool isHungryThirsty = false);
     void Die();
     engine::Routine GameOver();
@@ -116,6 +127,8 @@ private:
     /// Shows the red flash, stronger for more damage; the frame fades it.
     void flashPain(float damage);
     void cameraJolt(float damage, bool blocked);
+    void showHitDirection(engine::Vec3 from);
+    void hitDirectionStep();
     void regenerate();
     void bulletTimeStep();
     void showHitMarker();
@@ -139,4 +152,5 @@ private:
     bool returningFromBulletTime_ = false;
     float lastWrittenScale_ = 1;
     bool gameOverStarted_ = false;
+    engine::Vec3 struckFrom_;
 };

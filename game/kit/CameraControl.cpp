@@ -20,6 +20,9 @@ constexpr int kCharacterLayer = 13;
 constexpr int kSightMask = (1 << kCharacterLayer) | (1 << 1) | (1 << 0);
 constexpr float kPercent = 100;
 constexpr float kBaseRate = 2.5f; // degrees per unit of look input at 100 %
+// Shake wobble rates (Hz), unrelated so the axes never move in step; roll is the strongest.
+constexpr float kShakePitchHz = 31, kShakeYawHz = 23, kShakeRollHz = 17;
+constexpr float kShakePitchShare = 0.5f, kShakeYawShare = 0.4f;
 } // namespace
 
 void CameraControl::reflect(engine::TypeBuilder<CameraControl>& t) {
@@ -39,6 +42,7 @@ void CameraControl::reflect(engine::TypeBuilder<CameraControl>& t) {
         .field("overZombie", &CameraControl::overZombie)
         .field("recoilPitch", &CameraControl::recoilPitch_)
         .field("recoilYaw", &CameraControl::recoilYaw_)
+        .field("shake", &CameraControl::shakeNow_)
         .field("thirdPersonActive", &CameraControl::thirdPersonActive);
 }
 
@@ -81,12 +85,32 @@ void CameraControl::recoil(float degrees, float yawDegrees) {
     recoilYaw_ = std::clamp(recoilYaw_ + yawDegrees, -maxRecoilClimb, maxRecoilClimb);
 }
 
+void CameraControl::shake(float degrees) {
+    float left = shakeDegrees_ * std::max(0.0f, 1 - shakeAge_ / shakeTime);
+    if (degrees < left)
+        return;
+    shakeDegrees_ = degrees;
+    shakeAge_ = 0;
+}
+
+Quat CameraControl::shakeAt(float age) const {
+    if (shakeDegrees_ <= 0 || age >= shakeTime || age < 0)
+        return Quat{};
+    float fade = 1 - age / shakeTime;
+    float a = shakeDegrees_ * fade * fade;
+    auto wave = [age](float hz) { return std::sin(2 * engine::kPi * hz * age); };
+    return Quat::euler(a * kShakePitchShare * wave(kShakePitchHz),
+                       a * kShakeYawShare * wave(kShakeYawHz),
+                       a * std::cos(engine::kPi * kShakeRollHz * age));
+}
+
 void CameraControl::lookAlong(engine::Vec3 direction) {
     engine::Vec3 d = direction.normalized();
     yaw = std::atan2(d.x, d.z) * engine::kRad2Deg;
     float flat = std::sqrt(d.x * d.x + d.z * d.z);
     pitch = std::clamp(-std::atan2(d.y, flat) * engine::kRad2Deg, minPitch, maxPitch);
     recoilPitch_ = recoilYaw_ = 0;
+    shakeDegrees_ = 0;
     applyView();
 }
 
@@ -95,7 +119,9 @@ void CameraControl::applyView() {
     float viewPitch = std::clamp(pitch + recoilPitch_, minPitch, maxPitch);
     if (playerObj)
         playerObj->transform().localRotation = Quat::euler(0, viewYaw, 0);
-    transform().localRotation = Quat::euler(viewPitch, playerObj ? 0 : viewYaw, 0) * kick_;
+    Quat jitter = shakeAt(shakeAge_);
+    shakeNow_ = 2 * std::acos(std::min(1.0f, std::fabs(jitter.w))) * engine::kRad2Deg;
+    transform().localRotation = Quat::euler(viewPitch, playerObj ? 0 : viewYaw, 0) * kick_ * jitter;
 }
 
 bool CameraControl::sightsOnZombie() const {
@@ -127,6 +153,9 @@ void CameraControl::LateUpdate() {
         look(*InputComponent);
     kick_ = Quat::slerp(kick_, Quat{}, std::min(1.0f, kickRecovery * Time::deltaTime()));
     settleRecoil(Time::deltaTime());
+    shakeAge_ += Time::deltaTime();
+    if (shakeAge_ >= shakeTime)
+        shakeDegrees_ = 0;
     applyView();
     if (CameraComponent) {
         float target = zoomed ? zoomFov : normalFov;

@@ -38,6 +38,9 @@ public:
     /// back on the held aim within about half a second of the last shot at any frame rate.
     float recoilReturn = 9;
     float maxRecoilClimb = 12; // degrees
+    /// A shot's shake: a jitter of the view that dies away over `shakeTime` seconds whatever
+    /// the frame rate, and never moves the held aim.
+    float shakeTime = 0.15f;
     /// Aim assist: the look turns at this share of its rate while the sights are on a zombie.
     bool aimAssistTouch = true;
     bool aimAssistPad = false;
@@ -50,6 +53,10 @@ public:
     /// A shot's kick: the view climbs by `degrees` of pitch and drifts by `yawDegrees`, then
     /// returns to the held aim.
     void recoil(float degrees, float yawDegrees);
+    /// Starts a shake of at most `degrees`; a stronger shake already running is kept.
+    void shake(float degrees);
+    /// The shake's turn of the view `age` seconds after it started; none from `shakeTime` on.
+    engine::Quat shakeAt(float age) const;
     /// Looks along a world direction at once (script aiming, spawn facing); no recoil remains.
     void lookAlong(engine::Vec3 direction);
     /// Takes the player's look settings.
@@ -71,4 +78,7 @@ private:
     /// The recoil over the held aim, in degrees; negative pitch looks up. Shown to scripts as
     /// recoilPitch and recoilYaw.
     float recoilPitch_ = 0, recoilYaw_ = 0;
+    float shakeDegrees_ = 0, shakeAge_ = 0;
+    /// The shake's turn this frame, in degrees of its largest axis; shown to scripts as shake.
+    float shakeNow_ = 0;
 };

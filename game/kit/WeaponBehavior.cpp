@@ -36,6 +36,8 @@ constexpr float kMuzzleFlashTime = 0.05f;
 constexpr float kFlashTurn = 137.5f; // degrees between shots
 constexpr float kFlashSmallest = 0.8f, kFlashSpread = 0.45f, kFlashStride = 0.618034f;
 constexpr float kRecoilDrift = 0.25f; // share of the climb that wanders sideways
+constexpr float kShakeShare = 0.4f;   // the shot's shake, as a share of its climb
+constexpr float kMaxShake = 1;        // degrees: a heavy rifle still only shivers the view
 constexpr float kSettleRate = 8;      // per second: how fast the weapon returns to rest
 constexpr float kReloadDip = 0.15f;   // how far a reloading weapon lowers
 constexpr float kKickBack = 0.04f;    // how far a shot pushes the weapon back
@@ -185,6 +187,7 @@ bool WeaponBehavior::Fire() {
     if (CameraControlComponent) {
         float drift = dice.range(-1, 1) * recoil * kRecoilDrift;
         CameraControlComponent->recoil(recoil, drift);
+        CameraControlComponent->shake(std::min(recoil * kShakeShare, kMaxShake));
     }
     if (bulletsLeft == 0 && ammo > 0)
         reloadRoutine_ = StartCoroutine(Reload());

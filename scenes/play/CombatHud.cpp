@@ -18,6 +18,7 @@ const engine::Color kHealth = engine::Color::rgb(0xc8322a);
 const engine::Color kHealthBack = engine::Color::rgb(0x3a1614);
 const engine::Color kCrosshair{1, 1, 1, 0.85f};
 const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
+const engine::Color kHitDirection = engine::Color::rgb(0xe01818, 0);
 const engine::Color kScopeDark{0, 0, 0, 1};
 const engine::Color kClear{0, 0, 0, 0};
 // The canvas is 1280 x 720: the lens square takes the full height in the middle.
@@ -135,6 +136,9 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     engine::GameObject& flash = ui::fill(root, "PainFlash");
     hud.painFlash = &ui::shape(flash, kPain, engine::Image::Shape::Vignette);
     hud.painFlash->raycastTarget = false;
+    engine::GameObject& hint = ui::fill(root, "HitDirection");
+    hud.hitDirection = &ui::shape(hint, kHitDirection, engine::Image::Shape::EdgeArc);
+    hud.hitDirection->raycastTarget = false;
     crosshair(root, hud);
     scopeView(root, hud);
     healthPanel(root, hud);

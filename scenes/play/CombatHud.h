@@ -11,14 +11,15 @@ namespace scenes::levels {
 
 /// The in-level readings the player's components write.
 struct CombatHud {
-    engine::Image* healthBar = nullptr;  // filled left to right
-    engine::Text* healthText = nullptr;  // hit points as a number
-    engine::Text* ammoText = nullptr;    // "magazine / reserve"
-    engine::Image* hitMarker = nullptr;  // shown briefly when a shot lands
-    engine::Image* painFlash = nullptr;  // red at the screen's edges, faded by the player
-    engine::Text* killCount = nullptr;   // kills so far ...
-    engine::Text* killTotal = nullptr;   // ... followed by "/ " and the level's total
-    engine::GameObject* scope = nullptr; // the scope view, hidden until the player scopes in
+    engine::Image* healthBar = nullptr;    // filled left to right
+    engine::Text* healthText = nullptr;    // hit points as a number
+    engine::Text* ammoText = nullptr;      // "magazine / reserve"
+    engine::Image* hitMarker = nullptr;    // shown briefly when a shot lands
+    engine::Image* painFlash = nullptr;    // red at the screen's edges, faded by the player
+    engine::Image* hitDirection = nullptr; // red arc toward the last blow, faded by the player
+    engine::Text* killCount = nullptr;     // kills so far ...
+    engine::Text* killTotal = nullptr;     // ... followed by "/ " and the level's total
+    engine::GameObject* scope = nullptr;   // the scope view, hidden until the player scopes in
 };
 
 /// Fills `root` (a full-canvas element) with the health bar and number, the ammunition, the

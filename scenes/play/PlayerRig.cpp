@@ -294,6 +294,7 @@ void connectHud(const PlayerRig& rig, const CombatHud& hud) {
     rig.fps->HealthText = hud.healthText;
     rig.fps->hitMarker = hud.hitMarker;
     rig.fps->painFadeObj = hud.painFlash;
+    rig.fps->hitDirectionObj = hud.hitDirection;
     rig.loadout->ammoText = hud.ammoText;
     rig.scope->overlay = hud.scope;
 }

@@ -5,6 +5,7 @@
 #include "game/kit/PlayerWeapons.h"
 #include "game/kit/WeaponBehavior.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -19,6 +20,45 @@ TEST_F(CombatTest, PlayerIsPlacedAtTheSelectedSpawnWithItsLevelShown) {
     EXPECT_FLOAT_EQ(p.transform().position().x, 4);
     EXPECT_TRUE(p.levels[0]->activeSelf());
     EXPECT_EQ(handler->total->text, "/ 3");
+}
+
+TEST_F(CombatTest, TheHitHintPointsTowardTheBlowAsSeenFromTheView) {
+    struct Case {
+        float viewYaw; // degrees, 0 along +z
+        Vec3 from;     // the player stands at the origin
+        float bearing; // degrees clockwise from ahead
+    } cases[] = {
+        {0, {0, 1, 5}, 0},    {0, {3, 0, 0}, 90},   {0, {-3, 0, 0}, -90},  {0, {0, 0, -4}, 180},
+        {90, {0, 0, 5}, -90}, {90, {0, 0, -5}, 90}, {180, {0, 0, 5}, 180}, {0, {2, 0, 2}, 45},
+    };
+    GameObject& view = world().create("view");
+    for (const Case& c : cases) {
+        view.transform().localRotation = Quat::euler(0, c.viewYaw, 0);
+        float got = FPSPlayer::bearingOf(c.from, view.transform());
+        // Behind may come out as 180 or -180.
+        float off = std::remainder(got - c.bearing, 360.0f);
+        EXPECT_NEAR(off, 0, 0.01f)
+            << "yaw " << c.viewYaw << " from " << c.from.x << "," << c.from.z << " gave " << got;
+    }
+}
+
+TEST_F(CombatTest, ABlowWithAnOriginShowsTheHintWhichFadesAndLeavesTheDamageAlone) {
+    FPSPlayer& p = makePlayer({0, 0, 0});
+    Image* hint = world().create("hint").AddComponent<Image>();
+    p.hitDirectionObj = hint;
+    frames(1);
+    p.ApplyDamage(10, nullptr, false);
+    EXPECT_EQ(hint->color.a, 0); // nothing says where it came from
+    p.ApplyDamage(10, nullptr, false, Vec3{4, 0, 0});
+    EXPECT_FLOAT_EQ(p.hitPoints, 80); // the origin changes nothing of the damage
+    EXPECT_FLOAT_EQ(hint->color.a, 1);
+    EXPECT_NEAR(hint->rotation, 90, 0.01f);
+    p.transform().localRotation = Quat::euler(0, 90, 0); // the player turns toward it
+    advance(0.5);
+    EXPECT_NEAR(hint->rotation, 0, 0.01f);
+    EXPECT_NEAR(hint->color.a, 0.5f, 0.05f);
+    advance(0.55);
+    EXPECT_EQ(hint->color.a, 0);
 }
 
 TEST_F(CombatTest, TenBlowsKillThePlayerAndTheFailedPanelFollows) {

@@ -178,6 +178,7 @@ TEST_F(ZombieTest, HitPointsBelowZeroWithoutZeroAreLeftToTheDamageRules) {
 TEST_F(ZombieTest, TheAttackClipLandsABlowOfTenEachTime) {
     waypoint({0, 0, 35});
     FPSPlayer& player = makePlayer({1, 0, 0});
+    player.hitDirectionObj = world().create("hint").AddComponent<Image>();
     EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
     frames(1);
     EXPECT_EQ(z.currentState, EnemyStates::Catch);
@@ -185,6 +186,9 @@ TEST_F(ZombieTest, TheAttackClipLandsABlowOfTenEachTime) {
     advance(1);
     EXPECT_EQ(z.anim->currentState(), "attack");
     EXPECT_FLOAT_EQ(player.hitPoints, 90);
+    // The player faces +z and the zombie stands on its left: the hint points left.
+    EXPECT_GT(player.hitDirectionObj->color.a, 0);
+    EXPECT_NEAR(player.hitDirectionObj->rotation, -90, 1);
     advance(1.2);
     EXPECT_FLOAT_EQ(player.hitPoints, 80);
 }

@@ -6,6 +6,8 @@
 #include "game/kit/CameraControl.h"
 #include "game/kit/InputControl.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace combat_test {
@@ -86,6 +88,31 @@ TEST_F(LookTest, AimAssistSlowsTheTouchLookOverAZombieAndLeavesTheMouseAlone) {
     view->apply(ShooterSettings{});
     EXPECT_NEAR(turn("Touch Look X", 1).x, view->touchSensitivity, 1e-4f);
     EXPECT_FALSE(view->overZombie);
+}
+
+TEST_F(LookTest, AShotsShakeDiesOutWithinItsTimeAtAnyFrameRateAndLeavesTheAimAlone) {
+    body->SetActive(false);
+    for (double fps : {30.0, 60.0, 144.0}) {
+        view->pitch = 4;
+        frames(1);
+        const Quat held = view->transform().localRotation;
+        view->shake(1);
+        float largest = 0;
+        for (double t = 0; t < view->shakeTime - 1e-6; t += 1 / fps) {
+            engine().step(1 / fps);
+            Quat r = view->transform().localRotation;
+            largest = std::max(
+                largest, 1 - std::fabs(r.x * held.x + r.y * held.y + r.z * held.z + r.w * held.w));
+        }
+        EXPECT_GT(largest, 1e-6f) << fps << " fps: the view never shook";
+        engine().step(1 / fps);
+        Quat r = view->transform().localRotation;
+        EXPECT_NEAR(r.x, held.x, 1e-6f) << fps << " fps";
+        EXPECT_NEAR(r.y, held.y, 1e-6f) << fps << " fps";
+        EXPECT_NEAR(r.z, held.z, 1e-6f) << fps << " fps";
+        EXPECT_NEAR(r.w, held.w, 1e-6f) << fps << " fps";
+        EXPECT_FLOAT_EQ(view->pitch, 4);
+    }
 }
 
 TEST_F(LookTest, StoredSettingsAreClampedAndReadBack) {

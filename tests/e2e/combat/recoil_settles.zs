@@ -1,6 +1,7 @@
-# Held rifle fire kicks the view up a little, never far, and once the trigger is let go the view
-# is back on the aim the player held within half a second. Run at 60 frames a second here and
-# at 30 and 144 by the build's other runs of this script: the numbers are the same.
+# Held rifle fire kicks the view up a little and shakes it, never far, and once the trigger is
+# let go the view is back on the aim the player held, unshaken, within half a second. Run at 60
+# frames a second here and at 30 and 144 by the build's other runs of this script: the numbers
+# are the same.
 frames 1
 set GameManager.MData.PlayButtonInterstitial false
 set GameManager.MData.LevelButtonInterstitial false
@@ -28,6 +29,7 @@ expect CameraControl.recoilPitch < -0.5
 expect CameraControl.recoilPitch > -4
 expect CameraControl.pitch == 4
 wait 0.5
+expect CameraControl.shake == 0
 expect CameraControl.recoilPitch > -0.2
 expect CameraControl.recoilYaw < 0.2
 expect CameraControl.recoilYaw > -0.2
