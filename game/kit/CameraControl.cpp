@@ -21,7 +21,7 @@ constexpr int kSightMask = (1 << kCharacterLayer) | (1 << 1) | (1 << 0);
 constexpr float kPercent = 100;
 constexpr float kBaseRate = 2.5f; // degrees per unit of look input at 100 %
 // Shake wobble rates (Hz), unrelated so the axes never move in step; roll is the strongest.
-constexpr float kShakePitchHz = 31, kShakeYawHz = 23, kShakeRollHz = 17;
+constexpr float kShakePitchHz = 31, kShakeYawHz = 23, kShakeRollHz = 9;
 constexpr float kShakePitchShare = 0.5f, kShakeYawShare = 0.4f;
 } // namespace
 
@@ -101,7 +101,7 @@ Quat CameraControl::shakeAt(float age) const {
     auto wave = [age](float hz) { return std::sin(2 * engine::kPi * hz * age); };
     return Quat::euler(a * kShakePitchShare * wave(kShakePitchHz),
                        a * kShakeYawShare * wave(kShakeYawHz),
-                       a * std::cos(engine::kPi * kShakeRollHz * age));
+                       a * std::cos(2 * engine::kPi * kShakeRollHz * age));
 }
 
 void CameraControl::lookAlong(engine::Vec3 direction) {
