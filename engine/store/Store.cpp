@@ -138,14 +138,19 @@ std::optional<std::filesystem::path> freeDamagedName(const std::filesystem::path
 
 // A read-only connection by URI, so that no side file is needed where none can be made.
 std::string readOnlyUri(const std::filesystem::path& file, bool immutable) {
+    constexpr const char* kHex = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_')
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
             uri += char(c);
-        else
-            uri += "%" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
     }
-    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    return uri;
 }
 
 // Why nothing can be written in `dir`, as far as the folder and the disk tell.
