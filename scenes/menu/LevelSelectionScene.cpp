@@ -1,4 +1,5 @@
-// The level selection: ten level cards in two rows, locked until the level before is won.
+// The level selection: ten level cards in two rows, locked until the level before is won, and
+// the endless horde's button, locked until the last level is won.
 
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
@@ -19,6 +20,7 @@ using engine::GameObject;
 constexpr int kColumns = 5;
 constexpr float kCardSize = 170;
 constexpr float kGap = 34;
+constexpr engine::Vec2 kHordeSize{180, 70};
 
 GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLevelHint& locked,
                       int level) {
@@ -46,6 +48,23 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     return card;
 }
 
+/// The endless horde's button, top right across from the back button, locked like a level.
+GameObject& hordeButton(GameObject& canvas, LevelSelectionHandler& handler,
+                        LockedLevelHint& locked) {
+    engine::Button& button =
+        ui::button(canvas, "Horde", "HORDE", {520, -290}, kHordeSize, style::kAccentDeep);
+    GameObject& horde = button.gameObject();
+    // Child 0 is the caption; child 1 must be the lock marker.
+    GameObject& lock = ui::element(horde, "Lock", {0, 0}, kHordeSize);
+    ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
+              style::kRadius);
+    lock.AddComponent<engine::Button>()->addListener(locked, "ExplainHorde");
+    ui::icon(lock, "Icon", "lock", {0, 0}, 30, style::kTextDim);
+    button.interactable = false;
+    button.addListener(handler, "HordeButtonPressed");
+    return horde;
+}
+
 } // namespace
 
 namespace scenes {
@@ -69,6 +88,7 @@ void buildLevelSelectionScene(engine::World& world) {
     GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
         handler->LevelObjs.emplace_back(&levelCard(grid, *handler, *locked, level));
+    handler->HordeButton = hordeButton(canvas, *handler, *locked);
 
     ui::button(canvas, "Back", "BACK", {-520, -290}, {180, 70}, style::kCardRaised)
         .addListener(*handler, "BackButtonClick");
