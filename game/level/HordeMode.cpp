@@ -25,6 +25,7 @@ void HordeMode::reflect(engine::TypeBuilder<HordeMode>& t) {
         .field("arenaHalfSize", &HordeMode::arenaHalfSize)
         .field("player", &HordeMode::player)
         .field("TimerObject", &HordeMode::TimerObject)
+        .field("killTotal", &HordeMode::killTotal)
         .field("waveBanner", &HordeMode::waveBanner)
         .field("waveText", &HordeMode::waveText)
         .field("resultPanel", &HordeMode::resultPanel)
@@ -49,6 +50,8 @@ void HordeMode::Start() {
     // Its card shows the wave instead.
     timer.text->gameObject().SetActive(false);
     waveBanner->SetActive(true);
+    if (killTotal)
+        killTotal->gameObject().SetActive(false);
     engine::Transform& horde = firstWave->transform();
     for (int i = 0; i < horde.childCount(); ++i)
         joinHorde(horde.GetChild(i));

@@ -37,6 +37,8 @@ public:
     float arenaHalfSize = 0;
     engine::Ref<engine::GameObject> player;
     engine::Ref<engine::GameObject> TimerObject;
+    /// The level's kill total beside the kill count: the horde has none.
+    engine::Ref<engine::Text> killTotal;
     engine::Ref<engine::GameObject> waveBanner;
     engine::Ref<engine::Text> waveText;
     engine::Ref<engine::GameObject> resultPanel;

@@ -20,7 +20,7 @@ using engine::GameObject;
 constexpr int kColumns = 5;
 constexpr float kCardSize = 170;
 constexpr float kGap = 34;
-constexpr engine::Vec2 kHordeSize{180, 70};
+constexpr engine::Vec2 kHordeSize{280, 64};
 
 GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLevelHint& locked,
                       int level) {
@@ -48,18 +48,19 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     return card;
 }
 
-/// The endless horde's button, top right across from the back button, locked like a level.
+/// The endless horde's button, under the levels, locked like a level.
 GameObject& hordeButton(GameObject& canvas, LevelSelectionHandler& handler,
                         LockedLevelHint& locked) {
     engine::Button& button =
-        ui::button(canvas, "Horde", "HORDE", {520, -290}, kHordeSize, style::kAccentDeep);
+        ui::button(canvas, "Horde", "HORDE", {0, 310}, kHordeSize, style::kAccentDeep);
     GameObject& horde = button.gameObject();
     // Child 0 is the caption; child 1 must be the lock marker.
     GameObject& lock = ui::element(horde, "Lock", {0, 0}, kHordeSize);
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
               style::kRadius);
     lock.AddComponent<engine::Button>()->addListener(locked, "ExplainHorde");
-    ui::icon(lock, "Icon", "lock", {0, 0}, 30, style::kTextDim);
+    // Right of the caption, so the dimmed word still reads.
+    ui::icon(lock, "Icon", "lock", {kHordeSize.x / 2 - 32, 0}, 30, style::kTextDim);
     button.interactable = false;
     button.addListener(handler, "HordeButtonPressed");
     return horde;
@@ -85,7 +86,7 @@ void buildLevelSelectionScene(engine::World& world) {
     auto* locked = canvas.AddComponent<LockedLevelHint>();
     locked->hint = &ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232},
                               {900, 40}, {.fontSize = style::kBodySize, .color = style::kTextDim});
-    GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
+    GameObject& grid = ui::card(canvas, "Levels", {0, 30}, {1080, 460}, style::kCard);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
         handler->LevelObjs.emplace_back(&levelCard(grid, *handler, *locked, level));
     handler->HordeButton = hordeButton(canvas, *handler, *locked);

@@ -104,6 +104,7 @@ void buildHordeMode(engine::World& world, const HordeInputs& in) {
     horde.arenaHalfSize = in.arenaPlan.halfSize;
     horde.player = in.context.player;
     horde.TimerObject = in.controller.TimerObject;
+    horde.killTotal = in.killTotal;
     horde.firstWave = in.arena.transform().Find("Zombies");
     horde.spawn = spawner(world, in);
     waveBanner(horde, *in.controller.TimerObject);

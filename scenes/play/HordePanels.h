@@ -15,6 +15,7 @@ struct HordeInputs {
     engine::GameObject& arena; // the arena level's content, with its "Zombies" group
     const levels::LevelPlan& arenaPlan;
     const levels::LevelContext& context;
+    engine::Text& killTotal; // the HUD's "/ N" after the kill count, which has no end here
 };
 
 /// Adds the horde mode with its wave banner in the level timer's card and its result panel

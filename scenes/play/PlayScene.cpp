@@ -65,7 +65,7 @@ void buildPlayScene(engine::World& world) {
     }
     // The last level's square is the largest: the endless horde plays there.
     level::buildHordeMode(world, {panels.controller, canvas, *rig.fps->levels.back(),
-                                  levels::levelTable().back(), context});
+                                  levels::levelTable().back(), context, *hud.killTotal});
     rig.fps->screenFade = &addScreenFade(canvas);
 }
 

@@ -42,6 +42,7 @@ expect nolog "LEVEL COMPLETE"
 set FPSPlayer.invulnerable false
 until FPSPlayer.hitPoints < 1 within 60
 until HordeMode.resultPanel.active == true within 3
+expect layout-clean
 expect UIManager.LevelFailedPannel.active == false
 expect HordeMode.best == EnemyHandler.enemykiled
 expect pref HordeBest == EnemyHandler.enemykiled
