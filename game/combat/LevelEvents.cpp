@@ -18,6 +18,10 @@ void LevelEvents::registerController(const engine::Object& owner, LevelEvents& e
     registration = {owner.life(), &events};
 }
 
+void LevelEvents::takeOver(const engine::Object& owner, LevelEvents& events) {
+    registration = {owner.life(), &events};
+}
+
 bool LevelEvents::available() {
     auto life = registration.owner.lock();
     return life && life->alive && registration.events;

@@ -16,6 +16,9 @@ public:
 
     /// Makes `events` (owned by `owner`) the live controller; a dead owner's entry is replaced.
     static void registerController(const engine::Object& owner, LevelEvents& events);
+    /// Makes `events` the live controller even while another is live: a mode that runs its own
+    /// ending takes the reports over from the level controller.
+    static void takeOver(const engine::Object& owner, LevelEvents& events);
     /// True when a live controller is registered.
     static bool available();
     /// The live controller; a MissingReferenceError naming "UIManager" when there is none.

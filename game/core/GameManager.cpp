@@ -35,6 +35,7 @@ void GameManager::reflect(engine::TypeBuilder<GameManager>& t) {
         .field("Gdata", &GameManager::Gdata)
         .field("MData", &GameManager::MData)
         .field("SelectedLevel", &GameManager::SelectedLevel)
+        .field("HordeRun", &GameManager::HordeRun)
         .field("SelectedWeapon", &GameManager::SelectedWeapon)
         .field("Firsttimecheck", &GameManager::Firsttimecheck)
         .field("FromGamePlay", &GameManager::FromGamePlay)

@@ -29,6 +29,8 @@ public:
     int SelectedLevel = 0;
     /// Where the selected level sits in per-level tables (level 1 at 0).
     int selectedLevelIndex() const { return SelectedLevel - 1; }
+    /// The next play is the endless horde in the arena, not the selected level's attempt.
+    bool HordeRun = false;
     int SelectedWeapon = 0;
     bool Firsttimecheck = true;
     bool FromGamePlay = false;

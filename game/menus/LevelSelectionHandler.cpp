@@ -13,7 +13,9 @@ void LevelSelectionHandler::reflect(engine::TypeBuilder<LevelSelectionHandler>& 
     t.extends<engine::Component>()
         .field("LevelObjs", &LevelSelectionHandler::LevelObjs)
         .field("Gdata", &LevelSelectionHandler::Gdata)
+        .field("HordeButton", &LevelSelectionHandler::HordeButton)
         .op("LevelButtonPressed", &LevelSelectionHandler::LevelButtonPressed)
+        .op("HordeButtonPressed", &LevelSelectionHandler::HordeButtonPressed)
         .op("NextButtonClick", &LevelSelectionHandler::NextButtonClick)
         .op("BackButtonClick", &LevelSelectionHandler::BackButtonClick);
 }
@@ -28,6 +30,8 @@ void LevelSelectionHandler::Start() {
     for (int i = 0; i < static_cast<int>(LevelObjs.size()); ++i)
         if (i <= done)
             open(*engine::at(LevelObjs, i));
+    if (HordeButton && done >= GameData::kLevelCount)
+        open(*HordeButton);
     GameManager::Instance->LevelSelectionStart();
 }
 
@@ -39,6 +43,14 @@ void LevelSelectionHandler::open(engine::GameObject& levelButton) {
 
 void LevelSelectionHandler::LevelButtonPressed(int val) {
     GameManager::Instance->SelectedLevel = val;
+    GameManager::Instance->HordeRun = false;
+    NextButtonClick();
+}
+
+void LevelSelectionHandler::HordeButtonPressed() {
+    // The horde plays in the last level's arena, apart from the levels' progression.
+    GameManager::Instance->SelectedLevel = GameData::kLevelCount;
+    GameManager::Instance->HordeRun = true;
     NextButtonClick();
 }
 

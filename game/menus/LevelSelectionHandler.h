@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-/// The level screen: one button per level, open up to the first level not yet completed.
+/// The level screen: one button per level, open up to the first level not yet completed, and
+/// the endless horde's, open once every level is won.
 class LevelSelectionHandler : public engine::Component {
 public:
     static constexpr const char* kTypeName = "LevelSelectionHandler";
@@ -20,11 +21,14 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> LevelObjs;
     std::shared_ptr<GameData> Gdata;
+    /// The endless horde's button, opened once the last level is won; its lock is child 1.
+    engine::Ref<engine::GameObject> HordeButton;
 
     void Awake() override;
     void Start() override;
 
     void LevelButtonPressed(int val);
+    void HordeButtonPressed();
     void NextButtonClick();
     void BackButtonClick();
 

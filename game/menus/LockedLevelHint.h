@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
-/// Answers a tap on a locked level: the hint line says which win opens it.
+/// Answers a tap on a locked level or the locked horde: the hint line says which win opens it.
 class LockedLevelHint : public engine::Component {
 public:
     static constexpr const char* kTypeName = "LockedLevelHint";
@@ -15,4 +15,6 @@ public:
     engine::Ref<engine::Text> hint;
 
     void Explain(int level);
+    /// The same for the endless horde, which the last level's win opens.
+    void ExplainHorde();
 };

@@ -1,4 +1,5 @@
-// The level selection: ten level cards in two rows, locked until the level before is won.
+// The level selection: ten level cards in two rows, locked until the level before is won, and
+// the endless horde's button, locked until the last level is won.
 
 #include "engine/core/World.h"
 #include "game/core/GameData.h"
@@ -19,6 +20,7 @@ using engine::GameObject;
 constexpr int kColumns = 5;
 constexpr float kCardSize = 170;
 constexpr float kGap = 34;
+constexpr engine::Vec2 kHordeSize{280, 64};
 
 GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLevelHint& locked,
                       int level) {
@@ -46,6 +48,24 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     return card;
 }
 
+/// The endless horde's button, under the levels, locked like a level.
+GameObject& hordeButton(GameObject& canvas, LevelSelectionHandler& handler,
+                        LockedLevelHint& locked) {
+    engine::Button& button =
+        ui::button(canvas, "Horde", "HORDE", {0, 310}, kHordeSize, style::kAccentDeep);
+    GameObject& horde = button.gameObject();
+    // Child 0 is the caption; child 1 must be the lock marker.
+    GameObject& lock = ui::element(horde, "Lock", {0, 0}, kHordeSize);
+    ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
+              style::kRadius);
+    lock.AddComponent<engine::Button>()->addListener(locked, "ExplainHorde");
+    // Right of the caption, so the dimmed word still reads.
+    ui::icon(lock, "Icon", "lock", {kHordeSize.x / 2 - 32, 0}, 30, style::kTextDim);
+    button.interactable = false;
+    button.addListener(handler, "HordeButtonPressed");
+    return horde;
+}
+
 } // namespace
 
 namespace scenes {
@@ -66,9 +86,10 @@ void buildLevelSelectionScene(engine::World& world) {
     auto* locked = canvas.AddComponent<LockedLevelHint>();
     locked->hint = &ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232},
                               {900, 40}, {.fontSize = style::kBodySize, .color = style::kTextDim});
-    GameObject& grid = ui::card(canvas, "Levels", {0, 50}, {1080, 460}, style::kCard);
+    GameObject& grid = ui::card(canvas, "Levels", {0, 30}, {1080, 460}, style::kCard);
     for (int level = 1; level <= GameData::kLevelCount; ++level)
         handler->LevelObjs.emplace_back(&levelCard(grid, *handler, *locked, level));
+    handler->HordeButton = hordeButton(canvas, *handler, *locked);
 
     ui::button(canvas, "Back", "BACK", {-520, -290}, {180, 70}, style::kCardRaised)
         .addListener(*handler, "BackButtonClick");

@@ -7,6 +7,7 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/play/CombatHud.h"
+#include "scenes/play/HordePanels.h"
 #include "scenes/play/LevelBuilder.h"
 #include "scenes/play/LevelPanels.h"
 #include "scenes/play/LevelTable.h"
@@ -53,7 +54,6 @@ void buildPlayScene(engine::World& world) {
     levels::connectHud(rig, hud);
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
-    rig.fps->screenFade = &addScreenFade(canvas);
     world.create("NPC Manager").AddComponent<NPCRegistry>();
 
     const levels::LevelContext context{rig.player, hud.killCount, &sun, rig.lens};
@@ -63,6 +63,10 @@ void buildPlayScene(engine::World& world) {
         rig.fps->playerSpawnPos.push_back(level.spawn);
         rig.fps->levels.push_back(level.content);
     }
+    // The last level's square is the largest: the endless horde plays there.
+    level::buildHordeMode(world, {panels.controller, canvas, *rig.fps->levels.back(),
+                                  levels::levelTable().back(), context, *hud.killTotal});
+    rig.fps->screenFade = &addScreenFade(canvas);
 }
 
 } // namespace scenes

@@ -1,0 +1,70 @@
+# Every level won: the horde's button is open. A run in the arena where a player who cannot die
+# keeps shooting the nearest zombie: each cleared wave brings a larger one from the edges. Then
+# the player can die: the result shows the kills and the best, pays the coins, and leaves the
+# levels' progress alone. A restart keeps the best, and a poorer second run does not lower it.
+pref GameData "{\"LevelCompleted\":10,\"WeaponSelected\":0,\"CheckUnlockWeapon\":[true,false,false,false,false],\"Coins\":0}"
+frames 1
+set GameManager.MData.PlayButtonInterstitial false
+set GameManager.MData.LevelButtonInterstitial false
+set GameManager.MData.LevelCompleteInterstitial false
+set GameManager.MData.LevelFailInterstitial false
+set GameManager.MData.MenuButtonInterstitial false
+set GameManager.MData.RewardedVideo false
+until scene MainMenu within 15
+press MainMenuHandler.PlayButtonClick
+until scene WeaponSelection within 6
+frames 1
+press WeaponSelectionHandler.Confirm
+until scene LevelSelection within 6
+frames 1
+press LevelSelectionHandler.HordeButtonPressed
+until scene PlayScene within 8
+frames 2
+press UIManager.Skip
+frames 1
+expect GameManager.HordeRun == true
+expect HordeMode.wave == 1
+expect HordeMode.spawned == 26
+expect HordeMode.waveText.text == "WAVE 1"
+
+set FPSPlayer.invulnerable true
+repeat 360
+  aim-nearest-enemy
+  hold Fire 0.15
+  frames 1
+end
+expect HordeMode.wave >= 3
+expect HordeMode.waveSize > 38
+expect HordeMode.spawned > 64
+expect UIManager.LevelCompletePannel.active == false
+expect nolog "LEVEL COMPLETE"
+
+set FPSPlayer.invulnerable false
+until FPSPlayer.hitPoints < 1 within 60
+until HordeMode.resultPanel.active == true within 3
+expect layout-clean
+expect UIManager.LevelFailedPannel.active == false
+expect HordeMode.best == EnemyHandler.enemykiled
+expect pref HordeBest == EnemyHandler.enemykiled
+expect HordeMode.killsText.text == HordeMode.bestText.text
+expect GameManager.Gdata.Coins > 3200
+expect GameManager.Gdata.LevelCompleted == 10
+expect log "Horde over"
+
+press UIManager.OnRestartLevel
+frames 2
+expect scene PlayScene
+expect HordeMode.best > 64
+expect HordeMode.wave == 1
+press UIManager.Skip
+frames 1
+until FPSPlayer.hitPoints < 1 within 60
+until HordeMode.resultPanel.active == true within 3
+expect HordeMode.killsText.text == "0"
+expect HordeMode.best > 64
+expect pref HordeBest > 64
+expect GameManager.Gdata.LevelCompleted == 10
+press UIManager.OnMainMenuButtonClick
+until scene MainMenu within 8
+expect GameManager.Gdata.LevelCompleted == 10
+expect nolog "Exception"
