@@ -554,6 +554,10 @@ std::vector<DebugLine> NavigationSystem::debugLines() const {
 
 // ---------------------------------------------------------------- agents
 
+const std::vector<NavMeshAgent*>& NavigationSystem::agents() const {
+    return impl_->agents;
+}
+
 void NavigationSystem::agentEnabled(NavMeshAgent& agent) {
     if (std::find(impl_->agents.begin(), impl_->agents.end(), &agent) != impl_->agents.end())
         return;

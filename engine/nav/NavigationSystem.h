@@ -45,6 +45,9 @@ public:
     bool debugView = false;
     std::vector<DebugLine> debugLines() const;
 
+    /// The enabled agents, in the order they were enabled.
+    const std::vector<NavMeshAgent*>& agents() const;
+
     // Called by the agents.
     void agentEnabled(NavMeshAgent& agent);
     void agentDisabled(NavMeshAgent& agent);

@@ -125,12 +125,18 @@ void PhysicsWorld::Impl::buildBody(ObjectPhysics& o, const btVector3& linear,
     o.body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     o.applied = {};
     o.applied.kinematic = true;
-    world.addRigidBody(o.body.get());
+    addBody(*o.body);
     applyBodyState(o);
     if (o.dynamic()) {
         o.body->setLinearVelocity(linear * o.body->getLinearFactor());
         o.body->setAngularVelocity(angular * o.body->getAngularFactor());
     }
+}
+
+void PhysicsWorld::Impl::addBody(btRigidBody& b) {
+    const int group =
+        b.isStaticOrKinematicObject() ? kStillBodyGroup : btBroadphaseProxy::DefaultFilter;
+    world.addRigidBody(&b, group, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
@@ -186,7 +192,7 @@ void PhysicsWorld::Impl::applyBodyState(ObjectPhysics& o) {
     if (kindChanged || want.mass != o.applied.mass)
         configureBody(o, want);
     if (kindChanged)
-        world.addRigidBody(&b);
+        addBody(b);
     const RigidbodyConstraints c = want.constraints;
     using RC = RigidbodyConstraints;
     b.setLinearFactor(

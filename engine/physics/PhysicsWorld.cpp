@@ -33,12 +33,18 @@ public:
 
 } // namespace
 
+void DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive() && !o->isStaticOrKinematicObject())
+            updateSingleAabb(o);
+    }
+}
+
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(toBt(gravity));
-    // Static objects only change bounds when a transform moves them; that sync updates them.
-    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {

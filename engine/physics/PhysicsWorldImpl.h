@@ -20,6 +20,8 @@ namespace engine {
 
 inline constexpr float kMinMass = 1.0e-4f;
 inline const Vec3 kDefaultGravity{0, -9.81f, 0};
+// A broadphase group bit of our own, apart from Bullet's predefined ones.
+inline constexpr int kStillBodyGroup = 1 << 6;
 
 // What a Bullet object's user pointer holds.
 enum ObjectKind : int { kStandaloneCollider = 1, kBodyObject = 2 };
@@ -31,6 +33,13 @@ struct Pose {
 };
 
 struct ObjectPhysics;
+
+/// Bullet's world, refreshing before each step only the bounds the step itself can move: the
+/// transform sync already refreshes static and kinematic objects whenever they are placed.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
 
 /// One enabled collider and, unless it is part of a body, its own Bullet object.
 struct ColliderEntry {
@@ -115,9 +124,16 @@ struct PhysicsWorld::Impl {
     bool hitTriggers(QueryTriggerInteraction q) const;
     RaycastHit makeHit(const ColliderEntry& e, Vec3 point, Vec3 normal, float dist) const;
 
+    /// Bodies the solver does not move carry their own broadphase group (Bullet's static group
+    /// also holds every standalone collider); two of them never make a pair, which the filter
+    /// tells from the proxies alone, without touching the objects.
+    void addBody(btRigidBody& b);
+
     struct PairFilter : btOverlapFilterCallback {
         const Impl* impl = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            if (p0->m_collisionFilterGroup & p1->m_collisionFilterGroup & kStillBodyGroup)
+                return false;
             return impl->interesting(static_cast<const btCollisionObject*>(p0->m_clientObject),
                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
         }
@@ -128,7 +144,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     BulletShapes shapes;
     CollisionRules rules;

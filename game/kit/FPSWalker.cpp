@@ -5,7 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/kit/InputControl.h"
 
@@ -14,7 +16,11 @@
 
 namespace {
 constexpr float kSameSpot = 1e-3f; // metres: too close to tell a direction
+
+engine::NavigationSystem& navigation() {
+    return engine::Engine::current().system<engine::NavigationSystem>();
 }
+} // namespace
 
 using engine::Vec3;
 
@@ -61,9 +67,9 @@ void FPSWalker::Update() {
 void FPSWalker::keepClearOfCharacters() {
     const Vec3 centre = transform().position();
     Vec3 push;
-    for (const engine::NavMeshAgent* agent :
-         gameObject().world().FindObjectsOfType<engine::NavMeshAgent>()) {
-        if (!agent->enabled())
+    // The navigation's own list: walking the whole world for them costs more than the push.
+    for (const engine::NavMeshAgent* agent : navigation().agents()) {
+        if (!agent->isActiveAndEnabled())
             continue;
         Vec3 away = centre - agent->transform().position();
         away.y = 0;
