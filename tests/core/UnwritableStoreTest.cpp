@@ -1,9 +1,10 @@
 // A store that cannot be written still shows the progress it holds, tells the player why it
 // cannot save, and saves what happened meanwhile once it can. The read-only folder and the full
-// disk are real: a small tmpfs mounted for the test (skipped where the test may not mount).
+// disk are real where the test may mount a small tmpfs, and simulated under SQLite everywhere.
 // The locked database is another connection holding the write lock.
 
 #include "core/GameFixture.h"
+#include "core/SimulatedDisk.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,37 @@ TEST_F(UnwritableStoreTest, AReadOnlyFolderOrAFullDiskShowsTheProgressAndSavesLa
         ASSERT_TRUE(c.breakIt(disk));
         startOn(dir);
         showsProgressThenSavesWhenMended(dir, c.problem, [&] { c.mend(disk); });
+        engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{dir_.path()});
+    }
+}
+
+// Where no tmpfs can be mounted these are the only ones that run.
+TEST_F(UnwritableStoreTest, ASimulatedFullDiskOrWriteProtectedFileShowsTheProgressAndSavesLater) {
+    using Fault = SimulatedDisk::Fault;
+    const struct {
+        Fault fault;
+        std::string problem;
+    } cases[] = {
+        {Fault::Full, "the disk is full"},
+        {Fault::ReadOnly, "the store cannot be written (the file is write-protected)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        fs::path dir = dir_.path() / ("simulated-" + std::to_string(int(c.fault)));
+        engine::Store(dir).setString("GameData", kProgress);
+        {
+            // Every file opened over the simulated disk is closed before it goes.
+            SimulatedDisk disk;
+            disk.set(c.fault);
+            startOn(dir);
+            if (c.fault == Fault::Full) {
+                // Reading needs no write: the first save finds the disk full.
+                record().addCoins(0);
+                PersistentDataManager::instance->SaveData();
+                frames(1);
+            }
+            showsProgressThenSavesWhenMended(dir, c.problem, [&] { disk.set(Fault::None); });
+        }
         engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{dir_.path()});
     }
 }
