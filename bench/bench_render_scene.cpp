@@ -74,8 +74,9 @@ public:
             engine_.step(kFrame);
     }
 
+    enum class Horde { ToppedUp, Own };
     /// Level 10 with the horde topped up to kZombies, or with its own horde gathered in view.
-    void openLevelWithHorde(bool topUp = true) {
+    void openLevelWithHorde(Horde horde = Horde::ToppedUp) {
         engine_.step(kFrame);
         GameManager::Instance->SelectedLevel = kLevel;
         GameManager::Instance->MData->LevelCompleteInterstitial = false;
@@ -84,7 +85,7 @@ public:
         player_ = engine_.world().FindObjectOfType<FPSPlayer>();
         player_->invulnerable = true;
         UIManager::Instance->Skip();
-        if (topUp)
+        if (horde == Horde::ToppedUp)
             topUpHorde();
         else
             gatherHorde();
@@ -214,7 +215,7 @@ void LevelDrawingWith30Zombies(benchmark::State& state) {
 
 void Level10FrameAllZombiesInView(benchmark::State& state) {
     Game game;
-    game.openLevelWithHorde(false);
+    game.openLevelWithHorde(Game::Horde::Own);
     for (auto _ : state)
         game.frame();
     report(state, game);

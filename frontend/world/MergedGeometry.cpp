@@ -1,15 +1,34 @@
 #include "frontend/world/MergedGeometry.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace frontend {
 
 namespace {
 
-uint8_t tinted(uint8_t channel, float tint) {
-    float v = float(channel) * std::clamp(tint, 0.0f, 1.0f);
-    return uint8_t(v + 0.5f);
-}
+/// Vertex colours times a tint; an untinted instance keeps its colours as they are.
+class Tint {
+public:
+    explicit Tint(const float* tint) {
+        for (int k = 0; k < 4; ++k) {
+            scale_[k] = std::clamp(tint[k], 0.0f, 1.0f);
+            plain_ = plain_ && scale_[k] == 1.0f;
+        }
+    }
+    void apply(const uint8_t* from, uint8_t* to) const {
+        if (plain_) {
+            std::memcpy(to, from, 4);
+            return;
+        }
+        for (int k = 0; k < 4; ++k)
+            to[k] = uint8_t(float(from[k]) * scale_[k] + 0.5f);
+    }
+
+private:
+    float scale_[4];
+    bool plain_ = true;
+};
 
 } // namespace
 
@@ -21,17 +40,12 @@ void MergedGeometry::clear() {
 void MergedGeometry::add(const std::vector<MeshCache::GpuVertex>& mesh, const Placement& at,
                          bool ground) {
     std::vector<Vertex>& out = ground ? ground_ : objects_;
-    size_t first = out.size();
-    out.resize(first + mesh.size());
+    const size_t first = out.size(), corners = mesh.size() / 3 * 3;
+    out.resize(first + corners);
     const float* m = at.model;
     const float* n = at.normal;
-    // A mirrored instance swaps each triangle's last two corners.
-    const size_t swap = at.mirrored ? 1 : 0;
-    for (size_t i = 0; i < mesh.size(); ++i) {
-        size_t corner = i % 3;
-        size_t from = corner == 0 ? i : corner == 1 ? i + swap : i - swap;
-        const MeshCache::GpuVertex& v = mesh[from];
-        Vertex& w = out[first + i];
+    const Tint tint(at.tint);
+    auto place = [&](const MeshCache::GpuVertex& v, Vertex& w) {
         const float x = v.position[0], y = v.position[1], z = v.position[2];
         w.position[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
         w.position[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
@@ -40,9 +54,16 @@ void MergedGeometry::add(const std::vector<MeshCache::GpuVertex>& mesh, const Pl
         w.normal[0] = n[0] * a + n[3] * b + n[6] * c;
         w.normal[1] = n[1] * a + n[4] * b + n[7] * c;
         w.normal[2] = n[2] * a + n[5] * b + n[8] * c;
-        for (int k = 0; k < 4; ++k)
-            w.color[k] = tinted(v.color[k], at.tint[k]);
+        tint.apply(v.color, w.color);
         w.emissive = at.emissive;
+    };
+    // A mirrored instance swaps each triangle's last two corners to keep its front.
+    const size_t second = at.mirrored ? 2 : 1, third = at.mirrored ? 1 : 2;
+    Vertex* to = out.data() + first;
+    for (size_t i = 0; i < corners; i += 3) {
+        place(mesh[i], to[i]);
+        place(mesh[i + second], to[i + 1]);
+        place(mesh[i + third], to[i + 2]);
     }
 }
 
