@@ -214,7 +214,8 @@ void WindowLoop::countFrame(double seconds) {
     const auto& meshes = renderer_.scene().stats();
     char line[160];
     std::snprintf(line, sizeof line, "%.0f fps  %d meshes  %d triangles  %d draw calls  F3 hides",
-                  frames_ / frameSeconds_, meshes.instances, meshes.triangles, meshes.drawCalls);
+                  frames_ / frameSeconds_, meshes.instances, meshes.triangles,
+                  renderer_.drawCalls());
     renderer_.setStatusLine(line);
     frames_ = 0;
     frameSeconds_ = 0;

@@ -1,11 +1,13 @@
 // The game drawn as the window draws it, offscreen at 1280x720 on software OpenGL (llvmpipe)
 // with two threads: frames per second of the main menu, and of a level with 30 zombies in view
 // (level 10's horde topped up to 30, all chasing an invulnerable player, once the level's
-// fade-in has cleared). Each frame is the whole engine step with the frame drawn inside it,
+// fade-in has cleared), and of level 10 with its own horde gathered ahead of the player, every
+// zombie in view. Each frame is the whole engine step with the frame drawn inside it,
 // finished with glFinish and presented; the level is also measured drawing only. And the time from
 // starting the program to its first drawn frame, as `zedfall --screenshot FILE --at 0` renders it:
 // the program's whole run, which also writes the PNG (measured on its own) and exits.
 #include "engine/log/Log.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/runtime/Engine.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/input/InputFeed.h"
@@ -57,6 +59,10 @@ public:
     Game() : engine_({dir_.path()}) {
         scenes::registerScenes(engine_.scenes().registry);
         engine_.scenes().loadNow(scenes::kStartupScene);
+        // Every figure is of the 3D view at the screen's full resolution.
+        auto& display = engine_.system<engine::DisplaySettings>();
+        display.setDynamicScale(false);
+        display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
         frontend::PointerSpace space = frontend::FrameRenderer::pointerSpace(
             screen->window->windowSize(), screen->window->drawableSize());
         frontend::FrameRenderer::fitCanvases(engine_, space);
@@ -68,7 +74,9 @@ public:
             engine_.step(kFrame);
     }
 
-    void openLevelWithHorde() {
+    enum class Horde { ToppedUp, Own };
+    /// Level 10 with the horde topped up to kZombies, or with its own horde gathered in view.
+    void openLevelWithHorde(Horde horde = Horde::ToppedUp) {
         engine_.step(kFrame);
         GameManager::Instance->SelectedLevel = kLevel;
         GameManager::Instance->MData->LevelCompleteInterstitial = false;
@@ -77,7 +85,10 @@ public:
         player_ = engine_.world().FindObjectOfType<FPSPlayer>();
         player_->invulnerable = true;
         UIManager::Instance->Skip();
-        topUpHorde();
+        if (horde == Horde::ToppedUp)
+            topUpHorde();
+        else
+            gatherHorde();
         for (int i = 0; i < kSettleFrames; ++i)
             engine_.step(kFrame);
         // The level opens behind a full-screen black that clears over its first seconds;
@@ -108,18 +119,24 @@ public:
 private:
     void draw() { screen->renderer->draw(engine_, *screen->window, &touch_); }
 
+    /// The `i`-th spot of the rows on the ground ahead of the player.
+    Vec3 spotAhead(int i) const {
+        const engine::Transform& p = player_->transform();
+        float ahead = 8 + float(i % 6) * 3, across = float(i % 5) * 2.5f - 5;
+        Vec3 at = p.position() + p.forward() * ahead + p.right() * across;
+        at.y = 0;
+        return at;
+    }
+
     /// Up to kZombies, spread over the ground ahead of the player, every one chasing.
     void topUpHorde() {
         engine::World& world = engine_.world();
         engine::GameObject& horde = *world.Find("Zombies");
-        const engine::Transform& p = player_->transform();
         int have = zombies();
         {
             engine::World::BuildScope scope(world);
             for (int i = have; i < kZombies; ++i) {
-                float ahead = 8 + float(i % 6) * 3, across = float(i % 5) * 2.5f - 5;
-                Vec3 at = p.position() + p.forward() * ahead + p.right() * across;
-                at.y = 0;
+                Vec3 at = spotAhead(i);
                 scenes::levels::buildZombie(world, horde,
                                             {"zombie " + std::to_string(i + 1),
                                              i,
@@ -130,7 +147,19 @@ private:
                                              nullptr});
             }
         }
-        for (EnemyScript* z : world.FindObjectsOfType<EnemyScript>())
+        chaseFromAnywhere();
+    }
+
+    /// The level's own zombies moved onto the spots ahead, every one chasing.
+    void gatherHorde() {
+        int i = 0;
+        for (EnemyScript* z : engine_.world().FindObjectsOfType<EnemyScript>())
+            z->transform().setPosition(spotAhead(i++));
+        chaseFromAnywhere();
+    }
+
+    void chaseFromAnywhere() {
+        for (EnemyScript* z : engine_.world().FindObjectsOfType<EnemyScript>())
             z->AreaToChase = kAnywhere;
     }
 
@@ -147,7 +176,7 @@ void report(benchmark::State& state, Game& game) {
     const auto& meshes = game.renderer().scene().stats();
     state.counters["meshes"] = meshes.instances;
     state.counters["triangles"] = meshes.triangles;
-    state.counters["draw_calls"] = meshes.drawCalls + game.renderer().ui().stats().drawCalls;
+    state.counters["draw_calls"] = game.renderer().drawCalls();
 }
 
 void MainMenuFrame(benchmark::State& state) {
@@ -182,6 +211,15 @@ void LevelDrawingWith30Zombies(benchmark::State& state) {
         game.drawOnly();
         frontend::Screenshot::save(kWidth, kHeight, path);
     }
+}
+
+void Level10FrameAllZombiesInView(benchmark::State& state) {
+    Game game;
+    game.openLevelWithHorde(Game::Horde::Own);
+    for (auto _ : state)
+        game.frame();
+    report(state, game);
+    state.counters["zombies"] = game.zombies();
 }
 
 /// The game's program, built beside this benchmark.
@@ -248,6 +286,7 @@ BENCHMARK(LevelDrawingWith30Zombies)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+BENCHMARK(Level10FrameAllZombiesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(SaveFrameAsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -102,6 +102,10 @@ int FrameRenderer::renderScale(engine::Engine& engine) const {
                                   : display.renderScale();
 }
 
+int FrameRenderer::drawCalls() const {
+    return scene_.stats().drawCalls + ui_->stats().drawCalls;
+}
+
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
     rebuildIfLost();
     Window::Size size = window.drawableSize();

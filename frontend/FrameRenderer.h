@@ -55,6 +55,8 @@ public:
 
     SceneView& scene() { return scene_; }
     const UiRenderer& ui() const { return *ui_; }
+    /// The last frame's draw calls, the 3D passes' and the UI's together.
+    int drawCalls() const;
 
 private:
     FrameRenderer(const UiOptions& options, std::unique_ptr<MeshRenderer3D> meshes,

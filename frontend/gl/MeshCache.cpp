@@ -69,7 +69,11 @@ MeshCache::GpuMesh MeshCache::upload(const engine::Mesh& mesh) {
 
     if (mesh.indices.empty()) {
         gpu.count = GLsizei(mesh.vertices.size());
+        gpu.corners = vertices;
     } else {
+        gpu.corners.reserve(mesh.indices.size());
+        for (uint32_t i : mesh.indices)
+            gpu.corners.push_back(vertices[i]);
         gpu.indices = GlBuffer(gl::genBuffer());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
         bool narrow = mesh.vertices.size() <= std::numeric_limits<uint16_t>::max();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace frontend {
 
@@ -27,6 +28,8 @@ public:
         engine::Vec3 boundsCentre;
         float boundsRadius = 0;
         bool drawable = false; // empty or malformed meshes stay cached, undrawn, logged once
+        /// The triangles corner by corner, for drawing the mesh merged with others.
+        std::vector<GpuVertex> corners;
         int triangles() const { return count / 3; }
     };
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace frontend {
@@ -32,8 +33,8 @@ void enableAttributes(std::initializer_list<VertexAttribute> attributes, size_t 
 template <class Vertex>
 class VertexStream {
 public:
-    explicit VertexStream(std::initializer_list<VertexAttribute> attributes)
-        : vao_(gl::genVertexArray()), attributes_(attributes) {
+    explicit VertexStream(std::vector<VertexAttribute> attributes)
+        : vao_(gl::genVertexArray()), attributes_(std::move(attributes)) {
         for (int i = 0; i < kBuffers; ++i)
             buffers_.emplace_back(gl::genBuffer());
         glBindVertexArray(vao_.get());

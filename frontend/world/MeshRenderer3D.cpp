@@ -7,6 +7,7 @@
 #include "frontend/world/EffectRenderer.h"
 #include "frontend/world/FogUniforms.h"
 #include "frontend/world/GroundNoise.h"
+#include "frontend/world/MergedGeometry.h"
 #include "frontend/world/SkyRenderer.h"
 
 #include <algorithm>
@@ -20,8 +21,9 @@ namespace frontend {
 namespace {
 
 constexpr float kOpaqueAlpha = 0.999f;
-/// The looks a mesh is drawn with: ground pattern or not, lamps and flashes or not.
-constexpr size_t kGroundLook = 1, kLampLook = 2, kLooks = 4;
+/// The looks a mesh is drawn with: ground pattern or not, lamps and flashes or not, merged in
+/// world space or instanced.
+constexpr size_t kGroundLook = 1, kLampLook = 2, kWorldLook = 4, kLooks = 8;
 
 enum Attribute : GLuint {
     kPosition = 0,
@@ -30,13 +32,18 @@ enum Attribute : GLuint {
     kModel = 3,
     kTint = 7,
     kEmissive = 8,
-    kNormalMatrix = 9
+    kNormalMatrix = 9,
+    kWorldEmissive = 3 // of merged geometry, which has no instance inputs
 };
 
+// Instanced meshes carry their placement per instance; merged ones come in world space.
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+#ifdef WORLD_SPACE
+layout(location = 3) in float aEmissive;
+#else
 layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
@@ -46,6 +53,7 @@ layout(location = 8) in float aEmissive;
 layout(location = 9) in vec3 aNormal0; // the instance's normal matrix, by columns
 layout(location = 10) in vec3 aNormal1;
 layout(location = 11) in vec3 aNormal2;
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uSunDirection; // towards the sun
 uniform vec3 uSunColor;
@@ -57,13 +65,19 @@ out vec3 vNormal;
 out vec3 vWorld;
 out float vGlow;
 void main() {
+#ifdef WORLD_SPACE
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 n = normalize(aNormal);
+    vec4 albedo = aColor;
+#else
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+    vec4 albedo = aColor * aTint;
+#endif
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 light = ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
     light = mix(light, vec3(1.0), aEmissive);
-    vec4 albedo = aColor * aTint;
     vColor = vec4(albedo.rgb * light, albedo.a);
     vAlbedo = albedo.rgb * (1.0 - aEmissive);
     vNormal = n;
@@ -153,10 +167,15 @@ void main() {
 
 constexpr GLint kNoiseUnit = 0;
 
+/// `source` with `defines` after its version line.
+std::string withDefines(std::string source, const std::string& defines) {
+    source.insert(source.find('\n') + 1, defines);
+    return source;
+}
+
 /// The fragment head with the noise texture's cell counts, the local lights and the ground
 /// pattern if asked.
 std::string fragmentHead(bool localLights, bool ground) {
-    std::string head = kFragmentHead;
     std::string defines = "#define FINE_CELLS " + std::to_string(GroundNoise::kFineCells) +
                           ".0\n#define COARSE_CELLS " + std::to_string(GroundNoise::kCoarseCells) +
                           ".0\n";
@@ -164,8 +183,7 @@ std::string fragmentHead(bool localLights, bool ground) {
         defines += "#define LOCAL_LIGHTS\n";
     if (ground)
         defines += "#define GROUND_PATTERN\n";
-    head.insert(head.find('\n') + 1, defines); // after the version line
-    return head;
+    return withDefines(kFragmentHead, defines);
 }
 
 float maxScale(const engine::Mat4& m) {
@@ -210,8 +228,17 @@ GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
 
 FogUniforms::Programs buildLook(size_t look, std::string& error) {
     bool ground = look & kGroundLook, local = look & kLampLook;
-    return FogUniforms::build(ground ? "ground" : "meshes", kVertex, fragmentHead(local, ground),
+    std::string vertex = withDefines(kVertex, look & kWorldLook ? "#define WORLD_SPACE\n" : "");
+    return FogUniforms::build(ground ? "ground" : "meshes", vertex, fragmentHead(local, ground),
                               kFragmentMain, error);
+}
+
+std::vector<VertexAttribute> worldAttributes() {
+    using V = MergedGeometry::Vertex;
+    return {{kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(V, position)},
+            {kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(V, normal)},
+            {kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(V, color)},
+            {kWorldEmissive, 1, GL_FLOAT, GL_FALSE, offsetof(V, emissive)}};
 }
 
 void pointMeshAttributes(const MeshCache::GpuMesh& gpu) {
@@ -244,6 +271,14 @@ struct MeshRenderer3D::Gpu {
         const MeshCache::GpuMesh* gpu;
         Batch* batch;
     };
+    /// An opaque instance on its way into the merged geometry.
+    struct Placed {
+        const MeshCache::GpuMesh* gpu;
+        const Instance* instance;
+        bool mirrored;
+        bool ground;
+    };
+    using Stream = VertexStream<MergedGeometry::Vertex>;
     static constexpr int kInstanceBuffers = 8; // a few frames of passes
 
     /// The plain look's programs; the other looks build when first drawn.
@@ -268,6 +303,9 @@ struct MeshRenderer3D::Gpu {
     MeshCache cache;
     std::vector<Draw> draws;
     std::vector<Ordered> order;
+    std::vector<Placed> placed;
+    MergedGeometry merged;
+    Stream objects{worldAttributes()}, ground{worldAttributes()};
 };
 
 void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, bool mirrored,
@@ -424,7 +462,7 @@ void MeshRenderer3D::end() {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawBatches(opaque_, true);
+    drawMerged(opaque_);
     if (lighting_.drawSky) {
         gpu_->sky->draw(camera_, lighting_);
         ++stats_.drawCalls;
@@ -438,7 +476,7 @@ void MeshRenderer3D::end() {
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawBatches(transparent_, false);
+        drawBatches(transparent_);
     }
     if (gpu_->effects->hasParticles()) {
         gpu_->effects->drawParticles(camera_, lighting_);
@@ -502,11 +540,11 @@ void MeshRenderer3D::Gpu::bindLocalLights(const Shader& s, const SceneLighting& 
     GlProgram::set(s.spotColor, lighting.spotColor);
 }
 
-void MeshRenderer3D::bindLighting(bool ground) {
+void MeshRenderer3D::bindLighting(bool ground, bool merged) {
     // Lamps and flashes cost every pixel a loop, the ground pattern two texture reads: only
     // what has them pays for them.
     bool local = lighting_.pointLightCount > 0 || lighting_.spotRange > 0;
-    size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0);
+    size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0) | (merged ? kWorldLook : 0);
     const Gpu::Shader& s = gpu_->shader(look, size_t(FogUniforms::variant(lighting_.fogMode)));
     s.program->use();
     if (ground) {
@@ -529,11 +567,49 @@ void MeshRenderer3D::bindLighting(bool ground) {
     s.fog.apply(lighting_);
 }
 
-void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
+void MeshRenderer3D::drawMerged(BatchList& list) {
+    gpu_->placed.clear();
+    Frustum frustum(camera_.viewProjection());
+    for (size_t i = 0; i < list.used; ++i) {
+        Batch& batch = list.batches[i];
+        const MeshCache::GpuMesh& gpu = gpu_->cache.get(batch.mesh);
+        if (!gpu.drawable)
+            continue;
+        cull(batch, gpu.boundsCentre, gpu.boundsRadius, frustum);
+        for (const Instance& instance : batch.instances)
+            gpu_->placed.push_back({&gpu, &instance, batch.mirrored, batch.mesh->groundPattern});
+    }
+    // Nearest first, so the rasteriser's depth test skips shading what nearer surfaces already
+    // hide; the ground goes after all else, which stands on it and never lies behind it.
+    std::sort(gpu_->placed.begin(), gpu_->placed.end(),
+              [](const Gpu::Placed& a, const Gpu::Placed& b) {
+                  return a.instance->depth < b.instance->depth;
+              });
+    MergedGeometry& merged = gpu_->merged;
+    merged.clear();
+    for (const Gpu::Placed& p : gpu_->placed) {
+        const Instance& inst = *p.instance;
+        merged.add(p.gpu->corners, {inst.model, inst.normal, inst.tint, inst.emissive, p.mirrored},
+                   p.ground);
+    }
+    stats_.instances += int(gpu_->placed.size());
+    glFrontFace(frontFace(camera_.view, false));
+    for (bool ground : {false, true}) {
+        const std::vector<MergedGeometry::Vertex>& vertices =
+            ground ? merged.ground() : merged.objects();
+        if (vertices.empty())
+            continue;
+        bindLighting(ground, true);
+        (ground ? gpu_->ground : gpu_->objects).draw(vertices, GL_TRIANGLES);
+        ++stats_.drawCalls;
+        stats_.triangles += int(vertices.size() / 3);
+    }
+}
+
+void MeshRenderer3D::drawBatches(BatchList& list) {
     glBindVertexArray(gpu_->vao.get());
     gpu_->order.clear();
     Frustum frustum(camera_.viewProjection());
-    auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
     for (size_t i = 0; i < list.used; ++i) {
         Batch& batch = list.batches[i];
         const MeshCache::GpuMesh& gpu = gpu_->cache.get(batch.mesh);
@@ -542,18 +618,8 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
         cull(batch, gpu.boundsCentre, gpu.boundsRadius, frustum);
         if (batch.instances.empty())
             continue;
-        if (frontToBack)
-            std::sort(batch.instances.begin(), batch.instances.end(), nearer);
         gpu_->order.push_back({&gpu, &batch});
     }
-    // Opaque batches go nearest first, so the rasteriser's depth test skips shading what
-    // nearer surfaces already hide.
-    if (frontToBack)
-        std::stable_sort(gpu_->order.begin(), gpu_->order.end(),
-                         [](const Gpu::Ordered& a, const Gpu::Ordered& b) {
-                             return a.batch->instances.front().depth <
-                                    b.batch->instances.front().depth;
-                         });
     // Every batch's instances go up in one buffer; each draw starts at its own offset.
     upload_.clear();
     gpu_->draws.clear();
@@ -574,7 +640,7 @@ void MeshRenderer3D::drawBatches(BatchList& list, bool frontToBack) {
     for (size_t d = 0; d < gpu_->draws.size(); ++d) {
         const auto& [gpu, first, mirrored, ground] = gpu_->draws[d];
         if (int(ground) != bound) {
-            bindLighting(ground);
+            bindLighting(ground, false);
             bound = int(ground);
         }
         size_t count =

@@ -16,8 +16,9 @@ namespace frontend {
 class ParticleSystem;
 
 /// The 3D pass. Between `begin` and `end` a scene walker hands over mesh instances, blob
-/// shadows, particles and debug lines; `end` draws them: opaque meshes (one instanced draw per
-/// mesh), the sky in the gaps, shadows, see-through meshes, particles, lines.
+/// shadows, particles and debug lines; `end` draws them: opaque meshes (merged, a draw for the
+/// ground and one for the rest), the sky in the gaps, shadows, see-through meshes (one instanced
+/// draw per mesh), particles, lines.
 class MeshRenderer3D {
 public:
     struct Stats {
@@ -80,9 +81,12 @@ private:
     struct Gpu;
 
     explicit MeshRenderer3D(std::unique_ptr<Gpu> gpu);
-    void drawBatches(BatchList& list, bool frontToBack);
+    /// The opaque instances, merged into a draw for the ground and one for the rest.
+    void drawMerged(BatchList& list);
+    /// The see-through instances, one instanced draw per mesh in the order first seen.
+    void drawBatches(BatchList& list);
     void cull(Batch& batch, engine::Vec3 boundsCentre, float boundsRadius, const Frustum& frustum);
-    void bindLighting(bool ground);
+    void bindLighting(bool ground, bool merged);
     float fullFogDepth() const;
 
     std::unique_ptr<Gpu> gpu_;

@@ -255,7 +255,7 @@ TEST_F(RenderTest, MirroredInstancesStillShowTheirOutside) {
     EXPECT_EQ(scene_->stats().instances, 1);
 }
 
-TEST_F(RenderTest, InstancesOfAMeshShareOneDrawCall) {
+TEST_F(RenderTest, OpaqueMeshesGoOutMergedAndSeeThroughOnesOneDrawPerMesh) {
     auto a = fixtures::box({0.3f, 0.3f, 0.3f}, Color{1, 0, 0, 1});
     auto b = fixtures::box({0.2f, 0.4f, 0.2f}, Color{0, 1, 0, 1});
     SceneLighting l = dusk();
@@ -267,13 +267,16 @@ TEST_F(RenderTest, InstancesOfAMeshShareOneDrawCall) {
             for (int i = 0; i < 5; ++i)
                 r.drawMesh(b, Mat4::trs({float(i) - 2, 1.5f, 8}, Quat::identity(), Vec3::one()));
             r.drawMesh(b, Mat4::trs({0, 0, -50}, Quat::identity(), Vec3::one())); // behind
+            for (int i = 0; i < 3; ++i)
+                r.drawMesh(a, Mat4::trs({float(i), 2.5f, 6}, Quat::identity(), Vec3::one()),
+                           Color{1, 1, 1, 0.5f});
         },
         nullptr, l);
     const auto& s = scene_->stats();
-    EXPECT_EQ(s.drawCalls, 2);
-    EXPECT_EQ(s.instances, 15);
+    EXPECT_EQ(s.drawCalls, 2); // the opaque ones together, the see-through box's instances
+    EXPECT_EQ(s.instances, 18);
     EXPECT_EQ(s.culled, 1);
-    EXPECT_EQ(s.triangles, 15 * 12);
+    EXPECT_EQ(s.triangles, 18 * 12);
 }
 
 TEST_F(RenderTest, MeshesWhollyInLinearFogAreLeftOut) {
