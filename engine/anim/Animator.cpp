@@ -94,11 +94,13 @@ void Animator::takeTransition() {
     };
     // Any-state transitions are looked at first, then those leaving the current state.
     for (bool fromAny : {true, false})
-        for (const AnimatorTransition& t : c.transitions()) {
-            const bool any = t.from == AnimatorController::kAnyState;
-            if (any != fromAny || (!any && t.from != now.name) || !ready(t))
+        for (std::size_t i = 0; i < c.transitions().size(); ++i) {
+            const AnimatorTransition& t = c.transitions()[i];
+            const AnimatorController::Ends ends = c.transitionEnds()[i];
+            const bool any = ends.from == AnimatorController::kAnyStateIndex;
+            if (any != fromAny || (!any && ends.from != current_.state) || !ready(t))
                 continue;
-            const int to = c.stateIndex(t.to);
+            const int to = ends.to;
             if (any && !t.canTransitionToSelf && to == current_.state)
                 continue;
             if (!t.trigger.empty())

@@ -29,6 +29,8 @@ void AnimatorController::addTransition(AnimatorTransition transition) {
                    "' has neither a trigger nor an exit time; transition left out");
         return;
     }
+    const int from = transition.from == kAnyState ? kAnyStateIndex : stateIndex(transition.from);
+    ends_.push_back({from, stateIndex(transition.to)});
     transitions_.push_back(std::move(transition));
 }
 

@@ -34,6 +34,14 @@ struct AnimatorTransition {
 class AnimatorController {
 public:
     static constexpr const char* kAnyState = "Any State";
+    static constexpr int kAnyStateIndex = -1;
+
+    /// A transition's ends as state indices (from may be kAnyStateIndex), in transitions()'s
+    /// order: every animator looks them up every frame.
+    struct Ends {
+        int from;
+        int to;
+    };
 
     /// The first state added is the default unless defaultState names another.
     void addState(AnimatorState state);
@@ -44,6 +52,7 @@ public:
     std::string defaultState;
     const std::vector<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+    const std::vector<Ends>& transitionEnds() const { return ends_; }
     /// Index of the named state, or -1.
     int stateIndex(std::string_view name) const;
     /// Whether some transition uses this trigger.
@@ -52,6 +61,7 @@ public:
 private:
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
+    std::vector<Ends> ends_;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

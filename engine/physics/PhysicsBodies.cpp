@@ -34,6 +34,7 @@ ObjectPhysics& PhysicsWorld::Impl::objectFor(GameObject& g) {
     if (!slot) {
         slot = std::make_unique<ObjectPhysics>();
         slot->object = &g;
+        ordered.push_back(slot.get());
     }
     return *slot;
 }
@@ -44,6 +45,7 @@ void PhysicsWorld::Impl::refresh(ObjectPhysics& o) {
         return;
     }
     teardown(o);
+    std::erase(ordered, &o);
     objects.erase(o.object);
 }
 
@@ -155,7 +157,11 @@ void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
         e.object->setActivationState(DISABLE_DEACTIVATION);
     e.pose = colliderPose(e, objectPose(*e.owner));
     e.object->setWorldTransform(toBt(e.pose.position, e.pose.rotation));
-    world.addCollisionObject(e.object.get());
+    // Solid scenery moves only when placed, like a still body, and never pairs with one.
+    const bool still = !e.trigger && !e.owner->rigidbody;
+    world.addCollisionObject(e.object.get(),
+                             btBroadphaseProxy::DefaultFilter | (still ? kStillBodyGroup : 0),
+                             btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::Impl::configureBody(ObjectPhysics& o, const ObjectPhysics::Applied& want) {
@@ -274,7 +280,7 @@ void PhysicsWorld::Impl::syncObject(ObjectPhysics& o) {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& [g, o] : objects) {
+    for (ObjectPhysics* o : ordered) {
         if (!o->dynamic() || !o->body->isActive())
             continue;
         // Where the solver fuses multiply-adds (ARM) it leaves a rounding trace on frozen axes.

@@ -42,6 +42,9 @@ void DynamicsWorld::updateAabbs() {
 }
 
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+    // Pairs are found once per step, tree against tree, instead of at every move: a horde's
+    // bodies each move every frame, and only the step reads the pairs.
+    broadphase.m_deferedcollide = true;
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(toBt(gravity));
@@ -50,6 +53,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
 PhysicsWorld::Impl::~Impl() {
     for (auto& [object, o] : objects)
         teardown(*o);
+    ordered.clear();
     objects.clear();
 }
 
@@ -143,7 +147,7 @@ void PhysicsWorld::preUpdate(float) {
 
 void PhysicsWorld::syncTransforms() {
     impl_->syncPending = false;
-    for (auto& [g, o] : impl_->objects)
+    for (ObjectPhysics* o : impl_->ordered)
         impl_->syncObject(*o);
 }
 

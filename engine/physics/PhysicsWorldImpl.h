@@ -124,9 +124,9 @@ struct PhysicsWorld::Impl {
     bool hitTriggers(QueryTriggerInteraction q) const;
     RaycastHit makeHit(const ColliderEntry& e, Vec3 point, Vec3 normal, float dist) const;
 
-    /// Bodies the solver does not move carry their own broadphase group (Bullet's static group
-    /// also holds every standalone collider); two of them never make a pair, which the filter
-    /// tells from the proxies alone, without touching the objects.
+    /// Bodies the solver does not move, and solid colliders on objects without a body, carry
+    /// a broadphase group of their own; two of them never make a pair, which the filter tells
+    /// from the proxies alone, without touching the objects.
     void addBody(btRigidBody& b);
 
     struct PairFilter : btOverlapFilterCallback {
@@ -154,6 +154,9 @@ struct PhysicsWorld::Impl {
     // Colliders were added since the last sync: their fields are often set just after.
     bool syncPending = false;
     std::unordered_map<const GameObject*, std::unique_ptr<ObjectPhysics>> objects;
+    // The same records in the order they were made, for the passes over all of them: that
+    // order follows memory, the map's buckets scatter it.
+    std::vector<ObjectPhysics*> ordered;
     std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
 };
 

@@ -12,8 +12,12 @@ void AmmoDrop::reflect(engine::TypeBuilder<AmmoDrop>& t) {
         .field("dropped", &AmmoDrop::dropped);
 }
 
+void AmmoDrop::Start() {
+    body_ = gameObject().GetComponent<CharacterDamage>();
+}
+
 void AmmoDrop::Update() {
-    const CharacterDamage* body = gameObject().GetComponent<CharacterDamage>();
+    const CharacterDamage* body = body_.get();
     if (dropped || !body || body->hitPoints > 0)
         return;
     dropped = true;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CharacterDamage;
+
 /// Leaves a magazine for the player's weapon in hand where its character fell, once.
 class AmmoDrop : public engine::Component {
 public:
@@ -16,8 +18,10 @@ public:
     int magazines = 1;
     bool dropped = false;
 
+    void Start() override;
     void Update() override;
 
 private:
     void drop();
+    engine::Ref<CharacterDamage> body_; // looked up once: a horde checks it every frame
 };
