@@ -2,8 +2,27 @@
 
 #include "engine/log/Log.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
+#include <zlib.h>
+
+namespace {
+
+/// zlib's fastest level: stb's own deflate took over 100 ms for one 1280x720 frame, and a
+/// screenshot is written while the program waits on it.
+unsigned char* deflateFast(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf size = compressBound(uLong(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (out && compress2(out, &size, data, uLong(length), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        out = nullptr;
+    }
+    *outLength = out ? int(size) : 0;
+    return out;
+}
+
+} // namespace
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -11,6 +30,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS deflateFast
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
