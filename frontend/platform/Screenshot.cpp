@@ -22,6 +22,10 @@ unsigned char* deflateFast(unsigned char* data, int length, int* outLength, int 
     return out;
 }
 
+/// One PNG filter for every row: stb's default tries all five on each, for a file only a little
+/// smaller. "Sub" suits the canvas's flat horizontal runs.
+constexpr int kPngFilterSub = 1;
+
 } // namespace
 
 #pragma GCC diagnostic push
@@ -64,6 +68,7 @@ bool Screenshot::writePng(const Image& image, const std::string& path) {
         engine::Log::error("Screenshot not written to ", path, ": the image is empty");
         return false;
     }
+    stbi_write_force_png_filter = kPngFilterSub;
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                         image.width * 4)) {
         engine::Log::error("Screenshot could not be written to ", path);
