@@ -210,11 +210,20 @@ void World::lateUpdate() {
 void World::removeFromHooks(Component& c) {
     if (tearingDown_)
         return;
-    for (auto* list : {&fixedList_, &updateList_, &lateList_})
-        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
-    std::erase(startQueue_, nullptr);
-    std::erase(deferred_, &c);
+    // Only the lists it can be in are searched: unloading a scene removes thousands.
+    auto drop = [&c](std::vector<Component*>& list) {
+        std::replace(list.begin(), list.end(), &c, static_cast<Component*>(nullptr));
+    };
+    if (c.hooks_ & Component::kFixedUpdate)
+        drop(fixedList_);
+    if (c.hooks_ & Component::kUpdate)
+        drop(updateList_);
+    if (c.hooks_ & Component::kLateUpdate)
+        drop(lateList_);
+    if (c.startQueued_)
+        std::erase(startQueue_, &c);
+    if (!deferred_.empty())
+        std::erase(deferred_, &c);
     hooksDirty_ = true;
 }
 

@@ -93,7 +93,7 @@ void Mixer::submit(Command command) {
 }
 
 VoiceId Mixer::play(engine::ClipPtr clip, const VoiceSettings& settings, float startSeconds) {
-    if (silent_ || !clip || clip->samples.empty())
+    if (silent_ || !clip || clip->frames() == 0)
         return kNoVoice;
     releaseRetired();
     forgetEnded();
@@ -251,8 +251,34 @@ void Mixer::retire(Voice& voice) {
     retired_.push_back(std::move(voice.clip));
 }
 
+bool Mixer::wait(Voice& v, int frames) {
+    // The same steps as render, without the samples.
+    const double length = double(v.clip->frames());
+    if (v.position >= length) {
+        if (!v.settings.loop)
+            return false;
+        v.position = std::fmod(v.position, length);
+    }
+    v.started = true;
+    v.gain = {}; // the first block it sounds in fades in from silence
+    float pitch = v.settings.pitch;
+    if (pitch < kMinPitch)
+        return true;
+    v.position += double(pitch) * frames;
+    if (v.position >= length) {
+        if (!v.settings.loop) {
+            v.position = length;
+            return false;
+        }
+        v.position = std::fmod(v.position, length);
+    }
+    return true;
+}
+
 bool Mixer::render(Voice& v, float* out, int frames) {
-    const std::vector<float>& samples = v.clip->samples;
+    if (!v.clip->ready())
+        return wait(v, frames);
+    const std::vector<float>& samples = v.clip->samples();
     const double length = double(samples.size());
     bool loop = v.settings.loop;
     if (v.position >= length) {

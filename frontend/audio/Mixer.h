@@ -25,6 +25,10 @@ inline constexpr VoiceId kNoVoice = 0;
 /// Without `open` nothing mixes until `mix` is called by hand (tests, offline rendering). When
 /// the device cannot be opened the mixer is silent: commands are dropped and play returns
 /// kNoVoice.
+///
+/// A clip may start before its samples are there (they are made on another thread): its voice
+/// keeps time in silence, as if playing, and fades in where it has got to once they come; a
+/// one-shot whose samples come too late has ended unheard.
 class Mixer {
 public:
     static constexpr int kSampleRate = engine::AudioClip::kSampleRate;
@@ -103,6 +107,9 @@ private:
     void retire(Voice& voice);
     /// Mixes one voice; false once it has ended.
     bool render(Voice& voice, float* out, int frames);
+    /// A voice whose clip has no samples yet keeps time in silence, and ends if its time is up
+    /// before they come; false once it has ended.
+    bool wait(Voice& voice, int frames);
     void report();
     void releaseRetired();
     void forgetEnded();

@@ -2,8 +2,31 @@
 
 #include "engine/log/Log.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
+#include <zlib.h>
+
+namespace {
+
+/// zlib's fastest level: stb's own deflate took over 100 ms for one 1280x720 frame, and a
+/// screenshot is written while the program waits on it.
+unsigned char* deflateFast(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf size = compressBound(uLong(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (out && compress2(out, &size, data, uLong(length), Z_BEST_SPEED) != Z_OK) {
+        std::free(out);
+        out = nullptr;
+    }
+    *outLength = out ? int(size) : 0;
+    return out;
+}
+
+/// One PNG filter for every row: stb's default tries all five on each, for a file only a little
+/// smaller. "Sub" suits the canvas's flat horizontal runs.
+constexpr int kPngFilterSub = 1;
+
+} // namespace
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -11,6 +34,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS deflateFast
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -44,6 +68,7 @@ bool Screenshot::writePng(const Image& image, const std::string& path) {
         engine::Log::error("Screenshot not written to ", path, ": the image is empty");
         return false;
     }
+    stbi_write_force_png_filter = kPngFilterSub;
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                         image.width * 4)) {
         engine::Log::error("Screenshot could not be written to ", path);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wsign-compare"
@@ -26,7 +25,13 @@ std::unique_ptr<Font> Font::load(const std::string& path) {
     }
     std::unique_ptr<Font> font(new Font());
     font->path_ = path;
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: a character at a time took tens of milliseconds on the large fallback face.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    font->data_.resize(size > 0 ? size_t(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(font->data_.data()), std::streamsize(font->data_.size())))
+        font->data_.clear();
     int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (font->data_.empty() || offset < 0 ||
         !stbtt_InitFont(&font->info_, font->data_.data(), offset)) {

@@ -4,6 +4,7 @@
 #include "scenes/content/Biquad.h"
 #include "scenes/content/Noise.h"
 #include "scenes/content/OnePole.h"
+#include "scenes/content/SoundBank.h"
 #include "scenes/content/Synth.h"
 #include "scenes/content/WeaponMeshes.h"
 
@@ -65,10 +66,13 @@ void bells(Samples& out, const std::vector<std::pair<float, float>>& notes, floa
     }
 }
 
+constexpr float kMenuChord = 3.0f;
+constexpr float kMenuMusicSeconds = kMenuChord * 4;
+
 // A slow, dark progression (Am, Fmaj7, Dm7, E7) with a sparse bell line: 12 s.
-ClipPtr makeMenuMusic() {
-    constexpr float kChord = 3.0f;
-    Samples out(size_t(samplesOf(kChord * 4)));
+Samples makeMenuMusic(int frames) {
+    constexpr float kChord = kMenuChord;
+    Samples out(static_cast<size_t>(frames));
     const std::vector<Chord> seq = {
         {45, {57, 60, 64}}, {41, {53, 57, 60, 64}}, {38, {50, 53, 57, 60}}, {40, {52, 56, 59, 62}}};
     padChords(out, seq, kChord, 0.3f, 900);
@@ -87,18 +91,21 @@ ClipPtr makeMenuMusic() {
            {10.5f, 71},
            {11.25f, 76}},
           0.22f, 0.5f);
-    return toClip("menuMusic", std::move(out), kMusicPeak);
+    return normalized(std::move(out), kMusicPeak);
 }
 
+constexpr float kSelectionBeat = 0.6f, kSelectionBar = 4 * kSelectionBeat;
+constexpr float kSelectionMusicSeconds = kSelectionBar * 4;
+
 // Plucked arpeggios over a walking bass in D minor at 100 beats a minute: four bars, 9.6 s.
-ClipPtr makeLevelSelectionMusic() {
-    constexpr float kBeat = 0.6f, kBar = 4 * kBeat;
+Samples makeLevelSelectionMusic(int frames) {
+    constexpr float kBeat = kSelectionBeat, kBar = kSelectionBar;
     const std::vector<Chord> seq = {{38, {62, 65, 69, 74}},
                                     {34, {58, 62, 65, 70}},
                                     {31, {55, 58, 62, 67}},
                                     {33, {57, 61, 64, 69}}};
     constexpr int kArp[] = {0, 1, 2, 3, 2, 1, 2, 1};
-    Samples out(size_t(samplesOf(kBar * float(seq.size()))));
+    Samples out(static_cast<size_t>(frames));
     uint32_t seed = 1;
     for (size_t bar = 0; bar < seq.size(); ++bar) {
         float start = kBar * float(bar);
@@ -118,18 +125,22 @@ ClipPtr makeLevelSelectionMusic() {
         place(out, pad(hzOf({c.notes[0] - 12, c.notes[2] - 12}), kBar + 0.8f, 700, 0.6f, 0.8f),
               start, 0.12f, true);
     }
-    return toClip("levelSelectionMusic", std::move(out), kMusicPeak);
+    return normalized(std::move(out), kMusicPeak);
 }
 
+constexpr float kGameplayBeat = 0.5f, kGameplayBar = 4 * kGameplayBeat;
+constexpr int kGameplayBars = 8;
+constexpr float kGameplayMusicSeconds = kGameplayBar * kGameplayBars;
+
 // A tense pulse in E minor at 120 beats a minute: driving bass, drums, a cold pad; 16 s.
-ClipPtr makeGameplayMusic() {
-    constexpr float kBeat = 0.5f, kBar = 4 * kBeat;
+Samples makeGameplayMusic(int frames) {
+    constexpr float kBeat = kGameplayBeat, kBar = kGameplayBar;
     const std::vector<Chord> seq = {
         {40, {52, 55, 59}}, {36, {48, 52, 55}}, {33, {45, 48, 52}}, {35, {47, 51, 54}}};
     constexpr float kRiff[] = {0, 0, 12, 0, 3, 0, 1, 0};
-    Samples out(size_t(samplesOf(kBar * 8)));
+    Samples out(static_cast<size_t>(frames));
     uint32_t seed = 100;
-    for (int bar = 0; bar < 8; ++bar) {
+    for (int bar = 0; bar < kGameplayBars; ++bar) {
         float start = kBar * float(bar);
         float root = seq[size_t(bar / 2)].root;
         for (size_t step = 0; step < std::size(kRiff); ++step)
@@ -146,40 +157,40 @@ ClipPtr makeGameplayMusic() {
     }
     padChords(out, seq, 2 * kBar, 0.14f, 600);
     bells(out, {{1.0f, 83}, {5.0f, 84}, {9.0f, 81}, {13.0f, 87}}, 0.12f, 0.375f);
-    return toClip("gameplayMusic", std::move(out), kMusicPeak);
+    return normalized(std::move(out), kMusicPeak);
 }
 
 // --- Stings and interface ----------------------------------------------------------------------
 
-ClipPtr makeClick() {
-    Samples out(size_t(samplesOf(0.06f)));
+Samples makeClick(int frames) {
+    Samples out(static_cast<size_t>(frames));
     place(out, bell(1800, 0.06f, 0.012f), 0, 1.0f, false);
     place(out, noiseHit(0.02f, 5000, 2, 0.002f, 7), 0, 0.5f, false);
     fadeEdges(out, 0.002f);
-    return toClip("click", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeCoinTick() {
-    Samples out(size_t(samplesOf(0.22f)));
+Samples makeCoinTick(int frames) {
+    Samples out(static_cast<size_t>(frames));
     place(out, bell(noteHz(83), 0.18f, 0.05f), 0, 0.8f, false);
     place(out, bell(noteHz(88), 0.16f, 0.05f), 0.05f, 1.0f, false);
     fadeEdges(out, 0.003f);
-    return toClip("coinTick", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeLevelCompleteSting() {
-    Samples out(size_t(samplesOf(2.4f)));
+Samples makeLevelCompleteSting(int frames) {
+    Samples out(static_cast<size_t>(frames));
     const float arp[] = {72, 76, 79, 84};
     for (size_t i = 0; i < std::size(arp); ++i)
         place(out, bell(noteHz(arp[i]), 1.8f, 0.5f), 0.12f * float(i), 0.5f, false);
     place(out, pad(hzOf({60, 64, 67}), 2.0f, 2500, 0.05f, 1.2f), 0.36f, 0.25f, false);
     place(out, bass(noteHz(48), 1.8f, 0.5f), 0.36f, 0.5f, false);
     fadeEdges(out, 0.01f);
-    return toClip("levelCompleteSting", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeLevelFailedSting() {
-    Samples out(size_t(samplesOf(2.6f)));
+Samples makeLevelFailedSting(int frames) {
+    Samples out(static_cast<size_t>(frames));
     const float fall[] = {67, 63, 60, 59};
     for (size_t i = 0; i < std::size(fall); ++i) {
         float at = 0.3f * float(i);
@@ -188,7 +199,7 @@ ClipPtr makeLevelFailedSting() {
     }
     place(out, pad(hzOf({36, 37}), 1.6f, 400, 0.1f, 0.9f), 0.9f, 0.45f, false);
     fadeEdges(out, 0.01f);
-    return toClip("levelFailedSting", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
 // --- Voices ------------------------------------------------------------------------------------
@@ -197,20 +208,21 @@ ClipPtr makeLevelFailedSting() {
 constexpr std::array<float, 3> kOo = {300, 870, 2240}, kAa = {730, 1090, 2440},
                                kUh = {520, 1190, 2390}, kAe = {660, 1700, 2400};
 
-ClipPtr makeGroan(int variant) {
-    static const Voice kGroans[kZombieGroanVariants] = {
-        {1.3f, 85, 110, 70, 5, 0.03f, 28, 0.6f, 0.25f, kOo, kAa, 0.15f, 0.5f, 11},
-        {1.0f, 100, 130, 90, 6, 0.04f, 33, 0.5f, 0.3f, kUh, kOo, 0.12f, 0.4f, 12},
-        {1.5f, 70, 85, 60, 4, 0.05f, 22, 0.7f, 0.35f, kAa, kUh, 0.2f, 0.6f, 13},
-        {0.8f, 120, 150, 95, 7, 0.05f, 38, 0.55f, 0.4f, kAe, kAa, 0.05f, 0.3f, 14},
-    };
+const Voice kGroans[kZombieGroanVariants] = {
+    {1.3f, 85, 110, 70, 5, 0.03f, 28, 0.6f, 0.25f, kOo, kAa, 0.15f, 0.5f, 11},
+    {1.0f, 100, 130, 90, 6, 0.04f, 33, 0.5f, 0.3f, kUh, kOo, 0.12f, 0.4f, 12},
+    {1.5f, 70, 85, 60, 4, 0.05f, 22, 0.7f, 0.35f, kAa, kUh, 0.2f, 0.6f, 13},
+    {0.8f, 120, 150, 95, 7, 0.05f, 38, 0.55f, 0.4f, kAe, kAa, 0.05f, 0.3f, 14},
+};
+
+Samples makeGroan(int variant) {
     Samples out = voice(kGroans[variant]);
     fadeEdges(out, 0.01f);
-    return toClip("zombieGroan." + std::to_string(variant), std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeZombieDeath() {
-    Samples out(size_t(samplesOf(1.7f)));
+Samples makeZombieDeath(int frames) {
+    Samples out(static_cast<size_t>(frames));
     place(out, voice({1.3f, 110, 95, 50, 3, 0.06f, 18, 0.8f, 0.45f, kAa, kOo, 0.05f, 0.6f, 21}), 0,
           1.0f, false);
     // A wet gurgle under the cry, in irregular bursts.
@@ -225,32 +237,23 @@ ClipPtr makeZombieDeath() {
     place(out, kick(0.4f, 110, 45, 0.08f), 1.25f, 0.9f, false);
     place(out, noiseHit(0.25f, 300, 0.8f, 0.05f, 23), 1.25f, 0.8f, false);
     fadeEdges(out, 0.01f);
-    return toClip("zombieDeath", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makePlayerPain() {
-    Samples out = voice({0.45f,
-                         210,
-                         240,
-                         150,
-                         0,
-                         0,
-                         12,
-                         0.1f,
-                         0.2f,
-                         {640, 1190, 2390},
-                         {500, 1000, 2300},
-                         0.01f,
-                         0.25f,
-                         31});
+const Voice kPain = {
+    0.45f, 210,   240, 150, 0, 0, 12, 0.1f, 0.2f, {640, 1190, 2390}, {500, 1000, 2300},
+    0.01f, 0.25f, 31};
+
+Samples makePlayerPain() {
+    Samples out = voice(kPain);
     fadeEdges(out, 0.005f);
-    return toClip("playerPain", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
 // A swipe through the air, then the blow landing.
-ClipPtr makeZombieStrike() {
+Samples makeZombieStrike(int frames) {
     constexpr float kSwipe = 0.14f;
-    Samples out(size_t(samplesOf(0.42f)));
+    Samples out(static_cast<size_t>(frames));
     Noise noise(41);
     Biquad sweep = Biquad::bandpass(500, 1.2f);
     for (int i = 0, n = samplesOf(kSwipe); i < n; ++i) {
@@ -263,10 +266,12 @@ ClipPtr makeZombieStrike() {
     place(out, noiseHit(0.12f, 700, 1.0f, 0.025f, 42), kSwipe - 0.01f, 1.2f, false);
     place(out, noiseHit(0.08f, 2500, 1.5f, 0.01f, 43), kSwipe, 0.4f, false);
     fadeEdges(out, 0.005f);
-    return toClip("zombieStrike", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeFootstep(int variant) {
+constexpr float kFootstepSeconds = 0.2f;
+
+Samples makeFootstep(int variant) {
     struct Step {
         float cutoff, thump, grit;
     };
@@ -274,12 +279,12 @@ ClipPtr makeFootstep(int variant) {
         {380, 75, 0.25f}, {450, 85, 0.35f}, {520, 70, 0.2f}, {330, 90, 0.3f}};
     const Step& s = kSteps[variant];
     auto seed = uint32_t(60 + variant * 3);
-    Samples out(size_t(samplesOf(0.2f)));
+    Samples out(size_t(samplesOf(kFootstepSeconds)));
     place(out, kick(0.2f, s.thump * 1.6f, s.thump, 0.025f), 0, 0.6f, false);
     place(out, noiseHit(0.2f, s.cutoff, 0.8f, 0.03f, seed), 0, 1.0f, false);
     place(out, noiseHit(0.1f, 3500, 1.5f, 0.01f, seed + 1), 0.005f, s.grit, false);
     fadeEdges(out, 0.003f);
-    return toClip("footstep." + std::to_string(variant), std::move(out), 0.7f);
+    return normalized(std::move(out), 0.7f);
 }
 
 // --- Weapons -----------------------------------------------------------------------------------
@@ -326,27 +331,26 @@ Samples renderShot(const Shot& s) {
     return out;
 }
 
-ClipPtr makeGunshot(int weapon) {
-    static const Shot kShots[kWeaponCount] = {
-        // ak47: a full rifle crack with a mid body.
-        {0.5f, 2500, 0.006f, 1.0f, 2500, 0.05f, 0.9f, 110, 0.05f, 0.8f, 900, 0.18f, 0.25f, 0, 71},
-        // m4: tighter and brighter.
-        {0.45f, 3500, 0.004f, 1.0f, 3500, 0.035f, 0.7f, 140, 0.035f, 0.6f, 1200, 0.15f, 0.2f, 0,
-         72},
-        // sniper: a deep boom rolling away.
-        {1.4f, 2000, 0.008f, 1.0f, 1800, 0.09f, 1.0f, 70, 0.12f, 1.0f, 500, 0.6f, 0.35f, 0, 73},
-        // shotgun: a thick blast.
-        {0.9f, 1500, 0.01f, 0.8f, 1500, 0.12f, 1.2f, 85, 0.09f, 1.0f, 700, 0.35f, 0.3f, 0, 74},
-        // mp5: a short snap and the bolt's rattle.
-        {0.22f, 4000, 0.003f, 0.7f, 4000, 0.02f, 0.5f, 180, 0.02f, 0.4f, 2000, 0.06f, 0.12f, 2, 75},
-    };
-    return toClip("gunshot." + std::string(kWeaponIds[size_t(weapon)]), renderShot(kShots[weapon]),
-                  kShotPeak);
+const Shot kShots[kWeaponCount] = {
+    // ak47: a full rifle crack with a mid body.
+    {0.5f, 2500, 0.006f, 1.0f, 2500, 0.05f, 0.9f, 110, 0.05f, 0.8f, 900, 0.18f, 0.25f, 0, 71},
+    // m4: tighter and brighter.
+    {0.45f, 3500, 0.004f, 1.0f, 3500, 0.035f, 0.7f, 140, 0.035f, 0.6f, 1200, 0.15f, 0.2f, 0, 72},
+    // sniper: a deep boom rolling away.
+    {1.4f, 2000, 0.008f, 1.0f, 1800, 0.09f, 1.0f, 70, 0.12f, 1.0f, 500, 0.6f, 0.35f, 0, 73},
+    // shotgun: a thick blast.
+    {0.9f, 1500, 0.01f, 0.8f, 1500, 0.12f, 1.2f, 85, 0.09f, 1.0f, 700, 0.35f, 0.3f, 0, 74},
+    // mp5: a short snap and the bolt's rattle.
+    {0.22f, 4000, 0.003f, 0.7f, 4000, 0.02f, 0.5f, 180, 0.02f, 0.4f, 2000, 0.06f, 0.12f, 2, 75},
+};
+
+Samples makeGunshot(int weapon) {
+    return normalized(renderShot(kShots[weapon]), kShotPeak);
 }
 
 // Magazine out, magazine in, bolt pulled and released.
-ClipPtr makeReload() {
-    Samples out(size_t(samplesOf(1.1f)));
+Samples makeReload(int frames) {
+    Samples out(static_cast<size_t>(frames));
     place(out, noiseHit(0.05f, 2600, 8, 0.006f, 81), 0.05f, 0.6f, false);
     place(out, noiseHit(0.12f, 1200, 1.5f, 0.04f, 82), 0.12f, 0.3f, false);
     place(out, kick(0.08f, 180, 90, 0.02f), 0.55f, 0.7f, false);
@@ -355,27 +359,80 @@ ClipPtr makeReload() {
     place(out, noiseHit(0.06f, 3200, 6, 0.008f, 85), 0.95f, 1.0f, false);
     place(out, kick(0.06f, 250, 120, 0.015f), 0.95f, 0.5f, false);
     fadeEdges(out, 0.005f);
-    return toClip("reload", std::move(out), kEffectPeak);
+    return normalized(std::move(out), kEffectPeak);
 }
 
-ClipPtr makeEmptyClick() {
-    Samples out(size_t(samplesOf(0.08f)));
+Samples makeEmptyClick(int frames) {
+    Samples out(static_cast<size_t>(frames));
     place(out, noiseHit(0.04f, 3000, 10, 0.004f, 91), 0, 1.0f, false);
     place(out, noiseHit(0.04f, 4200, 10, 0.003f, 92), 0.022f, 0.5f, false);
     fadeEdges(out, 0.002f);
-    return toClip("emptyClick", std::move(out), 0.7f);
+    return normalized(std::move(out), 0.7f);
 }
 
-/// Clips with several variants, made together on first use.
-template <int N, ClipPtr (*Make)(int)>
-const std::array<ClipPtr, N>& variants() {
-    static const std::array<ClipPtr, N> all = [] {
-        std::array<ClipPtr, N> a;
-        for (int i = 0; i < N; ++i)
-            a[size_t(i)] = Make(i);
-        return a;
-    }();
-    return all;
+// --- The bank ----------------------------------------------------------------------------------
+
+/// Where each clip sits in the bank; the bank makes them in this order, the menus' first.
+enum Slot : size_t {
+    kClick,
+    kMenuMusic,
+    kCoinTick,
+    kLevelSelectionMusic,
+    kGameplayMusic,
+    kGunshots,
+    kReload = kGunshots + kWeaponCount,
+    kEmptyClick,
+    kFootsteps,
+    kZombieGroans = kFootsteps + kFootstepVariants,
+    kZombieStrike = kZombieGroans + kZombieGroanVariants,
+    kZombieDeath,
+    kPlayerPain,
+    kLevelCompleteSting,
+    kLevelFailedSting,
+    kSlots
+};
+
+/// A recipe for a clip of fixed length, rendered into a buffer of that many samples.
+SoundBank::Recipe fixed(std::string name, float seconds, Samples (*make)(int frames)) {
+    const int frames = samplesOf(seconds);
+    return {std::move(name), size_t(frames), [make, frames] { return make(frames); }};
+}
+
+/// A recipe for variant `i` of a clip whose length is in its parameters.
+SoundBank::Recipe variant(std::string name, float seconds, Samples (*make)(int), int i) {
+    return {std::move(name) + "." + std::to_string(i), size_t(samplesOf(seconds)),
+            [make, i] { return make(i); }};
+}
+
+std::vector<SoundBank::Recipe> recipes() {
+    std::vector<SoundBank::Recipe> r(kSlots);
+    r[kClick] = fixed("click", 0.06f, makeClick);
+    r[kMenuMusic] = fixed("menuMusic", kMenuMusicSeconds, makeMenuMusic);
+    r[kCoinTick] = fixed("coinTick", 0.22f, makeCoinTick);
+    r[kLevelSelectionMusic] =
+        fixed("levelSelectionMusic", kSelectionMusicSeconds, makeLevelSelectionMusic);
+    r[kGameplayMusic] = fixed("gameplayMusic", kGameplayMusicSeconds, makeGameplayMusic);
+    for (int i = 0; i < kWeaponCount; ++i)
+        r[kGunshots + size_t(i)] = {"gunshot." + std::string(kWeaponIds[size_t(i)]),
+                                    size_t(samplesOf(kShots[i].seconds)),
+                                    [i] { return makeGunshot(i); }};
+    r[kReload] = fixed("reload", 1.1f, makeReload);
+    r[kEmptyClick] = fixed("emptyClick", 0.08f, makeEmptyClick);
+    for (int i = 0; i < kFootstepVariants; ++i)
+        r[kFootsteps + size_t(i)] = variant("footstep", kFootstepSeconds, makeFootstep, i);
+    for (int i = 0; i < kZombieGroanVariants; ++i)
+        r[kZombieGroans + size_t(i)] = variant("zombieGroan", kGroans[i].seconds, makeGroan, i);
+    r[kZombieStrike] = fixed("zombieStrike", 0.42f, makeZombieStrike);
+    r[kZombieDeath] = fixed("zombieDeath", 1.7f, makeZombieDeath);
+    r[kPlayerPain] = {"playerPain", size_t(samplesOf(kPain.seconds)), makePlayerPain};
+    r[kLevelCompleteSting] = fixed("levelCompleteSting", 2.4f, makeLevelCompleteSting);
+    r[kLevelFailedSting] = fixed("levelFailedSting", 2.6f, makeLevelFailedSting);
+    return r;
+}
+
+ClipPtr from(size_t slot) {
+    static SoundBank bank(recipes());
+    return bank.clip(slot);
 }
 
 int wrapVariant(int variant, int count) {
@@ -385,52 +442,40 @@ int wrapVariant(int variant, int count) {
 } // namespace
 
 ClipPtr menuMusic() {
-    static const ClipPtr clip = makeMenuMusic();
-    return clip;
+    return from(kMenuMusic);
 }
 ClipPtr levelSelectionMusic() {
-    static const ClipPtr clip = makeLevelSelectionMusic();
-    return clip;
+    return from(kLevelSelectionMusic);
 }
 ClipPtr gameplayMusic() {
-    static const ClipPtr clip = makeGameplayMusic();
-    return clip;
+    return from(kGameplayMusic);
 }
 ClipPtr click() {
-    static const ClipPtr clip = makeClick();
-    return clip;
+    return from(kClick);
 }
 ClipPtr coinTick() {
-    static const ClipPtr clip = makeCoinTick();
-    return clip;
+    return from(kCoinTick);
 }
 ClipPtr levelCompleteSting() {
-    static const ClipPtr clip = makeLevelCompleteSting();
-    return clip;
+    return from(kLevelCompleteSting);
 }
 ClipPtr levelFailedSting() {
-    static const ClipPtr clip = makeLevelFailedSting();
-    return clip;
+    return from(kLevelFailedSting);
 }
 ClipPtr zombieGroan(int variant) {
-    return variants<kZombieGroanVariants, makeGroan>()[size_t(
-        wrapVariant(variant, kZombieGroanVariants))];
+    return from(kZombieGroans + size_t(wrapVariant(variant, kZombieGroanVariants)));
 }
 ClipPtr zombieDeath() {
-    static const ClipPtr clip = makeZombieDeath();
-    return clip;
+    return from(kZombieDeath);
 }
 ClipPtr zombieStrike() {
-    static const ClipPtr clip = makeZombieStrike();
-    return clip;
+    return from(kZombieStrike);
 }
 ClipPtr playerPain() {
-    static const ClipPtr clip = makePlayerPain();
-    return clip;
+    return from(kPlayerPain);
 }
 ClipPtr footstep(int variant) {
-    return variants<kFootstepVariants, makeFootstep>()[size_t(
-        wrapVariant(variant, kFootstepVariants))];
+    return from(kFootsteps + size_t(wrapVariant(variant, kFootstepVariants)));
 }
 
 ClipPtr gunshot(int weapon) {
@@ -439,29 +484,20 @@ ClipPtr gunshot(int weapon) {
                            "); using weapon 0");
         weapon = 0;
     }
-    return variants<kWeaponCount, makeGunshot>()[size_t(weapon)];
+    return from(kGunshots + size_t(weapon));
 }
 
 ClipPtr reload() {
-    static const ClipPtr clip = makeReload();
-    return clip;
+    return from(kReload);
 }
 ClipPtr emptyClick() {
-    static const ClipPtr clip = makeEmptyClick();
-    return clip;
+    return from(kEmptyClick);
 }
 
 std::vector<ClipPtr> allSounds() {
-    std::vector<ClipPtr> all = {
-        menuMusic(),    levelSelectionMusic(), gameplayMusic(),    click(),
-        coinTick(),     levelCompleteSting(),  levelFailedSting(), zombieDeath(),
-        zombieStrike(), playerPain(),          reload(),           emptyClick()};
-    for (int i = 0; i < kZombieGroanVariants; ++i)
-        all.push_back(zombieGroan(i));
-    for (int i = 0; i < kFootstepVariants; ++i)
-        all.push_back(footstep(i));
-    for (int i = 0; i < kWeaponCount; ++i)
-        all.push_back(gunshot(i));
+    std::vector<ClipPtr> all;
+    for (size_t slot = 0; slot < kSlots; ++slot)
+        all.push_back(from(slot));
     return all;
 }
 

@@ -98,12 +98,9 @@ void fadeEdges(Samples& s, float seconds) {
     }
 }
 
-engine::ClipPtr toClip(std::string name, Samples s, float peak) {
+Samples normalized(Samples s, float peak) {
     normalize(s, peak);
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
-    clip->samples = std::move(s);
-    return clip;
+    return s;
 }
 
 Samples pad(const std::vector<float>& hz, float seconds, float cutoffHz, float attack,

@@ -33,7 +33,8 @@ void echo(Samples& dst, const Samples& src, float start, const std::vector<float
 void normalize(Samples& s, float peak);
 /// Short linear fades at both ends so a one-shot starts and stops without a click.
 void fadeEdges(Samples& s, float seconds);
-engine::ClipPtr toClip(std::string name, Samples s, float peak);
+/// `s` scaled so its largest magnitude is `peak`: a clip's samples.
+Samples normalized(Samples s, float peak);
 
 /// A soft sustained chord: per note two detuned saws and a sub-octave sine, low-passed together.
 Samples pad(const std::vector<float>& hz, float seconds, float cutoffHz, float attack,

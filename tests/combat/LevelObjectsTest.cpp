@@ -87,8 +87,7 @@ TEST_F(CombatTest, AShotAppleDropsToTheGround) {
 }
 
 TEST_F(CombatTest, OneShotSoundsShareAPoolOfEightVoicesThatFreeThemselves) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->samples.resize(AudioClip::kSampleRate); // one second
+    auto clip = std::make_shared<AudioClip>("second", std::vector<float>(AudioClip::kSampleRate));
     auto voices = [&] {
         GameObject* pool = world().Find("One-shot sounds");
         return pool ? pool->GetComponentsInChildren<AudioSource>(true)

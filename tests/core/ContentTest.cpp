@@ -246,9 +246,10 @@ TEST(ContentSounds, EveryClipIsAudibleFiniteAndWithinRange) {
         ASSERT_TRUE(clip);
         SCOPED_TRACE(clip->name);
         EXPECT_TRUE(names.insert(clip->name).second) << "duplicate name";
-        ASSERT_FALSE(clip->samples.empty());
+        ASSERT_EQ(clip->samples().size(), clip->frames()); // waits for the bank's worker
+        ASSERT_GT(clip->frames(), 0u);
         float peak = 0;
-        for (float s : clip->samples) {
+        for (float s : clip->samples()) {
             ASSERT_TRUE(std::isfinite(s));
             peak = std::max(peak, std::abs(s));
         }
@@ -263,7 +264,7 @@ TEST(ContentSounds, MusicLoopsJoinSeamlessly) {
         SCOPED_TRACE(music->name);
         EXPECT_GE(music->length(), 8.0f);
         EXPECT_LE(music->length(), 16.0f);
-        const std::vector<float>& s = music->samples;
+        const std::vector<float>& s = music->samples();
         EXPECT_NEAR(s.front(), s.back(), 0.05f);
         // The step across the seam is no bigger than steps inside the music.
         float largest = 0;
@@ -271,7 +272,7 @@ TEST(ContentSounds, MusicLoopsJoinSeamlessly) {
             largest = std::max(largest, std::abs(s[i] - s[i - 1]));
         EXPECT_LE(std::abs(s.front() - s.back()), largest);
     }
-    EXPECT_NE(menuMusic()->samples, levelSelectionMusic()->samples);
+    EXPECT_NE(menuMusic()->samples(), levelSelectionMusic()->samples());
 }
 
 TEST(ContentSounds, VariantsAndWeaponsPickDistinctClips) {

@@ -13,10 +13,9 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 engine::ClipPtr tone(const char* name, float seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate), 0.1f);
-    return clip;
+    return std::make_shared<engine::AudioClip>(
+        name, std::vector<float>(static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate),
+                                 0.1f));
 }
 
 class SoundTest : public GameTest {

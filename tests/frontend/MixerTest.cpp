@@ -13,18 +13,14 @@ namespace frontend {
 namespace {
 
 engine::ClipPtr constantClip(float value, size_t samples) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "constant";
-    clip->samples.assign(samples, value);
-    return clip;
+    return std::make_shared<engine::AudioClip>("constant", std::vector<float>(samples, value));
 }
 
 engine::ClipPtr rampClip(size_t samples) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "ramp";
+    std::vector<float> ramp;
     for (size_t i = 0; i < samples; ++i)
-        clip->samples.push_back(float(i) / float(samples));
-    return clip;
+        ramp.push_back(float(i) / float(samples));
+    return std::make_shared<engine::AudioClip>("ramp", std::move(ramp));
 }
 
 /// A mixer without a device, mixed by hand.
@@ -167,8 +163,36 @@ TEST_F(MixerTest, VolumeChangesRampOverOneBlock) {
 
 TEST_F(MixerTest, EmptyClipsAreNotPlayed) {
     EXPECT_EQ(mixer.play(nullptr, {}), kNoVoice);
-    EXPECT_EQ(mixer.play(std::make_shared<engine::AudioClip>(), {}), kNoVoice);
+    EXPECT_EQ(mixer.play(std::make_shared<engine::AudioClip>("empty", std::vector<float>{}), {}),
+              kNoVoice);
     EXPECT_FALSE(mixer.isPlaying(kNoVoice));
+}
+
+TEST_F(MixerTest, AClipStillBeingMadeKeepsTimeInSilenceThenFadesIn) {
+    auto later = engine::AudioClip::promise("later", 1000);
+    VoiceSettings looped;
+    looped.loop = true;
+    VoiceId id = mixer.play(later, looped);
+    ASSERT_NE(id, kNoVoice);
+    for (float s : mix(300))
+        ASSERT_EQ(s, 0.0f);
+    EXPECT_TRUE(mixer.isPlaying(id));
+    EXPECT_NEAR(mixer.position(id), 300.0f / Mixer::kSampleRate, 1e-6f);
+    later->deliver(std::vector<float>(1000, 0.5f));
+    auto out = mix(100);
+    EXPECT_LT(left(out, 0), 0.01f); // from silence, not a step
+    EXPECT_NEAR(left(out, 99), 0.5f, 1e-6f);
+    EXPECT_NEAR(mixer.position(id), 400.0f / Mixer::kSampleRate, 1e-6f);
+}
+
+TEST_F(MixerTest, AOneShotWhoseSamplesComeTooLateEndsUnheard) {
+    auto late = engine::AudioClip::promise("late", 200);
+    VoiceId id = mixer.play(late, {});
+    mix(256);
+    late->deliver(std::vector<float>(200, 0.5f));
+    for (float s : mix(64))
+        ASSERT_EQ(s, 0.0f);
+    EXPECT_FALSE(mixer.isPlaying(id));
 }
 
 TEST_F(MixerTest, VoicesBeyondTheLimitAreRefusedAndReported) {

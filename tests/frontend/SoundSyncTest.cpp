@@ -12,10 +12,8 @@ namespace frontend {
 namespace {
 
 engine::ClipPtr constantClip(float value, float seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = "tone";
-    clip->samples.assign(size_t(seconds * engine::AudioClip::kSampleRate), value);
-    return clip;
+    return std::make_shared<engine::AudioClip>(
+        "tone", std::vector<float>(size_t(seconds * engine::AudioClip::kSampleRate), value));
 }
 
 /// A level of the sound mixed after the next frame, left and right: the last frame of a
