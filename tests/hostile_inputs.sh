@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Hostile scripts and command lines: each case names the exit status and a part of the message
-# the program must give. Usage: hostile_inputs.sh ZEDFALL
+# the program must give. Usage: hostile_inputs.sh [EMULATOR ARGS...] ZEDFALL
 set -uo pipefail
-zedfall=$1
+zedfall=("$@")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 data="$dir/data"
@@ -22,7 +22,7 @@ check() {
     local want=$1 message=$2
     shift 2
     local out status
-    out=$("$zedfall" "$@" 2>&1)
+    out=$("${zedfall[@]}" "$@" 2>&1)
     status=$?
     if [[ $status -ne $want || $out != *"$message"* ]]; then
         echo "FAIL: zedfall $* gave $status, wanted $want with \"$message\""

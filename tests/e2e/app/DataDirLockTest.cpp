@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST(DataDirLock, ASecondCopyOnTheSameFolderSaysSoAndExitsWithoutTouchingIt) {
     EXPECT_NE(storedRecord(data.path()).find(R"("LevelCompleted":7)"), std::string::npos);
 }
 
+// The program's command split into words, as a shell would split its plain words. Under an
+// emulator the first word is the emulator, which runs the program in its own process: the pid
+// the spawn returns is still the game's.
+std::vector<std::string> programWords() {
+    std::istringstream command(ZEDFALL_PROGRAM);
+    std::vector<std::string> words;
+    for (std::string word; command >> word;)
+        words.push_back(word);
+    return words;
+}
+
 std::string slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -96,23 +108,19 @@ TEST(DataDirLock, TwoCopiesOfTheGameOnOneFolderTheSecondRefuses) {
     fs::path script = scratch.path() / "first.zs";
     std::ofstream(script) << "frames 2\nset GameManager.Gdata.Coins 500\n"
                              "call PersistentDataManager.SaveData\nquit\n";
-    std::string program = ZEDFALL_PROGRAM, dataDir = data.path().string();
-    std::string scriptPath = script.string(), pipePath = pipe.string();
-    std::vector<char*> argv{program.data(),
-                            const_cast<char*>("--headless"),
-                            const_cast<char*>("--script"),
-                            scriptPath.data(),
-                            const_cast<char*>("--data-dir"),
-                            dataDir.data(),
-                            const_cast<char*>("--journal"),
-                            pipePath.data(),
-                            nullptr};
+    std::vector<std::string> words = programWords();
+    words.insert(words.end(), {"--headless", "--script", script.string(), "--data-dir",
+                               data.path().string(), "--journal", pipe.string()});
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     std::string firstOut = (scratch.path() / "first.out").string();
     posix_spawn_file_actions_addopen(&files, 1, firstOut.c_str(), O_WRONLY | O_CREAT, 0644);
     pid_t first = 0;
-    ASSERT_EQ(posix_spawn(&first, program.c_str(), &files, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawnp(&first, argv[0], &files, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&files);
 
     // The first copy names itself in the lock file once it holds the lock.
