@@ -9,6 +9,7 @@
 #include "game/kit/CharacterHit.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,7 @@ class Rigidbody;
 class Text;
 } // namespace engine
 class AI;
+class Remains;
 class RemoveBody;
 
 /// Hit points of a damageable character, what damage does to them, how the character dies and
@@ -27,6 +29,8 @@ public:
     static void reflect(engine::TypeBuilder<CharacterDamage>& t);
 
     std::shared_ptr<engine::Prefab> bloodPartical;
+    /// Splashes, one of which a hit of the player's weapon leaves on the ground beyond it.
+    std::vector<std::shared_ptr<engine::Prefab>> bloodMarks;
     engine::Ref<AI> AIComponent;
     engine::Ref<RemoveBody> RemoveBodyComponent;
     bool IsRake = false;
@@ -78,6 +82,7 @@ public:
 
 private:
     void provoke(engine::GameObject* attacker, bool isPlayer);
+    void markGround(engine::Vec3 hitPoint, engine::Vec3 direction);
     bool backstab() const;
     void playDieSound() const;
     void startPlayerBulletTime(float seconds) const;
@@ -91,4 +96,6 @@ private:
     void freezeRagdoll();
     void releaseRagdoll();
     void dropGun();
+
+    engine::Ref<Remains> remains_;
 };
