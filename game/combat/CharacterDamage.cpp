@@ -114,6 +114,7 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
         Log::info("Returning");
         return;
     }
+    lastShot_ = attackDir;
     if (hitPoints - damage > 0) {
         hitPoints -= damage;
         if (EnemyLifeBar)

@@ -69,6 +69,9 @@ public:
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                      engine::GameObject* attacker, bool isPlayer, bool isExplosion,
                      engine::Rigidbody* hitBody, float bodyForce) override;
+    /// The way the last shot of the player's weapon that still cost hit points went.
+    engine::Vec3 lastShot() const { return lastShot_; }
+
     void EnemyDie(int value);
     void Die();
     void RagDollDie(engine::Rigidbody* hitBody, float bodyForce);
@@ -98,4 +101,5 @@ private:
     void dropGun();
 
     engine::Ref<Remains> remains_;
+    engine::Vec3 lastShot_;
 };

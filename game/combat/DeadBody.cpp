@@ -8,6 +8,7 @@
 #include "game/kit/RandomStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr RunStream dice{4441};
@@ -20,7 +21,8 @@ void DeadBody::reflect(engine::TypeBuilder<DeadBody>& t) {
         .field("sinkDepth", &DeadBody::sinkDepth);
 }
 
-void DeadBody::takeFigure(const engine::GameObject& figure, engine::GameObject* pool) {
+void DeadBody::takeFigure(const engine::GameObject& figure, engine::GameObject* pool,
+                          engine::Vec3 shot) {
     copyParts(figure, gameObject(), pool);
     if (pool) {
         pool->transform().SetParent(&gameObject(), true);
@@ -30,7 +32,7 @@ void DeadBody::takeFigure(const engine::GameObject& figure, engine::GameObject* 
     groundPosition_ = transform().position();
     standingRotation_ = transform().rotation();
     pace_ = dice.range(kPaceLow, kPaceHigh);
-    twist_ = dice.range(-kMaxTwist, kMaxTwist);
+    twist_ = turnToward(shot) + dice.range(-kMaxTwist, kMaxTwist);
     lean_ = dice.range(-kMaxLean, kMaxLean);
     Remains::in(gameObject().world()).keepBody(gameObject());
 }
@@ -55,6 +57,18 @@ void DeadBody::copyParts(const engine::GameObject& from, engine::GameObject& to,
         }
         copyParts(*child, part, skip);
     }
+}
+
+float DeadBody::turnToward(engine::Vec3 shot) const {
+    engine::Vec3 back = transform().forward() * -1;
+    back.y = shot.y = 0;
+    if (back.length() <= 0 || shot.length() <= 0)
+        return 0;
+    back = back.normalized();
+    shot = shot.normalized();
+    float degrees =
+        std::atan2(engine::cross(back, shot).y, engine::dot(back, shot)) * engine::kRad2Deg;
+    return std::clamp(degrees, -kMaxTurn, kMaxTurn);
 }
 
 float DeadBody::fallTime() const {

@@ -14,8 +14,9 @@ class MeshRenderer;
 } // namespace engine
 
 /// What is left of a fallen zombie: a copy of its figure, taken over in the pose it died in,
-/// that crumples to the ground along the fall clip (each body at its own pace, a little turned
-/// and leaning its own way), lies there a while, then sinks into the ground fading and goes.
+/// that crumples to the ground along the fall clip (each body at its own pace, turning to fall
+/// away from the shot that killed it and leaning its own way), lies there a while, then sinks
+/// into the ground fading and goes.
 /// It has no mind, agent or collider, and once down costs a timer a frame.
 class DeadBody : public engine::Component {
 public:
@@ -24,7 +25,8 @@ public:
 
     static constexpr float kBlendIn = 0.15f; // from the dying pose into the fall
     static constexpr float kPaceLow = 0.85f, kPaceHigh = 1.2f;
-    static constexpr float kMaxTwist = 25; // degrees about the vertical over the fall
+    static constexpr float kMaxTurn = 60;  // degrees it turns, over the fall, toward the shot
+    static constexpr float kMaxTwist = 15; // degrees more or less, its own
     static constexpr float kMaxLean = 10;  // degrees to one side over the fall
 
     engine::AnimationClipPtr fall;
@@ -33,8 +35,9 @@ public:
     float sinkDepth = 0.45f;
 
     /// Copies `figure`'s shown parts and their pose; `pool` (its blood on the ground) moves
-    /// over to lie and fade with the body.
-    void takeFigure(const engine::GameObject& figure, engine::GameObject* pool);
+    /// over to lie and fade with the body. It falls on its back, turning its back toward
+    /// `shot` (the way the killing shot went; zero: no turn of its own).
+    void takeFigure(const engine::GameObject& figure, engine::GameObject* pool, engine::Vec3 shot);
 
     float age() const { return age_; }
     float fallTime() const;
@@ -46,6 +49,7 @@ public:
 private:
     void copyParts(const engine::GameObject& from, engine::GameObject& to,
                    const engine::GameObject* skip);
+    float turnToward(engine::Vec3 shot) const;
     void pose();
     void sink();
 

@@ -105,7 +105,8 @@ void EnemyScript::leaveBody() {
     engine::GameObject& body = engine::Instantiate(gameObject().world(), *deadReplacement,
                                                    transform().position(), transform().rotation());
     if (auto* corpse = body.GetComponent<DeadBody>())
-        corpse->takeFigure(gameObject(), DestroyPartical.get());
+        corpse->takeFigure(gameObject(), DestroyPartical.get(),
+                           damage_ ? damage_->lastShot() : engine::Vec3{});
     // The body falls from here on; the zombie, unseen, sees its removal through.
     for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
         r->setEnabled(false);

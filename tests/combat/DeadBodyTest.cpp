@@ -60,10 +60,10 @@ protected:
         return *scenes::levels::buildZombie(world(), *groundRoot, setup)
                     .GetComponent<CharacterDamage>();
     }
-    static void kill(CharacterDamage& z) {
-        Vec3 at = z.transform().position();
-        z.ApplyplayerDamage(1000, {0, 0, 1}, at + Vec3{0, 1.2f, -0.3f}, nullptr, true, false,
-                            nullptr, 0);
+    /// The killing shot, along `shot` through the chest.
+    static void kill(CharacterDamage& z, Vec3 shot = {0, 0, -1}) {
+        Vec3 at = z.transform().position() + Vec3{0, 1.2f, 0} - shot * 0.3f;
+        z.ApplyplayerDamage(1000, shot, at, nullptr, true, false, nullptr, 0);
     }
     std::vector<DeadBody*> bodies() { return world().FindObjectsOfType<DeadBody>(); }
 
@@ -113,6 +113,25 @@ TEST_F(RemainsTest, AKilledZombieLeavesABodyThatCrumplesLiesAndSinksAway) {
     advance(body.sinkTime * 0.5 + 0.1);
     EXPECT_FALSE(remains);
     EXPECT_EQ(handler->enemykiled, 1);
+}
+
+TEST_F(RemainsTest, ABodyFallsAwayFromTheShotThatKilledIt) {
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        CharacterDamage& z = zombie({side * 10, 0, 0}); // facing +z
+        frames(1);
+        const Vec3 stood = z.transform().position();
+        kill(z, {side, 0, 0});
+        frames(2);
+        DeadBody* body = nullptr;
+        for (DeadBody* b : bodies())
+            if (distance(b->transform().position(), stood) < 0.5f)
+                body = b;
+        ASSERT_NE(body, nullptr);
+        advance(body->fallTime() + 0.2);
+        Vec3 head = part(body->gameObject(), "head")->transform().position() - stood;
+        EXPECT_GT(head.x * side, 0.5f) << "the head lands on the far side from the shooter";
+    }
 }
 
 TEST_F(RemainsTest, OnlyTheNewestBodiesStayAndEachFallsItsOwnWay) {
