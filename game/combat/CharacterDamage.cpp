@@ -128,27 +128,32 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
               " value hit point: ", hitPoints / initialHitPoints);
 }
 
-void CharacterDamage::markGround(engine::Vec3 hitPoint, engine::Vec3 direction) {
-    if (bloodMarks.empty())
-        return;
-    if (!remains_)
-        remains_ = &Remains::in(gameObject().world());
+engine::Vec3 CharacterDamage::markSpot(engine::Vec3 hitPoint, engine::Vec3 direction) const {
     float groundY = transform().position().y;
     engine::Vec3 d = direction.length() > 0 ? direction.normalized() : transform().forward() * -1;
-    engine::Vec3 flat{d.x, 0, d.z};
-    flat = flat.length() > 0 ? flat.normalized() : engine::Vec3{};
-    engine::Vec3 at = hitPoint;
+    engine::Vec3 at;
     if (d.y < kDownward) {
         at = hitPoint + d * ((hitPoint.y - groundY) / -d.y);
         engine::Vec3 out{at.x - hitPoint.x, 0, at.z - hitPoint.z};
         if (out.length() > kMarkReach)
             at = hitPoint + out.normalized() * kMarkReach;
     } else {
-        at = hitPoint + flat * markDice.range(kMarkBehindLow, kMarkBehindHigh);
+        engine::Vec3 flat{d.x, 0, d.z};
+        at = hitPoint + flat.normalized() * markDice.range(kMarkBehindLow, kMarkBehindHigh);
     }
     at += engine::Vec3{markDice.range(-kMarkScatter, kMarkScatter), 0,
                        markDice.range(-kMarkScatter, kMarkScatter)};
-    at.y = groundY + kMarkLift + kMarkLayerStep * static_cast<float>(remains_->markLayer());
+    at.y = groundY;
+    return at;
+}
+
+void CharacterDamage::markGround(engine::Vec3 hitPoint, engine::Vec3 direction) {
+    if (bloodMarks.empty())
+        return;
+    if (!remains_)
+        remains_ = &Remains::in(gameObject().world());
+    engine::Vec3 at = markSpot(hitPoint, direction);
+    at.y += kMarkLift + kMarkLayerStep * static_cast<float>(remains_->markLayer());
     auto shape = static_cast<std::size_t>(markDice.unit() * static_cast<float>(bloodMarks.size()));
     const engine::Prefab& mark = *bloodMarks[std::min(shape, bloodMarks.size() - 1)];
     engine::GameObject& splash = engine::Instantiate(

@@ -85,6 +85,8 @@ public:
 
 private:
     void provoke(engine::GameObject* attacker, bool isPlayer);
+    /// Where on the ground below the hit, carried on along the shot, its blood lands.
+    engine::Vec3 markSpot(engine::Vec3 hitPoint, engine::Vec3 direction) const;
     void markGround(engine::Vec3 hitPoint, engine::Vec3 direction);
     bool backstab() const;
     void playDieSound() const;
