@@ -49,13 +49,15 @@ constexpr float kImpulseStrength = 10;
 constexpr float kBlastDepth = 2.5f; // blasts push up and out from below their centre
 constexpr float kForceDelay = 0.02f;
 constexpr float kGunOffset = 0.35f;
-// Blood on the ground: where the shot, carried on past the body, meets the ground, but never
-// further out than a stride; a level shot leaves it a little way behind.
+// Blood on the ground: where the shot, carried on past the body, meets the ground, but no
+// further out than a stride, and a level shot's a little way behind.
 constexpr float kMarkReach = 1.4f;
 constexpr float kMarkBehindLow = 0.25f, kMarkBehindHigh = 0.8f;
-constexpr float kMarkScatter = 0.15f;
+constexpr float kMarkScatter = 0.25f;
 constexpr float kMarkSizeLow = 0.6f, kMarkSizeHigh = 1.35f;
-constexpr float kMarkLift = 0.003f, kMarkLayerStep = 0.0005f; // clear of the ground and each other
+// Over the ground and over what lies on it (a road's asphalt and paint, 1 and 2 cm up), and
+// each mark over the last few, so none fights another for depth.
+constexpr float kMarkLift = 0.021f, kMarkLayerStep = 0.0005f;
 constexpr float kDownward = -0.05f;
 
 constexpr RunStream dice{777};
@@ -135,8 +137,9 @@ engine::Vec3 CharacterDamage::markSpot(engine::Vec3 hitPoint, engine::Vec3 direc
     if (d.y < kDownward) {
         at = hitPoint + d * ((hitPoint.y - groundY) / -d.y);
         engine::Vec3 out{at.x - hitPoint.x, 0, at.z - hitPoint.z};
-        if (out.length() > kMarkReach)
-            at = hitPoint + out.normalized() * kMarkReach;
+        float reach = markDice.range(kMarkBehindLow, kMarkReach);
+        if (out.length() > reach)
+            at = hitPoint + out.normalized() * reach;
     } else {
         engine::Vec3 flat{d.x, 0, d.z};
         at = hitPoint + flat.normalized() * markDice.range(kMarkBehindLow, kMarkBehindHigh);

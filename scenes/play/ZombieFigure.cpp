@@ -46,7 +46,7 @@ const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
 constexpr float kGoldenTurn = 2.39996f; // radians: droplets never line up
 constexpr float kPoolRadius = 0.55f;
-constexpr float kPoolHeight = 0.012f; // just over the ground, and over the hits' marks
+constexpr float kPoolHeight = 0.03f; // over a road's paint and over the hits' marks
 const engine::Color kDriedBlood = engine::Color::rgb(0x4a0606);
 
 struct TriggeredState {

@@ -172,9 +172,9 @@ TEST_F(RemainsTest, EveryHitMarksTheGroundBeyondItAndOnlyTheNewestMarksStay) {
         Vec3 direction;
         float nearest, furthest; // along the shot, on the ground, from under the hit
     } shots[] = {
-        {{0, 0, 1}, 0.1f, 1.0f},
-        {Vec3{0, -0.6f, 1}.normalized(), 1.0f, 1.65f}, // meets the ground 2 m on: held closer
-        {Vec3{0, -1, 0.2f}.normalized(), -0.2f, 0.5f}, // straight down: right under it
+        {{0, 0, 1}, -0.05f, 1.1f},
+        {Vec3{0, -0.6f, 1}.normalized(), -0.05f, 1.7f}, // meets the ground 2 m on: held closer
+        {Vec3{0, -1, 0.2f}.normalized(), -0.3f, 0.55f}, // straight down: right under it
     };
     const Vec3 hit{0, 1.2f, -0.2f};
     for (const Shot& s : shots) {
@@ -185,7 +185,7 @@ TEST_F(RemainsTest, EveryHitMarksTheGroundBeyondItAndOnlyTheNewestMarksStay) {
         ASSERT_FALSE(marks.empty());
         Vec3 at = marks.back()->transform().position();
         EXPECT_GT(at.y, 0);
-        EXPECT_LT(at.y, 0.015f) << "flat on the ground";
+        EXPECT_LT(at.y, 0.03f) << "flat on the ground, just over a road";
         EXPECT_GE(at.z - hit.z, s.nearest);
         EXPECT_LE(at.z - hit.z, s.furthest);
     }
