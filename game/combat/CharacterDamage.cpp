@@ -20,6 +20,7 @@
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/HitReaction.h"
 #include "game/combat/LevelEvents.h"
+#include "game/combat/Remains.h"
 #include "game/core/GameManager.h"
 #include "game/kit/AI.h"
 #include "game/kit/ArrowObject.h"
@@ -48,8 +49,19 @@ constexpr float kImpulseStrength = 10;
 constexpr float kBlastDepth = 2.5f; // blasts push up and out from below their centre
 constexpr float kForceDelay = 0.02f;
 constexpr float kGunOffset = 0.35f;
+// Blood on the ground: where the shot, carried on past the body, meets the ground, but no
+// further out than a stride, and a level shot's a little way behind.
+constexpr float kMarkReach = 1.4f;
+constexpr float kMarkBehindLow = 0.25f, kMarkBehindHigh = 0.8f;
+constexpr float kMarkScatter = 0.25f;
+constexpr float kMarkSizeLow = 0.6f, kMarkSizeHigh = 1.35f;
+// Over the ground and over what lies on it (a road's asphalt and paint, 1 and 2 cm up), and
+// each mark over the last few, so none fights another for depth.
+constexpr float kMarkLift = 0.021f, kMarkLayerStep = 0.0005f;
+constexpr float kDownward = -0.05f;
 
 constexpr RunStream dice{777};
+constexpr RunStream markDice{7781}; // its own, so marks never shift the death draws
 
 int levelTotal() {
     return EnemyHandler::instance->totalFor(GameManager::Instance->SelectedLevel);
@@ -96,6 +108,7 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
         engine::Instantiate(*bloodPartical, attackerPos,
                             attackDir.length() > 0 ? engine::Quat::lookRotation(attackDir)
                                                    : engine::Quat{});
+    markGround(attackerPos, attackDir);
     Log::info("ApplayPlayerD");
     Log::info(" AttackPos: ", attackerPos.x, ",", attackerPos.y, ",", attackerPos.z,
               " value hit point: ", transform().position().x, ",", transform().position().z);
@@ -103,6 +116,7 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
         Log::info("Returning");
         return;
     }
+    lastShot_ = attackDir;
     if (hitPoints - damage > 0) {
         hitPoints -= damage;
         if (EnemyLifeBar)
@@ -114,6 +128,42 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
     }
     Log::info(" hit point: ", hitPoints, " intial hit point: ", initialHitPoints,
               " value hit point: ", hitPoints / initialHitPoints);
+}
+
+engine::Vec3 CharacterDamage::markSpot(engine::Vec3 hitPoint, engine::Vec3 direction) const {
+    float groundY = transform().position().y;
+    engine::Vec3 d = direction.length() > 0 ? direction.normalized() : transform().forward() * -1;
+    engine::Vec3 at;
+    if (d.y < kDownward) {
+        at = hitPoint + d * ((hitPoint.y - groundY) / -d.y);
+        engine::Vec3 out{at.x - hitPoint.x, 0, at.z - hitPoint.z};
+        float reach = markDice.range(kMarkBehindLow, kMarkReach);
+        if (out.length() > reach)
+            at = hitPoint + out.normalized() * reach;
+    } else {
+        engine::Vec3 flat{d.x, 0, d.z};
+        at = hitPoint + flat.normalized() * markDice.range(kMarkBehindLow, kMarkBehindHigh);
+    }
+    at += engine::Vec3{markDice.range(-kMarkScatter, kMarkScatter), 0,
+                       markDice.range(-kMarkScatter, kMarkScatter)};
+    at.y = groundY;
+    return at;
+}
+
+void CharacterDamage::markGround(engine::Vec3 hitPoint, engine::Vec3 direction) {
+    if (bloodMarks.empty())
+        return;
+    if (!remains_)
+        remains_ = &Remains::in(gameObject().world());
+    engine::Vec3 at = markSpot(hitPoint, direction);
+    at.y += kMarkLift + kMarkLayerStep * static_cast<float>(remains_->markLayer());
+    auto shape = static_cast<std::size_t>(markDice.unit() * static_cast<float>(bloodMarks.size()));
+    const engine::Prefab& mark = *bloodMarks[std::min(shape, bloodMarks.size() - 1)];
+    engine::GameObject& splash = engine::Instantiate(
+        gameObject().world(), mark, at, engine::Quat::euler(0, markDice.range(0, 360), 0));
+    float size = markDice.range(kMarkSizeLow, kMarkSizeHigh);
+    splash.transform().localScale = {size, 1, size * markDice.range(0.8f, 1.25f)};
+    remains_->keepMark(splash);
 }
 
 void CharacterDamage::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,

@@ -9,6 +9,7 @@
 #include "game/kit/CharacterHit.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,7 @@ class Rigidbody;
 class Text;
 } // namespace engine
 class AI;
+class Remains;
 class RemoveBody;
 
 /// Hit points of a damageable character, what damage does to them, how the character dies and
@@ -27,6 +29,8 @@ public:
     static void reflect(engine::TypeBuilder<CharacterDamage>& t);
 
     std::shared_ptr<engine::Prefab> bloodPartical;
+    /// Splashes, one of which a hit of the player's weapon leaves on the ground beyond it.
+    std::vector<std::shared_ptr<engine::Prefab>> bloodMarks;
     engine::Ref<AI> AIComponent;
     engine::Ref<RemoveBody> RemoveBodyComponent;
     bool IsRake = false;
@@ -65,6 +69,9 @@ public:
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                      engine::GameObject* attacker, bool isPlayer, bool isExplosion,
                      engine::Rigidbody* hitBody, float bodyForce) override;
+    /// The way the last shot of the player's weapon that still cost hit points went.
+    engine::Vec3 lastShot() const { return lastShot_; }
+
     void EnemyDie(int value);
     void Die();
     void RagDollDie(engine::Rigidbody* hitBody, float bodyForce);
@@ -78,6 +85,9 @@ public:
 
 private:
     void provoke(engine::GameObject* attacker, bool isPlayer);
+    /// Where on the ground below the hit, carried on along the shot, its blood lands.
+    engine::Vec3 markSpot(engine::Vec3 hitPoint, engine::Vec3 direction) const;
+    void markGround(engine::Vec3 hitPoint, engine::Vec3 direction);
     bool backstab() const;
     void playDieSound() const;
     void startPlayerBulletTime(float seconds) const;
@@ -91,4 +101,7 @@ private:
     void freezeRagdoll();
     void releaseRagdoll();
     void dropGun();
+
+    engine::Ref<Remains> remains_;
+    engine::Vec3 lastShot_;
 };

@@ -6,8 +6,10 @@
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "game/combat/CharacterDamage.h"
+#include "game/combat/DeadBody.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/AudioClipsSource.h"
 #include "game/core/Required.h"
@@ -73,6 +75,7 @@ void EnemyScript::Update() {
             DestroyPartical->SetActive(true);
         if (!removing_) {
             removing_ = true;
+            leaveBody();
             StartCoroutine(DestroyMe());
         }
         return;
@@ -94,6 +97,19 @@ void EnemyScript::Update() {
         chase();
     if (currentState == EnemyStates::Patrolling)
         walkToWaypoint();
+}
+
+void EnemyScript::leaveBody() {
+    if (!deadReplacement)
+        return;
+    engine::GameObject& body = engine::Instantiate(gameObject().world(), *deadReplacement,
+                                                   transform().position(), transform().rotation());
+    if (auto* corpse = body.GetComponent<DeadBody>())
+        corpse->takeFigure(gameObject(), DestroyPartical.get(),
+                           damage_ ? damage_->lastShot() : engine::Vec3{});
+    // The body falls from here on; the zombie, unseen, sees its removal through.
+    for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->setEnabled(false);
 }
 
 void EnemyScript::detailFor(float distanceToTarget) {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/math/Vec.h"
 #include "engine/time/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -20,7 +22,7 @@ enum class EnemyStates : std::int32_t { Patrolling = 0, Chasing = 1, Catch = 2, 
 
 /// A zombie's mind: from its distance to the player alone it patrols the level's waypoints,
 /// runs at the player or stands and strikes; once its hit points are spent it shows its death,
-/// reports the kill and goes.
+/// leaves its body to fall, reports the kill and goes.
 class EnemyScript : public engine::Component {
 public:
     static constexpr const char* kTypeName = "EnemyScript";
@@ -48,6 +50,8 @@ public:
     bool UpdateCheck = false;
     engine::Ref<engine::GameObject> DestroyPartical;
     EnemyStates currentState = EnemyStates::Patrolling;
+    /// The body left where the zombie fell; without one the zombie simply goes.
+    std::shared_ptr<engine::Prefab> deadReplacement;
 
     void SetDestination();
     void FaceTarget();
@@ -64,6 +68,7 @@ private:
     void strike();
     void walkToWaypoint();
     void detailFor(float distanceToTarget);
+    void leaveBody();
 
     engine::Ref<CharacterDamage> damage_;
     bool removing_ = false;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/Remains.h"
 #include "game/kit/LevelAtmosphere.h"
 #include "game/kit/NavMeshBaker.h"
 #include "scenes/content/LevelMeshes.h"
@@ -111,6 +112,8 @@ void buildWaypoints(engine::World& world, engine::GameObject& content, const Lev
 /// Zombies stand in widening rings around the waypoints, facing every which way.
 void buildHorde(engine::World& world, engine::GameObject& content, const LevelPlan& plan,
                 int number, const LevelContext& context) {
+    // Made ahead of the horde, so the search for it at each kill stops before the zombies.
+    Remains::in(world);
     engine::GameObject& horde = world.create("Zombies", &content);
     const ZombieTuning tuning{plan.horde.hitPoints, plan.horde.chaseRadius, plan.horde.catchRadius,
                               plan.horde.walkSpeed, plan.horde.runSpeed};

@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/combat/AmmoDrop.h"
 #include "game/combat/CharacterDamage.h"
+#include "game/combat/DeadBody.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/GroundMark.h"
 #include "game/combat/HitReaction.h"
 #include "game/combat/ZombieVoice.h"
 #include "game/kit/EffectLifetime.h"
@@ -23,6 +25,8 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace scenes::levels {
 
@@ -42,7 +46,8 @@ const engine::Color kBlood = engine::Color::rgb(0x8a1010);
 const engine::Color kGore = engine::Color::rgb(0x5a0808);
 constexpr float kGoldenTurn = 2.39996f; // radians: droplets never line up
 constexpr float kPoolRadius = 0.55f;
-constexpr float kPoolHeight = 0.012f; // just over the ground
+constexpr float kPoolHeight = 0.03f; // over a road's paint and over the hits' marks
+const engine::Color kDriedBlood = engine::Color::rgb(0x4a0606);
 
 struct TriggeredState {
     const char* state;
@@ -96,6 +101,83 @@ engine::MeshPtr deathBurstMesh() {
         return b.build("death burst");
     }();
     return mesh;
+}
+
+/// A flat blob on the ground: a ring of `sides` points at radius `r` round `at`, each pushed
+/// out or in by `bumps`, so no two splashes are the same round shape.
+void blob(engine::MeshBuilder& b, engine::Vec3 at, float r, int sides, float bumps, float phase,
+          engine::Color color) {
+    auto rim = [&](int i) {
+        float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(sides);
+        float k = r * (1 + bumps * std::sin(3.0f * a + phase) * std::cos(2.0f * a - phase));
+        return engine::Vec3{at.x + k * std::cos(a), 0, at.z + k * std::sin(a)};
+    };
+    for (int i = 0; i < sides; ++i)
+        b.triangle(at, rim(i + 1), rim(i), color);
+}
+
+/// The splashes a hit leaves on the ground: a splat with droplets round it, a streak thrown
+/// the way the shot went, and a spatter of drops.
+engine::MeshPtr markMesh(int shape) {
+    engine::MeshBuilder b;
+    switch (shape) {
+    case 0:
+        blob(b, {}, 0.13f, 12, 0.25f, 0.7f, kGore);
+        for (int i = 0; i < 5; ++i) {
+            float turn = kGoldenTurn * static_cast<float>(i) + 0.4f;
+            float r = 0.19f + 0.03f * static_cast<float>(i % 3);
+            blob(b, {r * std::cos(turn), 0, r * std::sin(turn)}, 0.018f + 0.006f * (i % 2), 6, 0.1f,
+                 turn, kBlood);
+        }
+        break;
+    case 1:
+        for (int i = 0; i < 6; ++i) {
+            float t = static_cast<float>(i) / 5;
+            blob(b, {0.01f * std::sin(5.0f * t), 0, 0.06f * static_cast<float>(i)},
+                 0.075f * (1 - 0.6f * t), 9, 0.15f, 1.3f * static_cast<float>(i), kGore);
+        }
+        blob(b, {0.03f, 0, 0.42f}, 0.02f, 6, 0.1f, 0, kBlood);
+        blob(b, {-0.02f, 0, 0.49f}, 0.013f, 6, 0.1f, 1, kBlood);
+        break;
+    default:
+        for (int i = 0; i < 9; ++i) {
+            float turn = kGoldenTurn * static_cast<float>(i);
+            float r = 0.03f * std::sqrt(static_cast<float>(i) * 6);
+            blob(b, {r * std::cos(turn), 0, r * std::sin(turn)}, 0.045f - 0.003f * i, 7, 0.2f, turn,
+                 i % 3 ? kDriedBlood : kGore);
+        }
+        break;
+    }
+    return b.build("blood mark");
+}
+
+std::vector<std::shared_ptr<engine::Prefab>> bloodMarks() {
+    static const auto prefabs = [] {
+        std::vector<std::shared_ptr<engine::Prefab>> out;
+        for (int shape = 0; shape < 3; ++shape) {
+            engine::MeshPtr mesh = markMesh(shape);
+            out.push_back(std::make_shared<engine::Prefab>(
+                engine::Prefab{"blood mark", [mesh](engine::GameObject& root) {
+                                   root.AddComponent<engine::MeshRenderer>()->mesh = mesh;
+                                   root.AddComponent<GroundMark>();
+                               }}));
+        }
+        return out;
+    }();
+    return prefabs;
+}
+
+/// The body a zombie leaves: it takes over the figure and plays the fall.
+std::shared_ptr<engine::Prefab> deadBody() {
+    static const auto prefab = [] {
+        const content::ClipData* data = content::zombieClip("death");
+        engine::AnimationClipPtr fall = data ? toAnimationClip(*data) : nullptr;
+        return std::make_shared<engine::Prefab>(
+            engine::Prefab{"dead zombie", [fall](engine::GameObject& root) {
+                               root.AddComponent<DeadBody>()->fall = fall;
+                           }});
+    }();
+    return prefab;
 }
 
 /// Builds the figure's parts under `root` and wires the hit reaction to its spine and head.
@@ -238,6 +320,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     auto* damage = root.AddComponent<CharacterDamage>();
     damage->hitPoints = setup.tuning.hitPoints;
     damage->bloodPartical = bloodSpray();
+    damage->bloodMarks = bloodMarks();
     damage->enemyCount = setup.killCount;
 
     auto* mind = root.AddComponent<EnemyScript>();
@@ -248,6 +331,7 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     mind->agentWalkSpeed = setup.tuning.walkSpeed;
     mind->agentRunSpeed = setup.tuning.runSpeed;
     mind->DestroyPartical = &buildDeathBurst(world, root);
+    mind->deadReplacement = deadBody();
     root.AddComponent<AmmoDrop>()->pickup = ammoDrop();
     addVoice(root, seed);
     return root;

@@ -36,6 +36,11 @@ end
 expect HordeMode.wave >= 3
 expect HordeMode.waveSize > 38
 expect HordeMode.spawned > 64
+# Of all those kills only the newest bodies and blood marks are still on the ground.
+expect count DeadBody > 0
+expect count DeadBody <= 24
+expect count GroundMark > 0
+expect count GroundMark <= 64
 expect UIManager.LevelCompletePannel.active == false
 expect nolog "LEVEL COMPLETE"
 
