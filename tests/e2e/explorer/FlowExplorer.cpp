@@ -197,14 +197,22 @@ int cover(const Options& o) {
     flow_explorer::SeedCover records;
     for (const std::filesystem::path& file : o.records)
         records.read(file);
+    if (records.seedCount() == 0)
+        throw std::runtime_error("the records hold no seeds");
     std::vector<std::vector<std::uint32_t>> shards = records.cover(o.shards);
+    for (const std::vector<std::uint32_t>& shard : shards)
+        if (shard.empty())
+            throw std::runtime_error("too few seeds in the cover for " + std::to_string(o.shards) +
+                                     " shards");
     std::size_t chosen = 0;
     for (int i = 0; i < o.shards; ++i) {
         flow_explorer::SeedList list{shards[i], records.events(),
                                      records.pairsOf(shards[i]).size()};
         std::string madeBy = "The fewest seeds found by flow_explorer --cover that meet all " +
                              std::to_string(records.pairCount()) + " pairs of events by phase " +
-                             "met by " + std::to_string(records.seedCount()) + " seeds";
+                             "met by " + std::to_string(records.seedCount()) + " seeds from " +
+                             std::to_string(records.seedRange().first) + " to " +
+                             std::to_string(records.seedRange().second);
         if (o.shards > 1)
             madeBy += "; shard " + std::to_string(i + 1) + " of " + std::to_string(o.shards);
         list.write(shardFile(o.cover, i + 1, o.shards), madeBy);

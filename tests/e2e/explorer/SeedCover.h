@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flow_explorer {
@@ -30,6 +31,10 @@ public:
 
     std::size_t pairCount() const { return pairsOf(allSeeds()).size(); }
     std::size_t seedCount() const { return seeds_.size(); }
+    /// The lowest and the highest seed recorded; call only when some are.
+    std::pair<std::uint32_t, std::uint32_t> seedRange() const {
+        return {seeds_.begin()->first, seeds_.rbegin()->first};
+    }
     int events() const { return events_; }
 
 private:
