@@ -39,8 +39,8 @@ GameSetup::GameSetup(const AppOptions& options)
       engine_(std::make_unique<engine::Engine>(engineOptions(options, dataDir_))),
       textFit_(frontend::uiOptionsFromEnvironment().regularFont,
                frontend::uiOptionsFromEnvironment().boldFont) {
-    engine_->ui().textFits = [this](const engine::Text& text, engine::Vec2 box) {
-        return textFit_.fits(text, box);
+    engine_->ui().textSize = [this](const engine::Text& text, engine::Vec2 box) {
+        return textFit_.drawnSize(text, box);
     };
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())

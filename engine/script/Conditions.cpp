@@ -153,7 +153,7 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
 
 Verdict Condition::layoutClean(Engine& engine) {
     constexpr size_t kFaultsShown = 3;
-    std::vector<std::string> faults = LayoutCheck::faults(engine.ui(), engine.ui().textFits);
+    std::vector<std::string> faults = LayoutCheck::faults(engine.ui(), engine.ui().textSize);
     std::string detail;
     for (size_t i = 0; i < faults.size() && i < kFaultsShown; ++i)
         detail += (i ? "; " : "") + faults[i];

@@ -89,9 +89,27 @@ std::vector<Element> seenElements(const UiSystem& ui) {
     return out;
 }
 
+void checkText(const Element& e, const Text& text, const LayoutCheck::TextSize& textSize,
+               std::vector<std::string>& out) {
+    float scale = e.object->GetComponent<RectTransform>()->canvasScale();
+    if (scale <= 0)
+        return;
+    std::optional<float> size = textSize(text, e.rect.size() * (1 / scale));
+    if (!size) {
+        out.push_back(named(e) + " cannot fit its text \"" + text.text + "\"");
+        return;
+    }
+    if (*size * scale < Text::kMinReadableSize - LayoutCheck::kSizeTolerance) {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, " draws its text %.1f units tall (at least %.1f): \"",
+                      *size * scale, Text::kMinReadableSize);
+        out.push_back(named(e) + buffer + text.text + "\"");
+    }
+}
+
 } // namespace
 
-std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextFits& textFits) {
+std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextSize& textSize) {
     std::vector<std::string> out;
     std::vector<Element> seen = seenElements(ui);
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -107,10 +125,8 @@ std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextFits&
             if (!inside(a.rect, safe, kTolerance))
                 out.push_back(named(a) + " takes taps outside the safe area " + describe(safe));
         }
-        const Text* text = shownText(*a.object);
-        float scale = a.object->GetComponent<RectTransform>()->canvasScale();
-        if (text && textFits && scale > 0 && !textFits(*text, a.rect.size() * (1 / scale)))
-            out.push_back(named(a) + " cannot fit its text \"" + text->text + "\"");
+        if (const Text* text = shownText(*a.object); text && textSize)
+            checkText(a, *text, textSize, out);
     }
     return out;
 }

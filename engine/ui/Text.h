@@ -27,6 +27,10 @@ public:
         t.extends<Component>().field("text", &Text::text).field("color", &Text::color);
     }
 
+    /// The smallest size text may be drawn at, in canvas units: the canvas is 720 units tall on a
+    /// landscape phone, so on a 6-inch 2400x1080 screen this is 28 px, about 2.5 mm.
+    static constexpr float kMinReadableSize = 28.0f / 1.5f;
+
     std::string text;
     int fontSize = 28;
     bool bold = false;

@@ -47,7 +47,7 @@ public:
     void clearFocus();
 
     /// How labels are measured, set by the front end; the layout check uses it.
-    LayoutCheck::TextFits textFits;
+    LayoutCheck::TextSize textSize;
 
 private:
     void collect(GameObject& object, std::vector<GameObject*>& out) const;

@@ -1,5 +1,7 @@
 #include "frontend/ui/AdOverlayView.h"
 
+#include "engine/ui/Text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,7 +20,7 @@ namespace {
 constexpr float kMargin = 12;       // banners from the screen's edge
 constexpr float kCardShare = 0.72f; // full-screen card size as a share of the screen
 constexpr float kButtonSize = 64;
-constexpr float kMinCaption = 19; // reference units: 28 px on a 2400 x 1080 phone
+constexpr float kMinCaption = engine::Text::kMinReadableSize;
 constexpr float kSkipWidth = 150;
 constexpr float kInset = 20;
 constexpr float kProgressHeight = 14;
@@ -28,7 +30,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kDim{1, 1, 1, 0.6f};
 constexpr Color kTestMark{1, 0.8f, 0.2f, 1};
 constexpr Color kTrack{1, 1, 1, 0.15f};
-constexpr float kBadgeWidth = 30, kBadgeHeight = 18;
+constexpr float kBadgeWidth = 40, kBadgeHeight = 26; // its mark at the smallest caption size
 
 /// A colour of the network's own, so the two networks' ads look apart.
 Color brand(const std::string& network) {

@@ -23,11 +23,9 @@ namespace {
 
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledAlpha = 0.5f;
-constexpr float kDisabledGrey = 0.6f;       // how far a disabled colour goes toward its grey
-constexpr float kOutlineEm = 0.035f;        // outline width as a share of the font size
-constexpr float kMaxOutline = 4;            // reference units: thicker outlines look chunky
-constexpr float kMinFit = TextFit::kMinFit; // text shrinks to fit its rectangle down to this
-constexpr float kFitStep = 0.9f;
+constexpr float kDisabledGrey = 0.6f; // how far a disabled colour goes toward its grey
+constexpr float kOutlineEm = 0.035f;  // outline width as a share of the font size
+constexpr float kMaxOutline = 4;      // reference units: thicker outlines look chunky
 constexpr float kLineHeightEm = TextFit::kLineHeightEm;
 constexpr float kCutOverlap = 2; // reference units a cut rectangle reaches under its cover
 constexpr float kCaretWidth = 3; // reference units
@@ -379,7 +377,7 @@ void CanvasPainter::drawText(const engine::Text& text, const UiRect& rect, float
     TextStyle style = textStyle(text, scale);
     style.color = tinted(style.color, look);
     style.outlineColor = tinted(style.outlineColor, look);
-    style.size = fittedSize(text.text, rect, style);
+    style.size = fittedSize(text.text, rect, style, TextFit::smallestShare(float(text.fontSize)));
     if (text.ellipsis && !text.wrap)
         renderer_.drawText(cutToFit(text.text, rect.width, style), rect, style);
     else
@@ -402,22 +400,21 @@ std::string CanvasPainter::cutToFit(const std::string& text, float width,
     return engine::encodeUtf8({&kEllipsis, 1});
 }
 
-float CanvasPainter::fittedSize(const std::string& text, const UiRect& rect,
-                                TextStyle style) const {
+float CanvasPainter::fittedSize(const std::string& text, const UiRect& rect, TextStyle style,
+                                float smallestShare) const {
     // A label that would spill out of its rectangle is drawn smaller, within reason, rather
-    // than over its neighbours.
+    // than over its neighbours; never so small it cannot be read.
     float full = style.size;
+    float smallest = full * smallestShare;
     if (!style.wrap) {
         float width = renderer_.measureText(text, style);
-        return width > rect.width ? full * std::max(kMinFit, rect.width / width) : full;
+        return width > rect.width ? std::max(smallest, full * rect.width / width) : full;
     }
-    while (style.size > full * kMinFit) {
+    for (;; style.size = std::max(smallest, style.size * TextFit::kFitStep)) {
         size_t lines = renderer_.wrapText(text, rect.width, style).size();
-        if (float(lines) * style.size * kLineHeightEm <= rect.height)
-            break;
-        style.size *= kFitStep;
+        if (float(lines) * style.size * kLineHeightEm <= rect.height || style.size <= smallest)
+            return style.size;
     }
-    return std::max(style.size, full * kMinFit);
 }
 
 void CanvasPainter::drawCaret(const engine::Text* text, const UiRect& rect, float scale) {

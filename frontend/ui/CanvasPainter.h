@@ -63,7 +63,8 @@ private:
     void drawVignette(const UiRect& rect, engine::Color color);
     void drawEdgeArc(const UiRect& rect, engine::Color color, float degrees);
     void drawText(const engine::Text& text, const UiRect& rect, float scale, ButtonLook look);
-    float fittedSize(const std::string& text, const UiRect& rect, TextStyle style) const;
+    float fittedSize(const std::string& text, const UiRect& rect, TextStyle style,
+                     float smallestShare) const;
     /// `text` cut where it fits `width`, with an ellipsis after the cut.
     std::string cutToFit(const std::string& text, float width, const TextStyle& style) const;
     void drawCaret(const engine::Text* text, const UiRect& rect, float scale);

@@ -72,14 +72,18 @@ inline constexpr Color kStoneDark = Color::rgb(0x6a6972);
 inline constexpr Color kHay = Color::rgb(0xc4a24f);
 inline constexpr Color kHayDark = Color::rgb(0xa1833c);
 
-// Weapons.
-inline constexpr Color kGunSteel = Color::rgb(0x2c2e33);
-inline constexpr Color kGunBlack = Color::rgb(0x1d1e21);
-inline constexpr Color kGunGrey = Color::rgb(0x4a4d52);
-inline constexpr Color kGunWood = Color::rgb(0x7b4a2a);
-inline constexpr Color kGunWoodDark = Color::rgb(0x5e3620);
-inline constexpr Color kGunOlive = Color::rgb(0x4f5138);
-inline constexpr Color kScopeLens = Color::rgb(0x3f6a8a);
+// Weapons: blued steel, worn bright metal at the edges, black and grey polymer, wood and olive
+// furniture, light enough to read at dusk.
+inline constexpr Color kGunSteel = Color::rgb(0x3c4048);
+inline constexpr Color kGunBright = Color::rgb(0x7d838c);
+inline constexpr Color kGunBlack = Color::rgb(0x26272b);
+inline constexpr Color kGunGrey = Color::rgb(0x595d63);
+inline constexpr Color kGunWood = Color::rgb(0x8f5630);
+inline constexpr Color kGunWoodDark = Color::rgb(0x653a21);
+inline constexpr Color kGunOlive = Color::rgb(0x5d6042);
+inline constexpr Color kScopeLens = Color::rgb(0x4f86ad);
+inline constexpr Color kSightDot = Color::rgb(0xd8e070);
+inline constexpr Color kShellHull = Color::rgb(0xa3302a);
 
 // Figures.
 inline constexpr Color kSkinPlayer = Color::rgb(0xc89474);

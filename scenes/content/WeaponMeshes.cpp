@@ -54,8 +54,18 @@ WeaponModel makeAk47() {
                           {-0.43f, -0.115f}, {-0.2f, -0.01f},  {-0.12f, 0.0f}};
     sideProfile(b, stock, 0.042f, pal::kGunWood);
     b.box({0, -0.04f, -0.457f}, {0.044f, 0.145f, 0.006f}, pal::kGunSteel);
-    b.box({0.027f, 0.05f, 0.05f}, {0.004f, 0.015f, 0.08f}, pal::kGunGrey);
-    b.box({0.035f, 0.065f, 0.12f}, {0.02f, 0.012f, 0.012f}, pal::kGunGrey);
+    b.box({0.027f, 0.05f, 0.05f}, {0.004f, 0.015f, 0.08f}, pal::kGunBright);
+    b.box({0.035f, 0.065f, 0.12f}, {0.02f, 0.012f, 0.012f}, pal::kGunBright);
+    // Rear sight leaf with its notch, the front post between its hood's two wings.
+    for (float side : {-1.0f, 1.0f}) {
+        b.box({side * 0.01f, 0.12f, 0.16f}, {0.008f, 0.012f, 0.04f}, pal::kGunSteel);
+        b.box({side * 0.011f, 0.1f, 0.40f}, {0.004f, 0.05f, 0.016f}, pal::kGunSteel);
+    }
+    b.box({0, 0.114f, 0.40f}, {0.004f, 0.022f, 0.006f}, pal::kSightDot);
+    // The magazine's ribs and the slanted muzzle brake.
+    for (float down : {-0.06f, -0.12f})
+        b.box({0, down, 0.065f - (down + 0.06f) * 0.42f}, {0.034f, 0.008f, 0.055f}, pal::kGunSteel);
+    frustumZ(b, {0, 0.045f, 0.45f}, 0.015f, 0.012f, 0.025f, 6, pal::kGunBright);
     return {"ak47", b.build("ak47"), {0, 0.045f, 0.45f}, {0, 0.0f, 0.26f}, {0, 0.115f, 0.16f}};
 }
 
@@ -88,6 +98,15 @@ WeaponModel makeM4() {
     b.box({0, 0.012f, -0.2f}, {0.012f, 0.012f, 0.09f}, pal::kGunGrey);
     b.box({0, -0.01f, -0.385f}, {0.047f, 0.14f, 0.01f}, pal::kGunGrey);
     b.box({0, 0.065f, -0.105f}, {0.05f, 0.01f, 0.02f}, pal::kGunGrey);
+    // The magazine's base plate and ribs, the handguard's side rails and the front post's tip.
+    b.box({0, -0.205f, 0.083f}, {0.034f, 0.012f, 0.08f}, pal::kGunBlack, pitch(-8));
+    for (float down : {-0.08f, -0.15f})
+        b.box({0.016f, down, 0.07f - (down + 0.12f) * 0.14f}, {0.004f, 0.04f, 0.05f},
+              pal::kGunBlack, pitch(-8));
+    for (float side : {-1.0f, 1.0f})
+        b.box({side * 0.031f, 0.04f, 0.15f}, {0.006f, 0.014f, 0.2f}, pal::kGunGrey);
+    b.box({0, 0.128f, 0.37f}, {0.004f, 0.008f, 0.004f}, pal::kSightDot);
+    b.box({0.026f, 0.052f, 0.0f}, {0.004f, 0.02f, 0.05f}, pal::kGunBright);
     return {"m4", b.build("m4"), {0, 0.04f, 0.475f}, {0, 0.005f, 0.25f}, {0, 0.132f, -0.06f}};
 }
 
@@ -108,8 +127,11 @@ WeaponModel makeSniper() {
     constexpr float kBore = 0.055f, kScope = 0.115f;
     MeshBuilder b;
     tubeZ(b, {0, kBore, -0.08f}, 0.022f, 0.24f, 8, pal::kGunSteel);
-    b.beam({0.02f, kBore, -0.04f}, {0.07f, 0.03f, -0.05f}, 0.01f, pal::kGunSteel);
-    b.sphere({0.075f, 0.028f, -0.05f}, 0.012f, 2, 6, pal::kGunSteel);
+    b.beam({0.02f, kBore, -0.04f}, {0.07f, 0.03f, -0.05f}, 0.01f, pal::kGunBright);
+    b.sphere({0.075f, 0.028f, -0.05f}, 0.014f, 2, 6, pal::kGunBlack);
+    // The short box magazine in front of the trigger guard.
+    b.box({0, -0.05f, 0.15f}, {0.036f, 0.07f, 0.085f}, pal::kGunSteel);
+    b.box({0, -0.09f, 0.15f}, {0.04f, 0.012f, 0.092f}, pal::kGunBlack);
     frustumZ(b, {0, kBore, 0.16f}, 0.014f, 0.01f, 0.52f, 8, pal::kGunSteel);
     b.box({0, kBore, 0.695f}, {0.03f, 0.025f, 0.05f}, pal::kGunSteel);
     const Vec2 stock[] = {{-0.45f, 0.075f},  {-0.24f, 0.085f}, {-0.13f, 0.05f},    {-0.06f, 0.035f},
@@ -150,6 +172,15 @@ WeaponModel makeShotgun() {
                           {-0.05f, -0.06f},   {-0.02f, -0.02f},  {-0.08f, 0.0f}};
     sideProfile(b, stock, 0.045f, pal::kGunWood);
     b.box({0, -0.045f, -0.44f}, {0.047f, 0.17f, 0.012f}, pal::kGunBlack);
+    // A ghost ring on the receiver's back lines up with the bead; spare shells ride on its side.
+    for (float side : {-1.0f, 1.0f})
+        b.box({side * 0.012f, 0.082f, -0.05f}, {0.006f, 0.024f, 0.014f}, pal::kGunSteel);
+    b.box({0, 0.092f, -0.05f}, {0.03f, 0.006f, 0.014f}, pal::kGunSteel);
+    b.box({0.025f, 0.03f, 0.02f}, {0.006f, 0.045f, 0.12f}, pal::kGunBlack);
+    for (int i = 0; i < 4; ++i)
+        shapes::tubeX(b, {0.028f, 0.015f, -0.015f + 0.024f * float(i)}, 0.009f, 0.012f, 6,
+                      pal::kShellHull);
+    b.box({0.022f, 0.05f, 0.05f}, {0.004f, 0.02f, 0.06f}, pal::kGunBright);
     return {
         "shotgun", b.build("shotgun"), {0, kBore, 0.60f}, {0, -0.01f, 0.29f}, {0, 0.077f, 0.0f}};
 }
@@ -160,11 +191,12 @@ WeaponModel makeMp5() {
     tubeZ(b, {0, kBore, -0.09f}, 0.026f, 0.31f, 8, pal::kGunBlack);
     b.box({0, 0.0f, -0.01f}, {0.035f, 0.04f, 0.13f}, pal::kGunGrey);
     tubeZ(b, {0, 0.078f, 0.1f}, 0.009f, 0.16f, 6, pal::kGunBlack);
-    b.beam({-0.01f, 0.078f, 0.22f}, {-0.04f, 0.095f, 0.215f}, 0.009f, pal::kGunGrey);
+    b.beam({-0.01f, 0.078f, 0.22f}, {-0.04f, 0.095f, 0.215f}, 0.009f, pal::kGunBright);
     const Vec2 handguard[] = {{0.12f, 0.055f}, {0.27f, 0.05f}, {0.27f, 0.0f}, {0.13f, -0.02f}};
     sideProfile(b, handguard, 0.055f, pal::kGunBlack);
     tubeZ(b, {0, kBore, 0.22f}, 0.01f, 0.13f, 6, pal::kGunSteel);
     b.box({0, 0.09f, 0.26f}, {0.03f, 0.035f, 0.02f}, pal::kGunBlack);
+    b.box({0, 0.095f, 0.265f}, {0.004f, 0.02f, 0.006f}, pal::kSightDot);
     tubeZ(b, {0, kBore, 0.33f}, 0.013f, 0.025f, 6, pal::kGunSteel);
     b.box({0, 0.078f, -0.06f}, {0.02f, 0.012f, 0.03f}, pal::kGunBlack);
     shapes::tubeX(b, {-0.015f, 0.095f, -0.06f}, 0.012f, 0.03f, 8, pal::kGunGrey);
@@ -173,6 +205,7 @@ WeaponModel makeMp5() {
                         {0.145f, -0.205f}, {0.11f, -0.215f}, {0.085f, -0.18f}, {0.06f, -0.13f},
                         {0.043f, -0.075f}, {0.035f, -0.02f}};
     sideProfile(b, mag, 0.025f, pal::kGunSteel);
+    b.box({0, -0.205f, 0.127f}, {0.029f, 0.01f, 0.03f}, pal::kGunBlack, pitch(-30));
     b.box({0, -0.03f, 0.055f}, {0.035f, 0.03f, 0.05f}, pal::kGunGrey);
     b.beam({0, -0.005f, -0.035f}, {0, -0.105f, -0.065f}, 0.032f, pal::kGunGrey);
     triggerGroup(b, -0.005f);

@@ -39,6 +39,9 @@ constexpr float kRegenRate = 10; // hit points a second
 // Where the firing hand holds the weapon, seen from the eye.
 // In from the right edge and low, between the move stick and the fire buttons.
 constexpr Vec3 kHandOffset{0.13f, -0.25f, 0.4f};
+// Turned in toward the crosshair, so the weapon's right side shows: its sights, bolt and
+// magazine rather than only its back.
+constexpr float kHandTurnDegrees = -12;
 const engine::Color kFlash = engine::Color::rgb(0xffa040);
 const engine::Color kFlashCore = engine::Color::rgb(0xfff2c0);
 const engine::Color kFlashTip = engine::Color::rgb(0x803010);
@@ -200,6 +203,7 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
 void buildLoadout(engine::World& world, PlayerRig& rig) {
     engine::GameObject& holder = world.create("Weapons", rig.camera);
     holder.transform().localPosition = kHandOffset;
+    holder.transform().localRotation = engine::Quat::axisAngle(Vec3::up(), kHandTurnDegrees);
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
     effects->markPrefab = effect("bullet mark", markMesh, 8, 1);

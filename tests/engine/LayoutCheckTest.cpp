@@ -8,6 +8,7 @@
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace engine;
 
@@ -38,9 +39,12 @@ public: // the table's builders reach in
         return *t;
     }
     std::vector<std::string> faults() {
-        return LayoutCheck::faults(engine().ui(), [](const Text& text, Vec2 box) {
-            return float(text.text.size()) * 20 <= box.x;
-        });
+        return LayoutCheck::faults(engine().ui(),
+                                   [](const Text& text, Vec2 box) -> std::optional<float> {
+                                       if (float(text.text.size()) * 20 > box.x)
+                                           return std::nullopt;
+                                       return float(text.fontSize);
+                                   });
     }
 
     GameObject& canvasObject = world().create("Canvas");
@@ -81,6 +85,18 @@ TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
              t.label(t.canvasObject, "Name", "A VERY LONG NAME", {0, 0}, {200, 60});
          },
          "'Name' (540,330)-(740,390) cannot fit its text \"A VERY LONG NAME\""},
+        {"text set too small to read",
+         [](LayoutCheckTest& t) {
+             t.label(t.canvasObject, "Fine", "FINE", {0, 0}, {200, 60}).fontSize = 14;
+         },
+         "'Fine' (540,330)-(740,390) draws its text 14.0 units tall (at least 18.7): \"FINE\""},
+        {"readable text on a shrunken card",
+         [](LayoutCheckTest& t) {
+             GameObject& card = t.element(t.canvasObject, "Card", {0, 0}, {600, 400});
+             card.transform().localScale = {0.5f, 0.5f, 1};
+             t.label(card, "Title", "TITLE", {0, 0}, {300, 60}).fontSize = 30;
+         },
+         "'Title' (565,345)-(715,375) draws its text 15.0 units tall"},
         {"a button under the notch",
          [](LayoutCheckTest& t) {
              GameObject& b = t.button(t.canvasObject, "Back", {0, 0}).gameObject();

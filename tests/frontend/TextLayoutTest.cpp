@@ -1,7 +1,9 @@
 #include "frontend/text/TextLayout.h"
 
 #include "engine/log/Log.h"
+#include "engine/ui/Text.h"
 #include "frontend/text/GlyphAtlas.h"
+#include "frontend/text/TextFit.h"
 #include "frontend/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,26 @@ TEST_F(FontTest, WidthsScaleWithSizeAndAddUp) {
     float a = TextLayout::width(*font_, U"ab", 20), b = TextLayout::width(*font_, U"cd", 20);
     EXPECT_NEAR(TextLayout::width(*font_, U"abcd", 20), a + b, 1.0f);
     EXPECT_NEAR(TextLayout::measure(*font_, U"Hello\nHi", 20), hello, 1e-4f);
+}
+
+TEST_F(FontTest, ALabelShrinksToFitButNeverBelowTheSmallestReadableSize) {
+    TextFit fit(Font::kDejaVuSans, Font::kDejaVuSansBold);
+    constexpr float kMin = engine::Text::kMinReadableSize;
+    const std::string text = "CONTINUE";
+    float width = TextLayout::measure(*font_, U"CONTINUE", 40);
+    // Room to spare: drawn at its own size; a bit short: shrunk to the box's width.
+    EXPECT_EQ(fit.drawnSize(text, 40, false, false, {width + 10, 60}), 40.0f);
+    EXPECT_NEAR(*fit.drawnSize(text, 40, false, false, {width * 0.75f, 60}), 30, 0.01f);
+    // A 40 unit label could shrink to 24 by share, a 26 unit one only to the readable floor.
+    EXPECT_NEAR(*fit.drawnSize(text, 40, false, false, {width * 0.6f, 60}), 24, 0.01f);
+    EXPECT_FALSE(fit.drawnSize(text, 40, false, false, {width * 0.5f, 60}));
+    EXPECT_FALSE(fit.drawnSize(text, 26, false, false, {width * 26 / 40 * 0.6f, 60}));
+    float floorWidth = TextLayout::measure(*font_, U"CONTINUE", kMin);
+    EXPECT_NEAR(*fit.drawnSize(text, 26, false, false, {floorWidth, 60}), kMin, 0.01f);
+    // Text set below the floor is not shrunk further; wrapped text gives up at the floor too.
+    EXPECT_EQ(fit.drawnSize("OK", 14, false, false, {200, 60}), 14.0f);
+    EXPECT_FALSE(fit.drawnSize("TAP TO CONTINUE NOW", 26, false, true, {floorWidth, kMin * 1.2f}));
+    EXPECT_TRUE(fit.drawnSize("TAP TO CONTINUE NOW", 26, false, true, {floorWidth * 3, 120}));
 }
 
 TEST_F(FontTest, WrapsBetweenWordsWithinTheWidth) {

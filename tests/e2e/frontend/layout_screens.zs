@@ -1,6 +1,20 @@
 # Every screen and panel as a player reaches them, checked at the run's screen size: no text or
 # tap target overlaps another, no text spills out of its box, and every tap target lies on the
-# screen and inside its safe area. The suite runs it at 16:9, at 20:9 and at a 4:3 tablet.
+# screen and inside its safe area, and no text is drawn too small to read. The suite runs it at
+# 16:9, at 20:9, at a 4:3 tablet and at a phone with a notch.
+
+# Ads are switched off, as their remote settings can; the first loading screen, its tip on its
+# plate.
+frames 1
+set GameManager.MData.PlayButtonInterstitial false
+set GameManager.MData.LevelButtonInterstitial false
+set GameManager.MData.LevelCompleteInterstitial false
+set GameManager.MData.LevelFailInterstitial false
+set GameManager.MData.PauseButtonInterstitial false
+set GameManager.MData.MenuButtonInterstitial false
+set GameManager.MData.RewardedVideo false
+frames 1
+expect layout-clean
 until scene MainMenu within 15
 wait 2
 expect layout-clean
@@ -8,6 +22,11 @@ expect layout-clean
 press MainMenuHandler.SettingBtn
 wait 2
 expect layout-clean
+press ControlSettingsHandler.OpenControls
+wait 1
+expect layout-clean
+press ControlSettingsHandler.CloseControls
+wait 1
 press MainMenuHandler.InfoButtonClick
 wait 2
 expect layout-clean
@@ -40,6 +59,12 @@ expect layout-clean
 press ExitPanel.No
 wait 2
 
+press MainMenuHandler.ShareButtonClick
+wait 2
+expect layout-clean
+press MainMenuHandler.Cross
+wait 2
+
 press MainMenuHandler.ExitButtonClick
 wait 2
 expect layout-clean
@@ -48,6 +73,9 @@ wait 2
 expect layout-clean
 
 press MainMenuHandler.PlayButtonClick
+until scene Loading within 5
+frames 2
+expect layout-clean
 until scene WeaponSelection within 15
 wait 2
 expect layout-clean
@@ -55,16 +83,17 @@ press WeaponSelectionHandler.Confirm
 until scene LevelSelection within 15
 wait 2
 expect layout-clean
+press LockedLevelHint.Explain 4
+wait 1
+expect layout-clean
+press LockedLevelHint.ExplainHorde
+wait 1
+expect layout-clean
 
-frames 1
-set GameManager.MData.PlayButtonInterstitial false
-set GameManager.MData.LevelButtonInterstitial false
-set GameManager.MData.LevelCompleteInterstitial false
-set GameManager.MData.LevelFailInterstitial false
-set GameManager.MData.PauseButtonInterstitial false
-set GameManager.MData.MenuButtonInterstitial false
-set GameManager.MData.RewardedVideo false
 press LevelSelectionHandler.LevelButtonPressed
+until scene Loading within 5
+frames 2
+expect layout-clean
 until scene PlayScene within 15
 frames 2
 expect layout-clean
@@ -76,7 +105,12 @@ wait 2
 expect layout-clean
 press UIManager.OnGameResume
 wait 2
-call UIManager.OnLevelFailedPannelShow
+# The player waits at the start until the time runs out: the offer of more time, then, declined,
+# the level failed panel.
+until UIManager.WatchVideoPannel.active == true within 190
+wait 1
+expect layout-clean
+press WatchVideoHandler.NoThanksBtnClicked
 wait 2
 expect layout-clean
 press UIManager.OnRestartLevel
