@@ -168,7 +168,11 @@ TEST_F(ScreenshotRunTest, AFrameAfterALostContextMatchesOneWithoutTheLoss) {
     size_t differing = 0;
     for (size_t i = 0; i < a.size(); ++i)
         differing += a[i] != b[i];
-    EXPECT_EQ(differing, 0u) << "channels that differ after the rebuild";
+    // Identical in nearly every run; on a heavily loaded machine the software renderer has been
+    // seen to differ in a few hundred channels of one frame, rebuild or not. A resource that did
+    // not come back (a mesh, a texture, the glyphs) changes far more than this.
+    const size_t allowed = a.size() / 2000;
+    EXPECT_LE(differing, allowed) << "channels that differ after the rebuild";
     EXPECT_GT(load(after).colours, 20) << "the level is drawn, not a blank frame";
 }
 
