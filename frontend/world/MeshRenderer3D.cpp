@@ -567,8 +567,8 @@ void MeshRenderer3D::bindLighting(bool ground, bool merged) {
     s.fog.apply(lighting_);
 }
 
-void MeshRenderer3D::drawMerged(BatchList& list) {
-    gpu_->placed.clear();
+void MeshRenderer3D::gatherVisible(BatchList& list) {
+    gpu_->order.clear();
     Frustum frustum(camera_.viewProjection());
     for (size_t i = 0; i < list.used; ++i) {
         Batch& batch = list.batches[i];
@@ -576,9 +576,17 @@ void MeshRenderer3D::drawMerged(BatchList& list) {
         if (!gpu.drawable)
             continue;
         cull(batch, gpu.boundsCentre, gpu.boundsRadius, frustum);
-        for (const Instance& instance : batch.instances)
-            gpu_->placed.push_back({&gpu, &instance, batch.mirrored, batch.mesh->groundPattern});
+        if (!batch.instances.empty())
+            gpu_->order.push_back({&gpu, &batch});
     }
+}
+
+void MeshRenderer3D::drawMerged(BatchList& list) {
+    gatherVisible(list);
+    gpu_->placed.clear();
+    for (const auto& [gpu, batch] : gpu_->order)
+        for (const Instance& instance : batch->instances)
+            gpu_->placed.push_back({gpu, &instance, batch->mirrored, batch->mesh->groundPattern});
     // Nearest first, so the rasteriser's depth test skips shading what nearer surfaces already
     // hide; the ground goes after all else, which stands on it and never lies behind it.
     std::sort(gpu_->placed.begin(), gpu_->placed.end(),
@@ -608,18 +616,7 @@ void MeshRenderer3D::drawMerged(BatchList& list) {
 
 void MeshRenderer3D::drawBatches(BatchList& list) {
     glBindVertexArray(gpu_->vao.get());
-    gpu_->order.clear();
-    Frustum frustum(camera_.viewProjection());
-    for (size_t i = 0; i < list.used; ++i) {
-        Batch& batch = list.batches[i];
-        const MeshCache::GpuMesh& gpu = gpu_->cache.get(batch.mesh);
-        if (!gpu.drawable)
-            continue;
-        cull(batch, gpu.boundsCentre, gpu.boundsRadius, frustum);
-        if (batch.instances.empty())
-            continue;
-        gpu_->order.push_back({&gpu, &batch});
-    }
+    gatherVisible(list);
     // Every batch's instances go up in one buffer; each draw starts at its own offset.
     upload_.clear();
     gpu_->draws.clear();

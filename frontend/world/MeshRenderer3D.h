@@ -81,6 +81,8 @@ private:
     struct Gpu;
 
     explicit MeshRenderer3D(std::unique_ptr<Gpu> gpu);
+    /// The drawable batches of `list` that keep instances once culled to the view, in order.
+    void gatherVisible(BatchList& list);
     /// The opaque instances, merged into a draw for the ground and one for the rest.
     void drawMerged(BatchList& list);
     /// The see-through instances, one instanced draw per mesh in the order first seen.

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,6 +67,19 @@ protected:
         player->levels = {&level};
         player->HealthBarImage = world().create("bar").AddComponent<Image>();
         return *player;
+    }
+    /// An 80 m square of flat ground with its top at 0, the navigation mesh baked on it.
+    GameObject& makeBakedGround() {
+        GameObject* ground = nullptr;
+        {
+            World::BuildScope scope(world());
+            ground = &world().create("Ground");
+            auto* slab = ground->AddComponent<BoxCollider>();
+            slab->size = {80, 1, 80};
+            slab->center = {0, -0.5f, 0};
+        }
+        EXPECT_TRUE(engine().system<NavigationSystem>().bake(*ground));
+        return *ground;
     }
     /// A damageable character of layer 13 tagged "Enemy", without a mind.
     CharacterDamage& makeZombie(Text* counter = nullptr) {

@@ -2,8 +2,6 @@
 
 #include "combat/CombatFixture.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavigationSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/EnemyScript.h"
@@ -39,17 +37,9 @@ class RemainsTest : public combat_test::CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        {
-            World::BuildScope scope(world());
-            GameObject& ground = world().create("Ground");
-            auto* slab = ground.AddComponent<BoxCollider>();
-            slab->size = {80, 1, 80};
-            slab->center = {0, -0.5f, 0};
-            groundRoot = &ground;
-            far = &world().create("far");
-            far->transform().localPosition = {0, 0, -38};
-        }
-        ASSERT_TRUE(engine().system<NavigationSystem>().bake(*groundRoot));
+        groundRoot = &makeBakedGround();
+        far = &world().create("far");
+        far->transform().localPosition = {0, 0, -38};
         GameObject& w = world().create("waypoint");
         w.tag = "Waypoints";
         w.transform().localPosition = {0, 0, 38};

@@ -4,8 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavigationSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/play/ZombieFigure.h"
 
@@ -21,15 +19,7 @@ class ZombieTest : public combat_test::CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        {
-            World::BuildScope scope(world());
-            GameObject& ground = world().create("Ground");
-            auto* slab = ground.AddComponent<BoxCollider>();
-            slab->size = {80, 1, 80};
-            slab->center = {0, -0.5f, 0};
-            groundRoot = &ground;
-        }
-        ASSERT_TRUE(engine().system<NavigationSystem>().bake(*groundRoot));
+        groundRoot = &makeBakedGround();
     }
     GameObject& waypoint(Vec3 at) {
         GameObject& w = world().create("waypoint");
