@@ -8,6 +8,7 @@ namespace frontend {
 namespace {
 
 constexpr int kSegments = 32;
+constexpr GLint kSkyUnit = 0;
 // Elevations of the dome's rings in degrees, closer together near the horizon where the
 // colour changes fastest. The ground hides all below a little under the horizon, and a dome
 // reaching lower would only cost depth tests there.
@@ -24,10 +25,32 @@ void main() {
 }
 )";
 
+constexpr const char* kFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+uniform samplerCube uSky;
+layout(location = 0) out vec4 outColor;
+void main() {
+    outColor = vec4(texture(uSky, vDirection).rgb, 1.0);
+}
+)";
+
+// One face of the cube: a quad over the whole target, made from the vertex index, with the
+// direction each corner looks along.
+constexpr const char* kBakeVertex = R"(#version 300 es
+uniform mat3 uFace; // the face's right, up and forward as the target's x, y and 1
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vDirection = uFace * vec3(corner, 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
 // The gradient, a broad glow and a disc for the sun (or the moon: the scene's light, whatever
 // its colour), and a thin layer of clouds lit from the light's side. Clouds thin out towards
 // the horizon so the sky meets the fogged ground in one colour.
-constexpr const char* kFragment = R"(#version 300 es
+constexpr const char* kBakeFragment = R"(#version 300 es
 precision highp float;
 in vec3 vDirection;
 uniform vec3 uZenith;
@@ -67,21 +90,36 @@ void main() {
 }
 )";
 
+// Per face, by columns: the direction's change along the face's x, along its y, and the
+// direction at its centre, in the order of GL's cube faces (+x, -x, +y, -y, +z, -z).
+constexpr float kFaces[6][9] = {{0, 0, -1, 0, -1, 0, 1, 0, 0}, {0, 0, 1, 0, -1, 0, -1, 0, 0},
+                                {1, 0, 0, 0, 0, 1, 0, 1, 0},   {1, 0, 0, 0, 0, -1, 0, -1, 0},
+                                {1, 0, 0, 0, -1, 0, 0, 0, 1},  {-1, 0, 0, 0, -1, 0, 0, 0, -1}};
+
 } // namespace
 
 std::unique_ptr<SkyRenderer> SkyRenderer::create(std::string& error) {
     auto program = GlProgram::create("sky", kVertex, kFragment, error);
-    if (!program)
+    auto bake =
+        program ? GlProgram::create("sky bake", kBakeVertex, kBakeFragment, error) : nullptr;
+    if (!bake)
         return nullptr;
-    return std::unique_ptr<SkyRenderer>(new SkyRenderer(std::move(program)));
+    return std::unique_ptr<SkyRenderer>(new SkyRenderer(std::move(program), std::move(bake)));
 }
 
-SkyRenderer::SkyRenderer(std::unique_ptr<GlProgram> program)
-    : program_(std::move(program)), vao_(gl::genVertexArray()), vertices_(gl::genBuffer()),
-      indices_(gl::genBuffer()), rotationProjection_(program_->uniform("uRotationProjection")),
-      zenith_(program_->uniform("uZenith")), horizon_(program_->uniform("uHorizon")),
-      sunDirection_(program_->uniform("uSunDirection")), sunColor_(program_->uniform("uSunColor")),
-      cloudCover_(program_->uniform("uCloudCover")) {
+SkyRenderer::SkyRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> bake)
+    : program_(std::move(program)), bake_(std::move(bake)), vao_(gl::genVertexArray()),
+      vertices_(gl::genBuffer()), indices_(gl::genBuffer()),
+      rotationProjection_(program_->uniform("uRotationProjection")), face_(bake_->uniform("uFace")),
+      zenith_(bake_->uniform("uZenith")), horizon_(bake_->uniform("uHorizon")),
+      sunDirection_(bake_->uniform("uSunDirection")), sunColor_(bake_->uniform("uSunColor")),
+      cloudCover_(bake_->uniform("uCloudCover")), cube_(gl::genTexture()),
+      target_(gl::genFramebuffer()) {
+    makeDome();
+    makeCube();
+}
+
+void SkyRenderer::makeDome() {
     constexpr int kRingCount = int(std::size(kRings));
     std::vector<float> directions;
     for (float elevation : kRings)
@@ -110,7 +148,62 @@ SkyRenderer::SkyRenderer(std::unique_ptr<GlProgram> program)
     glBindVertexArray(0);
 }
 
-void SkyRenderer::draw(const Camera3D& camera, const SceneLighting& lighting) const {
+void SkyRenderer::makeCube() {
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_.get());
+    for (int face = 0; face < 6; ++face)
+        glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kFaceSize,
+                     kFaceSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    program_->use();
+    GlProgram::set(program_->uniform("uSky"), kSkyUnit);
+}
+
+SkyRenderer::Look SkyRenderer::lookOf(const SceneLighting& lighting) {
+    return {lighting.skyZenith, lighting.skyHorizon, lighting.sunColor,
+            -lighting.sunDirection.normalized(), lighting.cloudCover};
+}
+
+void SkyRenderer::bake(const Look& look) {
+    // Drawn into the cube in the middle of a frame: whatever target and viewport the frame
+    // uses come back after.
+    GLint frame = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.get());
+    glViewport(0, 0, kFaceSize, kFaceSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    bake_->use();
+    GlProgram::set(zenith_, look.zenith);
+    GlProgram::set(horizon_, look.horizon);
+    GlProgram::set(sunDirection_, look.sunDirection);
+    GlProgram::set(sunColor_, look.sunColor);
+    GlProgram::set(cloudCover_, look.cloudCover);
+    for (int face = 0; face < 6; ++face) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cube_.get(), 0);
+        glUniformMatrix3fv(face_, 1, GL_FALSE, kFaces[face]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(frame));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    baked_ = look;
+}
+
+void SkyRenderer::draw(const Camera3D& camera, const SceneLighting& lighting) {
+    Look look = lookOf(lighting);
+    glBindVertexArray(vao_.get());
+    if (baked_ != look)
+        bake(look);
     engine::Mat4 rotation = camera.view;
     rotation.at(0, 3) = rotation.at(1, 3) = rotation.at(2, 3) = 0;
     glEnable(GL_DEPTH_TEST);
@@ -120,13 +213,10 @@ void SkyRenderer::draw(const Camera3D& camera, const SceneLighting& lighting) co
     glDisable(GL_BLEND);
     program_->use();
     GlProgram::set(rotationProjection_, camera.projection * rotation);
-    GlProgram::set(zenith_, lighting.skyZenith);
-    GlProgram::set(horizon_, lighting.skyHorizon);
-    GlProgram::set(sunDirection_, -lighting.sunDirection.normalized());
-    GlProgram::set(sunColor_, lighting.sunColor);
-    GlProgram::set(cloudCover_, lighting.cloudCover);
-    glBindVertexArray(vao_.get());
+    glActiveTexture(GL_TEXTURE0 + kSkyUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     glBindVertexArray(0);
 }
 

@@ -5,28 +5,49 @@
 #include "frontend/world/SceneLighting.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace frontend {
 
 /// A dome on the far plane coloured from the horizon up to the zenith, with a glow and a disc
 /// for the sun or moon and a few clouds; below the horizon it stays at the horizon colour,
-/// where fogged ground ends. The dome is drawn after the opaque scene, so only the pixels of
-/// open sky cost anything.
+/// where fogged ground ends. The sky is worked out once into a cube map whenever its look
+/// changes, so a frame pays one texture read for each pixel of open sky; the dome is drawn
+/// after the opaque scene, so only those pixels cost anything.
 class SkyRenderer {
 public:
     static std::unique_ptr<SkyRenderer> create(std::string& error);
     /// Draws behind what is already in the depth buffer; writes no depth.
-    void draw(const Camera3D& camera, const SceneLighting& lighting) const;
+    void draw(const Camera3D& camera, const SceneLighting& lighting);
+
+    /// Texels along a side of each face of the baked cube.
+    static constexpr int kFaceSize = 256;
 
 private:
-    explicit SkyRenderer(std::unique_ptr<GlProgram> program);
+    /// What the baked sky is made of.
+    struct Look {
+        engine::Color zenith, horizon, sunColor;
+        engine::Vec3 sunDirection;
+        float cloudCover = 0;
+        bool operator==(const Look&) const = default;
+    };
+    static Look lookOf(const SceneLighting& lighting);
 
-    std::unique_ptr<GlProgram> program_;
+    SkyRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> bake);
+    void makeDome();
+    void makeCube();
+    void bake(const Look& look);
+
+    std::unique_ptr<GlProgram> program_, bake_;
     GlVertexArray vao_;
     GlBuffer vertices_, indices_;
     GLsizei indexCount_ = 0;
-    GLint rotationProjection_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_;
+    GLint rotationProjection_;
+    GLint face_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_;
+    GlTexture cube_;
+    GlFramebuffer target_;
+    std::optional<Look> baked_;
 };
 
 } // namespace frontend

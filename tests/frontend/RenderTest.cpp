@@ -217,6 +217,29 @@ TEST_F(RenderTest, SceneWithMeshesPanelAndTextDrawsAllOfThem) {
         << "sky is drawn";
 }
 
+TEST_F(RenderTest, SkyShowsItsLookAndFollowsAChangedOne) {
+    // The sky is worked out once and kept: a new look must show on the very next frame, and
+    // the dome must show the look it was given, up high and towards the horizon.
+    auto skyAt = [&](const SceneLighting& l, Vec3 direction) {
+        Image image = frame([](MeshRenderer3D&) {}, nullptr, l);
+        Vec2 p = project(camera().position + direction * 150);
+        return image.pixel(int(p.x), int(p.y));
+    };
+    SceneLighting dim = dusk();
+    dim.sunColor = Color::rgb(0x000000); // no glow: the gradient alone
+    SceneLighting bright = dim;
+    bright.skyZenith = Color::rgb(0x40a0ff);
+    bright.skyHorizon = Color::rgb(0xffe0a0);
+    const Vec3 high = Vec3{0, 0.42f, 0.9f}.normalized(), low = Vec3{0, 0.02f, 1}.normalized();
+    for (const SceneLighting* l : {&dim, &bright, &dim}) {
+        SCOPED_TRACE(l == &dim ? "dim" : "bright");
+        Color up = skyAt(*l, high), horizon = skyAt(*l, low);
+        EXPECT_LT(colourDistance(horizon, l->skyHorizon), 0.2f); // the gradient starts fast
+        EXPECT_LT(colourDistance(up, l->skyZenith), colourDistance(up, l->skyHorizon))
+            << "higher up the sky is nearer the zenith's colour";
+    }
+}
+
 TEST_F(RenderTest, LightingShadesFacesByTheirDirection) {
     auto crate = fixtures::box({1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
     SceneLighting l = dusk();
