@@ -1,6 +1,8 @@
 #include "frontend/gl/GlContext.h"
 
 #include <atomic>
+#include <cstring>
+#include <epoxy/gl.h>
 
 namespace frontend::gl {
 
@@ -14,6 +16,11 @@ unsigned contextGeneration() {
 
 void contextLost() {
     ++generation;
+}
+
+bool softwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
 } // namespace frontend::gl

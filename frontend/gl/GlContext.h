@@ -8,5 +8,7 @@ namespace frontend::gl {
 unsigned contextGeneration();
 /// The current context is gone: its object names mean nothing from now on.
 void contextLost();
+/// Whether the current context draws on the CPU (Mesa's llvmpipe or softpipe).
+bool softwareRasteriser();
 
 } // namespace frontend::gl

@@ -1,6 +1,7 @@
 #include "frontend/world/MeshRenderer3D.h"
 
 #include "engine/log/Log.h"
+#include "frontend/gl/GlContext.h"
 #include "frontend/gl/MeshCache.h"
 #include "frontend/gl/VertexStream.h"
 #include "frontend/world/DebugLineRenderer.h"
@@ -295,6 +296,7 @@ struct MeshRenderer3D::Gpu {
     std::array<bool, kLooks> lookFailed{};
     std::optional<GroundNoise> noise;
     std::unique_ptr<SkyRenderer> sky;
+    bool flushMergedDraws = gl::softwareRasteriser();
     std::unique_ptr<EffectRenderer> effects;
     std::unique_ptr<DebugLineRenderer> lines;
     GlVertexArray vao{gl::genVertexArray()};
@@ -611,6 +613,10 @@ void MeshRenderer3D::drawMerged(BatchList& list) {
         (ground ? gpu_->ground : gpu_->objects).draw(vertices, GL_TRIANGLES);
         ++stats_.drawCalls;
         stats_.triangles += int(vertices.size() / 3);
+        // A software rasteriser starts on what is submitted while the rest is prepared; a
+        // tiling GPU would pay for a flush in the middle of a frame instead.
+        if (gpu_->flushMergedDraws)
+            glFlush();
     }
 }
 
