@@ -27,11 +27,14 @@ constexpr float kDisabledGrey = 0.6f; // how far a disabled colour goes toward i
 constexpr float kOutlineEm = 0.035f;  // outline width as a share of the font size
 constexpr float kMaxOutline = 4;      // reference units: thicker outlines look chunky
 constexpr float kLineHeightEm = TextFit::kLineHeightEm;
-constexpr float kCutOverlap = 2; // reference units a cut rectangle reaches under its cover
-constexpr float kCaretWidth = 3; // reference units
-constexpr int kVignetteBands = 8;
+constexpr float kCutOverlap = 2;        // reference units a cut rectangle reaches under its cover
+constexpr float kCaretWidth = 3;        // reference units
 constexpr float kVignetteDepth = 0.45f; // of the shorter side, from each edge
+// Where the frames lie, as shares of the depth; the alpha falls with the square of what is left.
+constexpr float kVignetteFrames[] = {0, 0.12f, 0.3f, 0.55f, 1};
+constexpr int kVignetteCornerSteps = 6;
 constexpr float kVignetteGain = 2.5f;
+constexpr float kVignetteMaxAlpha = 0.7f;
 constexpr int kArcSegments = 14;
 constexpr float kArcHalfSpan = 0.42f;  // radians either side of the arc's middle
 constexpr float kArcInset = 0.04f;     // of the shorter side, from the edge to the band
@@ -335,15 +338,38 @@ void CanvasPainter::drawImage(const engine::Image& image, const UiRect& rect, fl
 }
 
 void CanvasPainter::drawVignette(const UiRect& rect, Color color) {
-    // Nested frames, each fainter than the one outside it, make a soft edge in a few quads.
-    float band = std::min(rect.width, rect.height) * kVignetteDepth / kVignetteBands;
-    float edge = std::min(1.0f, color.a * kVignetteGain); // it covers little, so it is strong
-    for (int i = 0; i < kVignetteBands; ++i) {
-        float inset = band * float(i);
-        float k = 1 - float(i) / kVignetteBands;
-        UiRect frame{rect.x + inset, rect.y + inset, rect.width - 2 * inset,
-                     rect.height - 2 * inset};
-        renderer_.drawBox(frame, {{0, 0, 0, 0}, inset * 0.5f, color.withAlpha(edge * k * k), band});
+    // Frames further in, each fainter than the one outside it; the bands between them shade
+    // smoothly. Every frame rounds its corners about the same centres, so the bands run parallel
+    // round the corners too, and the screen's corners beyond the outermost arc take its colour.
+    float depth = std::min(rect.width, rect.height) * kVignetteDepth;
+    // It covers little, so it is strong; never so strong that the controls under it vanish.
+    float edge = std::min(kVignetteMaxAlpha, color.a * kVignetteGain);
+    const engine::Vec2 centres[] = {{rect.x + rect.width - depth, rect.y + depth},
+                                    {rect.x + rect.width - depth, rect.y + rect.height - depth},
+                                    {rect.x + depth, rect.y + rect.height - depth},
+                                    {rect.x + depth, rect.y + depth}};
+    auto frame = [&](float radius, bool square) {
+        std::vector<engine::Vec2> outline;
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= kVignetteCornerSteps; ++i) {
+                float a = (float(c) - 1 + float(i) / kVignetteCornerSteps) * engine::kPi * 0.5f;
+                engine::Vec2 d{std::cos(a), std::sin(a)};
+                if (square) // the ray to the rectangle's edge instead of the arc
+                    d = d * (1 / std::max(std::abs(d.x), std::abs(d.y)));
+                outline.push_back(centres[c] + d * radius);
+            }
+        return outline;
+    };
+    auto alpha = [&](size_t k) {
+        float left = 1 - kVignetteFrames[k];
+        return color.withAlpha(edge * left * left);
+    };
+    std::vector<engine::Vec2> outer = frame(depth, false);
+    renderer_.drawBand(frame(depth, true), outer, alpha(0), alpha(0));
+    for (size_t i = 1; i < std::size(kVignetteFrames); ++i) {
+        std::vector<engine::Vec2> inner = frame(depth * (1 - kVignetteFrames[i]), false);
+        renderer_.drawBand(outer, inner, alpha(i - 1), alpha(i));
+        outer = std::move(inner);
     }
 }
 

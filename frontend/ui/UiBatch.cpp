@@ -156,6 +156,24 @@ void UiBatch::polygon(Vec2 centre, std::span<const Vec2> outline, engine::Color 
     }
 }
 
+void UiBatch::band(std::span<const Vec2> outer, std::span<const Vec2> inner,
+                   engine::Color outerColor, engine::Color innerColor) {
+    size_t n = outer.size();
+    if (n < 3 || inner.size() != n || (outerColor.a <= 0 && innerColor.a <= 0))
+        return;
+    usePage(-1);
+    auto out = colorBytes(outerColor), in = colorBytes(innerColor);
+    uint32_t first = uint32_t(vertices_.size());
+    for (size_t i = 0; i < n; ++i) {
+        add(solid(outer[i], out.data(), 1));
+        add(solid(inner[i], in.data(), 1));
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t j = (i + 1) % uint32_t(n);
+        quad(first + 2 * i, first + 2 * j, first + 2 * j + 1, first + 2 * i + 1);
+    }
+}
+
 void UiBatch::stroke(std::span<const Vec2> points, float width, engine::Color color, bool closed) {
     size_t n = points.size();
     if (n < 2 || width <= 0 || color.a <= 0)

@@ -46,6 +46,10 @@ public:
                engine::Color border = {0, 0, 0, 0}, float borderWidth = 0);
     /// A filled outline that every ray from `centre` crosses once (convex shapes, stars).
     void polygon(engine::Vec2 centre, std::span<const engine::Vec2> outline, engine::Color color);
+    /// The band between two closed outlines of as many points, point i of one facing point i
+    /// of the other; its colour runs smoothly from the outer outline's to the inner one's.
+    void band(std::span<const engine::Vec2> outer, std::span<const engine::Vec2> inner,
+              engine::Color outerColor, engine::Color innerColor);
     /// A line of `width` pixels through `points`.
     void stroke(std::span<const engine::Vec2> points, float width, engine::Color color,
                 bool closed);

@@ -209,6 +209,17 @@ void UiRenderer::drawPolygon(engine::Vec2 centre, std::span<const engine::Vec2> 
     batch_.polygon(centre * s, pixels, color);
 }
 
+void UiRenderer::drawBand(std::span<const engine::Vec2> outer, std::span<const engine::Vec2> inner,
+                          Color outerColor, Color innerColor) {
+    float s = scaler_.scale();
+    std::vector<engine::Vec2> outerPixels, innerPixels;
+    for (engine::Vec2 p : outer)
+        outerPixels.push_back(p * s);
+    for (engine::Vec2 p : inner)
+        innerPixels.push_back(p * s);
+    batch_.band(outerPixels, innerPixels, outerColor, innerColor);
+}
+
 void UiRenderer::drawIcon(Icon icon, const UiRect& rect, Color color) {
     UiRect r = toPixels(rect);
     IconPainter::paint(batch_, icon, r.centre(), std::min(r.width, r.height), color);

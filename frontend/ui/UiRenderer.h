@@ -49,6 +49,9 @@ public:
     /// A filled outline in reference units that every ray from `centre` crosses once.
     void drawPolygon(engine::Vec2 centre, std::span<const engine::Vec2> outline,
                      engine::Color color);
+    /// The band between two closed outlines in reference units (see UiBatch::band).
+    void drawBand(std::span<const engine::Vec2> outer, std::span<const engine::Vec2> inner,
+                  engine::Color outerColor, engine::Color innerColor);
     /// The icon fills the largest square centred in `rect`.
     void drawIcon(Icon icon, const UiRect& rect, engine::Color color);
     void drawText(std::string_view utf8, const UiRect& rect, const TextStyle& style);

@@ -310,6 +310,21 @@ TEST_F(FrameRendererTest, SeeThroughGlowAddsLightAndTheVignetteOnlyEdges) {
     EXPECT_GT(edge.r, inner.r) << "fading inwards";
     EXPECT_GT(inner.r, backdrop.r);
     EXPECT_LT(distance(at(image, middle), backdrop), 0.03f) << "the middle stays clear";
+    // A smooth glow: from the edge inwards, and along the diagonal into a corner, the red only
+    // falls, and never by a visible step between neighbouring pixels.
+    auto fallsSmoothly = [&](Vec2 from, Vec2 to) {
+        const int steps = int(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+        float previous = at(image, from).r;
+        for (int i = 1; i <= steps; ++i) {
+            float red = at(image, from + (to - from) * (float(i) / float(steps))).r;
+            if (red > previous + 2.0f / 255 || red < previous - 6.0f / 255)
+                return false;
+            previous = red;
+        }
+        return true;
+    };
+    EXPECT_TRUE(fallsSmoothly({1, 360}, {400, 360}));
+    EXPECT_TRUE(fallsSmoothly({1, 1}, {360, 360}));
 }
 
 TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {
