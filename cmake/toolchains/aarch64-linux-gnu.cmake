@@ -17,16 +17,22 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${ZF_CROSS_TRIPLE})
 set(CMAKE_C_FLAGS_INIT -ffp-contract=off)
 set(CMAKE_CXX_FLAGS_INIT -ffp-contract=off)
 
-set(ZF_CROSS_SYSROOT / CACHE PATH "Library prefix of the emulator")
+set(ZF_CROSS_SYSROOT / CACHE PATH "The target's root: library prefix of the emulator")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ZF_CROSS_SYSROOT)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${ZF_CROSS_SYSROOT})
 
 # Only the target's own packages: pkg-config must not hand out the host's amd64 libraries.
-set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${ZF_CROSS_TRIPLE}/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_LIBDIR}
+    ${ZF_CROSS_SYSROOT}/usr/lib/${ZF_CROSS_TRIPLE}/pkgconfig:${ZF_CROSS_SYSROOT}/usr/share/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
+if(NOT ZF_CROSS_SYSROOT STREQUAL "/")
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} ${ZF_CROSS_SYSROOT})
+endif()
 
-# Multiarch keeps both architectures under one root; the compiler picks the arm64 directories.
+# Multiarch keeps both architectures under one root, a sysroot the target's alone; either way
+# the compiler picks the arm64 directories.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_FIND_ROOT_PATH /)
+set(CMAKE_FIND_ROOT_PATH ${ZF_CROSS_SYSROOT})
