@@ -14,6 +14,7 @@
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
 #include "frontend/platform/BackgroundAudio.h"
+#include "frontend/platform/ErrorBox.h"
 #include "frontend/platform/EventPump.h"
 #include "frontend/platform/FramePacer.h"
 #include "frontend/platform/OpenUrl.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -233,6 +235,18 @@ int withoutWindow(const AppOptions& options, const std::string& reason) {
 }
 
 } // namespace
+
+bool startFailureBoxWanted(RunMode mode, const char* videoDriver) {
+    if (mode != RunMode::Window)
+        return false;
+    return !(videoDriver && frontend::Window::showsNothing(videoDriver));
+}
+
+void reportStartFailure(RunMode mode, const std::string& message) {
+    std::cerr << "zedfall: " << message << "\n";
+    if (startFailureBoxWanted(mode, std::getenv("SDL_VIDEODRIVER")))
+        frontend::showErrorBox(frontend::WindowOptions{}.title, message);
+}
 
 int runWindow(const AppOptions& options) {
     if (options.mode == RunMode::Screenshot)

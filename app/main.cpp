@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     try {
         return run(*line.options);
     } catch (const app::DataDirLock::Busy& busy) {
-        // A second copy would save over the first one's newer progress when it quits.
-        std::cerr << "zedfall: " << busy.what() << "\n";
+        // A second copy would save over the first one's newer progress when it quits. The
+        // window, if one was open, has closed by now.
+        app::reportStartFailure(line.options->mode, busy.what());
         return 1;
     }
 }

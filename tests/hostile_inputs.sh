@@ -12,6 +12,16 @@ nots() { for ((i = 0; i < $1; i++)); do printf 'not '; done; }
 printf 'expect %stime >= 0\n' "$(nots 64)" >"$dir/nest64.zs"
 printf 'expect %stime >= 0\n' "$(nots 65)" >"$dir/nest65.zs"
 printf 'expect %stime >= 0\n' "$(nots 12000)" >"$dir/nest12000.zs"
+# repeats N [ENDS]: N nested `repeat 1` around one expectation, closed by ENDS `end` lines.
+repeats() {
+    yes 'repeat 1' | head -n "$1"
+    echo 'expect time >= 0'
+    yes 'end' | head -n "${2:-$1}"
+}
+repeats 64 >"$dir/repeat64.zs"
+repeats 65 >"$dir/repeat65.zs"
+repeats 50000 >"$dir/repeat50000.zs"
+repeats 50000 0 >"$dir/repeat50000open.zs"
 printf 'expect log "%s"\n' "$(head -c 70000 /dev/zero | tr '\0' x)" >"$dir/longline.zs"
 head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$dir/huge.zs"
 mkdir "$dir/scripts.zs"
@@ -35,6 +45,11 @@ run=(--headless --data-dir "$data" --script)
 check 0 "script: 1 passed, 0 failed" "${run[@]}" "$dir/nest64.zs"
 check 1 "may nest at most 64 'not', this one nests 65" "${run[@]}" "$dir/nest65.zs"
 check 1 "this one nests 12000" "${run[@]}" "$dir/nest12000.zs"
+check 0 "script: 1 passed, 0 failed" "${run[@]}" "$dir/repeat64.zs"
+check 1 "line 65: repeat 1 (a script may nest at most 64 'repeat', this one nests 65)" \
+    "${run[@]}" "$dir/repeat65.zs"
+check 1 "this one nests 50000" "${run[@]}" "$dir/repeat50000.zs"
+check 1 "line 64: repeat 1 (repeat without end)" "${run[@]}" "$dir/repeat50000open.zs"
 check 2 "it is a directory" "${run[@]}" "$dir/scripts.zs"
 check 2 "No such file" "${run[@]}" "$dir/absent.zs"
 check 2 "a script may hold at most 16 MB" "${run[@]}" "$dir/huge.zs"

@@ -75,9 +75,34 @@ private:
         }
     }
 
+    /// Passes over a block nested too deep, up to and with its `end`, without recursion;
+    /// returns the deepest nesting reached, counting the block as 1.
+    std::size_t skipBlock() {
+        std::size_t open = 1;
+        std::size_t deepest = 1;
+        while (next_ < lines_.size() && open > 0) {
+            const ScriptLine& line = lines_[next_++];
+            if (isWord(line, "repeat") && line.error.empty())
+                deepest = std::max(deepest, ++open);
+            else if (isWord(line, "end"))
+                --open;
+        }
+        return deepest;
+    }
+
     void repeat(ScriptLine head, std::vector<ScriptLine>& out) {
+        if (depth_ == ScriptParser::kMaxRepeatNesting) {
+            std::size_t nests = depth_ + skipBlock();
+            out.push_back(withError(std::move(head),
+                                    "a script may nest at most " +
+                                        std::to_string(ScriptParser::kMaxRepeatNesting) +
+                                        " 'repeat', this one nests " + std::to_string(nests)));
+            return;
+        }
         std::vector<ScriptLine> body;
+        ++depth_;
         block(body);
+        --depth_;
         bool closed = next_ < lines_.size();
         if (closed)
             ++next_;
@@ -99,6 +124,7 @@ private:
 
     std::vector<ScriptLine> lines_;
     std::size_t next_ = 0;
+    std::size_t depth_ = 0; // the repeat blocks open around the line at next_
 };
 
 /// A line past the limit is refused whole; its text in the report is cut short.

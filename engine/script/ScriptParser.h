@@ -30,6 +30,8 @@ public:
     /// The most a scenario file and one of its lines may hold, far beyond any real scenario.
     static constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
     static constexpr std::size_t kMaxLineLength = 64 * 1024;
+    /// The deepest `repeat` blocks may nest; writing them out recurses once per level.
+    static constexpr std::size_t kMaxRepeatNesting = 64;
 
     /// Splits a line into words. `#` outside quotes at the start of a word begins a comment;
     /// inside quotes `\"` and `\\` stand for `"` and `\`. Throws ScriptError for an unclosed
@@ -40,9 +42,10 @@ public:
     /// kMaxLineLength is kept with its error set.
     static std::vector<ScriptLine> lines(std::string_view text);
 
-    /// The lines with every `repeat N` ... `end` block written out N times (blocks may nest).
-    /// A misplaced `end`, a `repeat` without its `end` or a bad count comes back as a line
-    /// that carries its error, once.
+    /// The lines with every `repeat N` ... `end` block written out N times (blocks may nest
+    /// kMaxRepeatNesting deep). A misplaced `end`, a `repeat` without its `end`, a bad count or
+    /// a block nested too deep comes back as a line that carries its error, once; the lines of
+    /// a block nested too deep are left out.
     static std::vector<ScriptLine> unroll(std::vector<ScriptLine> lines);
 
     /// A value as written: a quoted string, true or false, a number, a `Class.path` whose

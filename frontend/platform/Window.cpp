@@ -165,7 +165,11 @@ void Window::toggleFullscreen() {
 }
 
 bool Window::invisible() const {
-    return driver_ == kOffscreenDriver || driver_ == "dummy";
+    return showsNothing(driver_);
+}
+
+bool Window::showsNothing(std::string_view driver) {
+    return driver == kOffscreenDriver || driver == "dummy";
 }
 
 bool Window::offscreenRequested() {

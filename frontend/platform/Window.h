@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -75,6 +76,8 @@ public:
     const std::string& videoDriver() const { return driver_; }
     /// The driver shows nothing: there was no display to open the window on.
     bool invisible() const;
+    /// The SDL video driver so named shows nothing ("offscreen", "dummy").
+    static bool showsNothing(std::string_view driver);
     /// SDL_VIDEODRIVER asks for offscreen rendering outright.
     static bool offscreenRequested();
 

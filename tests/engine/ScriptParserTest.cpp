@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace engine;
@@ -57,7 +58,7 @@ TEST(ScriptParser, KeepsLineNumbersAndReportsBadLines) {
 }
 
 /// The unrolled script as "number:text" per line, with "!error" after a line that has one.
-std::vector<std::string> unrolled(const char* script) {
+std::vector<std::string> unrolled(std::string_view script) {
     std::vector<std::string> out;
     for (const ScriptLine& line : ScriptParser::unroll(ScriptParser::lines(script)))
         out.push_back(std::to_string(line.number) + ":" + line.text +
@@ -91,6 +92,31 @@ TEST(ScriptParser, RefusesRepeatsThatWouldNotFitInMemory) {
     EXPECT_NE(lines[0].find("1:repeat 100000!the repeated lines would exceed"), std::string::npos)
         << lines[0];
     EXPECT_LE(lines.size(), 100002u);
+}
+
+TEST(ScriptParser, BoundsTheNestingOfRepeatBlocks) {
+    auto nested = [](std::size_t depth, bool closed) {
+        std::string script;
+        for (std::size_t i = 0; i < depth; ++i)
+            script += "repeat 1\n";
+        script += "frames 1\n";
+        for (std::size_t i = 0; closed && i < depth; ++i)
+            script += "end\n";
+        return script + "quit\n";
+    };
+    const std::string refused = "!a script may nest at most 64 'repeat', this one nests ";
+    EXPECT_EQ(unrolled(nested(64, true)), (std::vector<std::string>{"65:frames 1", "130:quit"}));
+    // The block past the limit is left out; the blocks around it and the lines after them stay.
+    EXPECT_EQ(unrolled(nested(65, true)),
+              (std::vector<std::string>{"65:repeat 1" + refused + "65", "132:quit"}));
+    EXPECT_EQ(unrolled(nested(50000, true)),
+              (std::vector<std::string>{"65:repeat 1" + refused + "50000", "100002:quit"}));
+    // Without their ends, the outer blocks still report that, each once.
+    std::vector<std::string> open = unrolled(nested(70, false));
+    ASSERT_EQ(open.size(), 65u);
+    EXPECT_EQ(open[0], "1:repeat 1!repeat without end");
+    EXPECT_EQ(open[63], "64:repeat 1!repeat without end");
+    EXPECT_EQ(open[64], "65:repeat 1" + refused + "70");
 }
 
 TEST(ScriptParser, ReadsValues) {

@@ -3,6 +3,7 @@
 
 #include "app/DataDirLock.h"
 
+#include "app/WindowRun.h"
 #include "engine/store/Store.h"
 #include "support/TestEngine.h"
 
@@ -35,14 +36,11 @@ struct GameRun {
     std::string output;
 };
 
-// A headless copy of the game on `dataDir` that saves straight away and quits.
-GameRun runGame(const fs::path& dataDir, const fs::path& scratch) {
-    fs::path script = scratch / "save.zs";
-    std::ofstream(script) << "frames 2\ncall PersistentDataManager.SaveData\nquit\n";
+// The game with `arguments` on `dataDir`, its output kept in `scratch`.
+GameRun runWith(const std::string& arguments, const fs::path& dataDir, const fs::path& scratch) {
     fs::path out = scratch / "run.out";
-    std::string command = std::string(ZEDFALL_PROGRAM) + " --headless --script '" +
-                          script.string() + "' --data-dir '" + dataDir.string() + "' > '" +
-                          out.string() + "' 2>&1";
+    std::string command = std::string(ZEDFALL_PROGRAM) + " " + arguments + " --data-dir '" +
+                          dataDir.string() + "' > '" + out.string() + "' 2>&1";
     GameRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -51,6 +49,13 @@ GameRun runGame(const fs::path& dataDir, const fs::path& scratch) {
     text << in.rdbuf();
     run.output = text.str();
     return run;
+}
+
+// A headless copy of the game on `dataDir` that saves straight away and quits.
+GameRun runGame(const fs::path& dataDir, const fs::path& scratch) {
+    fs::path script = scratch / "save.zs";
+    std::ofstream(script) << "frames 2\ncall PersistentDataManager.SaveData\nquit\n";
+    return runWith("--headless --script '" + script.string() + "'", dataDir, scratch);
 }
 
 std::string storedRecord(const fs::path& dataDir) {
@@ -71,6 +76,15 @@ TEST(DataDirLock, ASecondCopyOnTheSameFolderSaysSoAndExitsWithoutTouchingIt) {
             << second.output;
         EXPECT_EQ(storedRecord(data.path()), kProgress);
         EXPECT_FALSE(fs::exists(data.path() / "zedfall.log")) << "not even its log was opened";
+
+        // A windowed copy stops the same way; on a driver that shows nothing, without a box.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GameRun windowed = runWith("", data.path(), scratch.path());
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(windowed.status, 1) << windowed.output;
+        EXPECT_NE(windowed.output.find("is using the data folder"), std::string::npos)
+            << windowed.output;
+        EXPECT_EQ(storedRecord(data.path()), kProgress);
 
         GameRun elsewhere = runGame(other.path(), scratch.path());
         EXPECT_EQ(elsewhere.status, 0) << "another folder is not held: " << elsewhere.output;
@@ -142,6 +156,28 @@ TEST(DataDirLock, TwoCopiesOfTheGameOnOneFolderTheSecondRefuses) {
     std::string stored = storedRecord(data.path());
     EXPECT_NE(stored.find(R"("LevelCompleted":7)"), std::string::npos) << stored;
     EXPECT_NE(stored.find(R"("Coins":500)"), std::string::npos) << "the first copy's save";
+}
+
+// Only a windowed run that can be seen tells of a held folder in a message box as well.
+TEST(DataDirLock, OnlyAVisibleWindowedRunShowsTheRefusalInABox) {
+    struct Case {
+        app::RunMode mode;
+        const char* videoDriver;
+        bool box;
+    };
+    for (const Case& c : {
+             Case{app::RunMode::Window, nullptr, true},
+             Case{app::RunMode::Window, "x11", true},
+             Case{app::RunMode::Window, "wayland", true},
+             Case{app::RunMode::Window, "offscreen", false},
+             Case{app::RunMode::Window, "dummy", false},
+             Case{app::RunMode::Autopilot, nullptr, false},
+             Case{app::RunMode::Script, nullptr, false},
+             Case{app::RunMode::Screenshot, nullptr, false},
+             Case{app::RunMode::Screenshot, "x11", false},
+         })
+        EXPECT_EQ(app::startFailureBoxWanted(c.mode, c.videoDriver), c.box)
+            << static_cast<int>(c.mode) << " " << (c.videoDriver ? c.videoDriver : "(unset)");
 }
 
 TEST(DataDirLock, OnlyOneHolderAtATimeAndTheLockIsFreedOnRelease) {
