@@ -189,6 +189,8 @@ void UIManager::closePause() {
     // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.
     required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
     PausePannel->SetActive(false);
+    // The sound comes back as on RESUME; a result or offer that holds it pauses it again.
+    level_feedback::audioPause(false);
 }
 
 void UIManager::closeOffer() {
