@@ -111,15 +111,30 @@ void UIManager::Start() {
 void UIManager::Update() {
     if (engine::Input::GetKeyDown("escape"))
         OnGamePausePannelShow();
-    // The kit's pause control (P, a gamepad's Start) is the HUD's pause button.
+    // The kit's pause control (P, a gamepad's Start) toggles: in play it is the HUD's pause
+    // button, over the open pause the panel's RESUME; over a result or the offer it does nothing.
     const InputControl* controls = fpsMain ? fpsMain->GetComponent<InputControl>() : nullptr;
-    if (controls && controls->isActiveAndEnabled() && controls->pausePress)
+    if (!controls || !controls->isActiveAndEnabled() || !controls->pausePress)
+        return;
+    if (pauseOnTop())
+        OnGameResume();
+    else if (playing() && !(PausePannel && PausePannel->activeSelf()))
         PauseButton();
 }
 
 bool UIManager::playing() const {
     return outcome_ == Outcome::Open && TimerObject && TimerObject->activeSelf() &&
            !(WatchVideoPannel && WatchVideoPannel->activeSelf());
+}
+
+bool UIManager::pauseOnTop() const {
+    if (!PausePannel || !PausePannel->activeSelf())
+        return false;
+    // The cards drawn above the pause.
+    for (const auto* above : {&WatchVideoPannel, &LevelFailedPannel, &LevelCompletePannel})
+        if (*above && (*above)->activeSelf())
+            return false;
+    return true;
 }
 
 bool UIManager::settle(Outcome outcome) {
@@ -174,6 +189,8 @@ void UIManager::closePause() {
     // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.
     required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
     PausePannel->SetActive(false);
+    // The sound comes back as on RESUME; a result or offer that holds it pauses it again.
+    level_feedback::audioPause(false);
 }
 
 void UIManager::closeOffer() {

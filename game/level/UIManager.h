@@ -86,6 +86,8 @@ private:
     bool settle(Outcome outcome);
     /// Play is under way: started, undecided, and no offer open. Only then does the pause open.
     bool playing() const;
+    /// The pause panel is open, opening or not, with no other card drawn above it.
+    bool pauseOnTop() const;
     void closePause();
     void closeOffer();
     void setLevelClockStopped(bool stopped);

@@ -48,10 +48,10 @@ void WeaponSelectionHandler::showCoins() {
     CoinText->text = std::to_string(data().Coins);
 }
 
-void WeaponSelectionHandler::Start() {
+void WeaponSelectionHandler::Awake() {
+    // The screen is set before its first frame, so a press on that frame finds SELECT on top.
     showCoins();
     weaponsList = carouselItems(transform());
-    MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
     LvlUnlocked = std::min(data().WeaponSelected, kMaxLvlUnlocked);
     UnlockLevels();
     for (int j = 0; j < kCheckedWeapons; ++j)
@@ -59,6 +59,10 @@ void WeaponSelectionHandler::Start() {
     ToggleLeft(0);
     select->gameObject().SetActive(true);
     unlock->gameObject().SetActive(false);
+}
+
+void WeaponSelectionHandler::Start() {
+    MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
     GameManager::Instance->WeaponSelectionStart();
 }
 

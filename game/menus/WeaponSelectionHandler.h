@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::Text> CoinText;
     int LvlUnlocked = 1;
 
+    void Awake() override;
     void Start() override;
 
     void ToggleRight();

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "scenes/content/ZombieClips.h"
 #include "scenes/play/ZombieFigure.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,36 @@ TEST_F(ZombieTest, ABlowCalledOutOfRangeStillHurts) {
     frames(1);
     z.applayDamg();
     EXPECT_FLOAT_EQ(player.hitPoints, 90);
+}
+
+TEST_F(ZombieTest, AZombieKilledInItsSwingDoesNotLandTheBlow) {
+    waypoint({0, 0, 35});
+    FPSPlayer& player = makePlayer({1, 0, 0});
+    EnemyScript& z = zombie("zombie", {0, 0, 0}, player.gameObject());
+    CharacterDamage& damage = *z.gameObject().GetComponent<CharacterDamage>();
+    Ref<GameObject> body = &z.gameObject();
+    frames(1);
+    // Well into the first swing, short of its impact.
+    for (int frame = 0; frame < 120 && !(z.anim->isInState("attack") && z.anim->stateTime() > 0.3f);
+         ++frame)
+        frames(1);
+    ASSERT_TRUE(z.anim->isInState("attack"));
+    ASSERT_LT(z.anim->stateTime(), content::kAttackImpactTime);
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
+
+    damage.ApplyplayerDamage(1000, {}, {}, nullptr, true, false, nullptr, 0);
+    z.applayDamg(); // an impact in the very frame of the kill, before the zombie has seen it
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
+    advance(0.3);
+    // The clip passed its impact while the falling zombie was still there.
+    EXPECT_TRUE(body);
+    EXPECT_FALSE(z.EnemyAlive);
+    EXPECT_GT(z.anim->stateTime(), content::kAttackImpactTime);
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
+    advance(0.5);
+    EXPECT_FALSE(body);
+    EXPECT_EQ(handler->enemykiled, 1);
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
 }
 
 TEST_F(ZombieTest, WithoutWaypointsAZombieOnlyIdles) {

@@ -223,4 +223,31 @@ TEST_F(PlaySceneTest, TheYardsLiftRidesItsFullHeightCarryingThePlayer) {
     EXPECT_LT(furthest, 0.5f) << "the player stays on the deck";
 }
 
+TEST_F(PlaySceneTest, HealthComesBackAfterFiveSecondsWithoutABlowAndNotBefore) {
+    play(1);
+    UIManager::Instance->Skip();
+    frames(1);
+    for (EnemyScript* z : world().FindObjectsOfType<EnemyScript>())
+        z->gameObject().SetActive(false); // a quiet breather
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    player.ApplyDamage(30);
+    advance(4.9);
+    EXPECT_FLOAT_EQ(player.hitPoints, 70);
+    advance(0.5); // 10 hit points a second once the breather is over
+    EXPECT_GT(player.hitPoints, 70);
+    EXPECT_LT(player.hitPoints, 74);
+
+    // A blow while healing starts the breather again.
+    player.ApplyDamage(10);
+    const float struck = player.hitPoints;
+    advance(4.9);
+    EXPECT_FLOAT_EQ(player.hitPoints, struck);
+    advance(8);
+    // It stops at full health, give or take the last frame's share.
+    EXPECT_NEAR(player.hitPoints, 100, 0.2f);
+    const float full = player.hitPoints;
+    advance(2);
+    EXPECT_FLOAT_EQ(player.hitPoints, full);
+}
+
 } // namespace

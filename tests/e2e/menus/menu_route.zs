@@ -9,8 +9,7 @@ until scene MainMenu within 2
 expect GameManager.CheckMainMenutoGunSelection == true
 press MainMenuHandler.PlayButtonClick
 until scene WeaponSelection within 15
-# On the screen's first frame the unlock button still lies over the select button.
-frames 1
+# On the screen's very first frame the select button is on top.
 press WeaponSelectionHandler.Confirm
 until scene LevelSelection within 15
 frames 1
