@@ -369,7 +369,8 @@ void FPSPlayer::needStep(Need need) {
 void FPSPlayer::regenerate() {
     if (regenerateHealth && hitPoints < maxRegenHealth &&
         Time::time() - timeLastDamaged > healthRegenDelay)
-        HealPlayer(healthRegenRate * Time::deltaTime());
+        // Up to the regeneration's ceiling, not a frame's worth past it.
+        HealPlayer(std::min(healthRegenRate * Time::deltaTime(), maxRegenHealth - hitPoints));
 }
 
 void FPSPlayer::bulletTimeStep() {

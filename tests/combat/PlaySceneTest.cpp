@@ -243,8 +243,8 @@ TEST_F(PlaySceneTest, HealthComesBackAfterFiveSecondsWithoutABlowAndNotBefore) {
     advance(4.9);
     EXPECT_FLOAT_EQ(player.hitPoints, struck);
     advance(8);
-    // It stops at full health, give or take the last frame's share.
-    EXPECT_NEAR(player.hitPoints, 100, 0.2f);
+    // It stops at full health, not a frame's share past it.
+    EXPECT_FLOAT_EQ(player.hitPoints, 100);
     const float full = player.hitPoints;
     advance(2);
     EXPECT_FLOAT_EQ(player.hitPoints, full);
