@@ -3,6 +3,7 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DisplaySettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace frontend {
 namespace {
@@ -325,6 +327,51 @@ TEST_F(FrameRendererTest, SeeThroughGlowAddsLightAndTheVignetteOnlyEdges) {
     };
     EXPECT_TRUE(fallsSmoothly({1, 360}, {400, 360}));
     EXPECT_TRUE(fallsSmoothly({1, 1}, {360, 360}));
+}
+
+TEST_F(FrameRendererTest, ALowerRenderScaleSoftensTheWorldButNotTheInterface) {
+    // A hard-edged square in the world and a box on the canvas, both seen along one row: drawn
+    // at half the resolution and scaled up, the world's edge blurs over the pixels between; the
+    // interface is drawn at the screen's own resolution and keeps its edge.
+    darkness();
+    const Color backdrop = Color::rgb(0x203040);
+    camera({0, 0, -5}, backdrop);
+    mesh(facingCamera(1, kGreen, 0));
+    auto& root = frontend_test::canvas(world());
+    frontend_test::element(root, "Box", {200, 260}, {200, 200})
+        .AddComponent<engine::Image>()
+        ->color = kRed;
+    // Pixels on the row through the middle, about `edge`, that are neither of the two colours
+    // either side of it.
+    auto between = [](const Image& image, int edge, Color a, Color b) {
+        int n = 0;
+        for (int x = edge - 8; x < edge + 8; ++x) {
+            Color c = image.pixel(x, image.height / 2);
+            n += distance(c, a) > 0.1f && distance(c, b) > 0.1f ? 1 : 0;
+        }
+        return n;
+    };
+    auto squareEdge = [&](const Image& image) {
+        int x = image.width / 2;
+        while (x > 0 && distance(image.pixel(x, image.height / 2), backdrop) > 0.1f)
+            --x;
+        return x;
+    };
+    auto& display = engine().system<engine::DisplaySettings>();
+    display.setDynamicScale(false);
+    std::map<int, std::pair<int, int>> edges; // render scale: world's, interface's
+    for (int percent :
+         {engine::DisplaySettings::kMaxRenderScale, engine::DisplaySettings::kMinRenderScale}) {
+        display.setRenderScale(percent);
+        Image image = frame();
+        // The box ends at canvas x 400, image x 200.
+        edges[percent] = {between(image, squareEdge(image), backdrop, kGreen),
+                          between(image, 200, kRed, backdrop)};
+    }
+    EXPECT_EQ(edges[100].first, 0) << "at full scale the world's edge is one step";
+    EXPECT_GE(edges[50].first, 2) << "at half scale it blurs over the pixels between";
+    EXPECT_EQ(edges[50].second, edges[100].second) << "the interface keeps its own edge";
+    display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
 }
 
 TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {
