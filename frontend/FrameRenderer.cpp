@@ -114,8 +114,9 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     ui_->setMatch(expandMatch(size));
     ui_->begin(size.width, size.height);
     canvas_.draw(engine.ui(), engine.time().realtime, touch);
-    AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(),
-                        ui_->scaler().canvasSize());
+    engine::Vec2 canvas = ui_->scaler().canvasSize();
+    AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(), canvas,
+                        engine.ui().safeArea(canvas));
     if (!status_.empty())
         drawStatus();
     ui_->end();

@@ -31,7 +31,8 @@ void buildLoadingScreen(engine::World& world) {
     engine::GameObject& canvas = ui::canvas(world, "LoadingCanvas");
     ui::duskBackdrop(canvas);
 
-    engine::GameObject& title = ui::element(canvas, "Title", {0, -170}, {900, 150});
+    // The box hugs the letters, so the big banner in the top left corner stays off it.
+    engine::GameObject& title = ui::element(canvas, "Title", {0, -170}, {640, 150});
     ui::label(title, "ZEDFALL",
               {.fontSize = 128, .bold = true, .color = palette::kSkyGlow, .outline = true});
     engine::GameObject& logo = ui::element(canvas, "Logo", {0, -85}, {380, 10});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
+
 #include <string>
 
 namespace engine::ads {
@@ -28,5 +30,15 @@ struct AdOverlay {
 
     bool fullScreen() const { return kind != AdKind::Banner; }
 };
+
+/// Banner sizes come in density-independent pixels; one to a canvas unit is how they sit on a
+/// tablet, and leaves the panels they are shown beside readable.
+inline constexpr float kCanvasUnitsPerDp = 1.0f;
+/// Canvas units between a banner and the edges of the screen's safe area.
+inline constexpr float kBannerMargin = 12;
+
+/// Where a banner lies on the canvas: at its position inside the screen's safe area (the
+/// canvas less a notch's margins), as the networks place theirs on a phone with a cut-out.
+Rect bannerFrame(const AdOverlay& banner, const Rect& safeArea);
 
 } // namespace engine::ads

@@ -18,10 +18,22 @@ constexpr const char* kDefaultRewardedPlacement = "rewardedVideo";
 AdSystem::AdSystem(Engine& engine) : engine_(engine) {
     // A new account of the second network lists these two placements.
     vireo.placements = {kDefaultPlacement, kDefaultRewardedPlacement};
+    engine_.ui().overlays = [this](const Rect& safeArea) { return bannerOverlays(safeArea); };
 }
 
 AdSystem::~AdSystem() {
+    engine_.ui().overlays = nullptr;
     executor_.clear();
+}
+
+std::vector<LayoutCheck::Overlay> AdSystem::bannerOverlays(const Rect& safeArea) const {
+    std::vector<LayoutCheck::Overlay> out;
+    for (const AdOverlay& ad : overlays())
+        if (!ad.fullScreen())
+            out.push_back({"ad banner " + ad.network + " " + std::to_string(ad.width) + "x" +
+                               std::to_string(ad.height) + " " + positionName(ad.position),
+                           bannerFrame(ad, safeArea)});
+    return out;
 }
 
 AdSystem& AdSystem::current() {

@@ -4,6 +4,7 @@
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/MainThreadExecutor.h"
 #include "engine/runtime/EngineSystem.h"
+#include "engine/ui/LayoutCheck.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,9 @@ public:
     /// What is on screen now: the full-screen ad if any, and the banners that are showing.
     std::vector<AdOverlay> overlays() const;
     std::optional<AdOverlay> fullScreen() const;
+    /// The banners showing, where they lie on a canvas with this safe area; the layout check
+    /// sees them through the UI system.
+    std::vector<LayoutCheck::Overlay> bannerOverlays(const Rect& safeArea) const;
 
     /// The player's actions on the full-screen ad; false when none is showing.
     /// close: ends it as watched when its countdown has run out, else as skipped.

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace engine {
 
@@ -69,24 +70,82 @@ std::string named(const Element& e) {
     return "'" + e.object->name + "' " + describe(e.rect);
 }
 
-/// Text and tap elements a player can see, in drawing order.
-std::vector<Element> seenElements(const UiSystem& ui) {
+/// Whether a later-drawn shade or panel covers the element at `index` of the draw list; its
+/// own parents and children do not.
+bool coveredAt(const std::vector<GameObject*>& list, size_t index, const Rect& rect,
+               bool ownChildren) {
+    const GameObject& o = *list[index];
+    for (size_t j = index + 1; j < list.size(); ++j)
+        if (blocks(*list[j]) && !isAncestor(*list[j], o) &&
+            !(ownChildren && isAncestor(o, *list[j])) &&
+            inside(rect, list[j]->GetComponent<RectTransform>()->canvasRect(), 0))
+            return true;
+    return false;
+}
+
+/// The text and tap elements a player can see, in drawing order, and what overlays must keep
+/// off: those, the cards and panels that hold them (pictures that stop taps, short of layers
+/// that fill the screen) where nothing covers them, and whatever is marked to be kept clear.
+struct Shown {
+    std::vector<Element> seen;
+    std::vector<Element> keptClear;
+};
+
+Shown shownElements(const UiSystem& ui) {
     std::vector<GameObject*> list = ui.drawList();
-    std::vector<Element> out;
+    Shown out;
+    std::unordered_map<const GameObject*, size_t> indexOf;
+    for (size_t i = 0; i < list.size(); ++i)
+        indexOf[list[i]] = i;
+    std::vector<bool> holds(list.size(), false); // holds a text or tap element
+    std::vector<bool> seen(list.size(), false);
     for (size_t i = 0; i < list.size(); ++i) {
         GameObject* o = list[i];
         bool taps = takesTaps(*o);
         if ((!taps && !shownText(*o)) || !UiSystem::visible(*o))
             continue;
         Rect rect = o->GetComponent<RectTransform>()->canvasRect();
-        bool covered = false;
-        for (size_t j = i + 1; j < list.size() && !covered; ++j)
-            covered = blocks(*list[j]) && !isAncestor(*list[j], *o) &&
-                      inside(rect, list[j]->GetComponent<RectTransform>()->canvasRect(), 0);
-        if (!covered)
-            out.push_back({o, rect, taps, o->GetComponentInParent<Canvas>()});
+        seen[i] = !coveredAt(list, i, rect, false);
+        if (seen[i])
+            out.seen.push_back({o, rect, taps, o->GetComponentInParent<Canvas>()});
+        for (const GameObject* up = o->transform().parent(); up; up = up->transform().parent())
+            if (auto it = indexOf.find(up); it != indexOf.end())
+                holds[it->second] = true;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        GameObject* o = list[i];
+        const RectTransform* rt = o->GetComponent<RectTransform>();
+        bool card = holds[i] && blocks(*o) && !rt->isScreenLayer();
+        if ((!card && !rt->keepClearOfOverlays) || seen[i] || !UiSystem::visible(*o))
+            continue;
+        Rect rect = rt->canvasRect();
+        if (rt->keepClearOfOverlays || !coveredAt(list, i, rect, true))
+            out.keptClear.push_back({o, rect, false, o->GetComponentInParent<Canvas>()});
     }
     return out;
+}
+
+/// Overlays cover whatever lies under them: any overlap counts, containment too.
+void checkOverlays(const UiSystem& ui, const Shown& shown, std::vector<std::string>& out) {
+    const Canvas* canvas = ui.screenCanvas();
+    if (!ui.overlays || !canvas)
+        return;
+    Rect safe{canvas->safeMin(), canvas->safeMax()};
+    std::vector<LayoutCheck::Overlay> overlays = ui.overlays(safe);
+    for (size_t i = 0; i < overlays.size(); ++i) {
+        const LayoutCheck::Overlay& a = overlays[i];
+        std::string name = "'" + a.name + "' " + describe(a.rect);
+        if (!inside(a.rect, safe, LayoutCheck::kTolerance))
+            out.push_back(name + " takes taps outside the safe area " + describe(safe));
+        for (size_t j = i + 1; j < overlays.size(); ++j)
+            if (overlap(a.rect, overlays[j].rect, LayoutCheck::kTolerance))
+                out.push_back(name + " overlaps '" + overlays[j].name + "' " +
+                              describe(overlays[j].rect));
+        for (const std::vector<Element>* group : {&shown.seen, &shown.keptClear})
+            for (const Element& e : *group)
+                if (overlap(a.rect, e.rect, LayoutCheck::kTolerance))
+                    out.push_back(name + " covers " + named(e));
+    }
 }
 
 void checkText(const Element& e, const Text& text, const LayoutCheck::TextSize& textSize,
@@ -111,7 +170,8 @@ void checkText(const Element& e, const Text& text, const LayoutCheck::TextSize& 
 
 std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextSize& textSize) {
     std::vector<std::string> out;
-    std::vector<Element> seen = seenElements(ui);
+    Shown shown = shownElements(ui);
+    const std::vector<Element>& seen = shown.seen;
     for (size_t i = 0; i < seen.size(); ++i) {
         const Element& a = seen[i];
         for (size_t j = i + 1; j < seen.size(); ++j) {
@@ -128,6 +188,7 @@ std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextSize&
         if (const Text* text = shownText(*a.object); text && textSize)
             checkText(a, *text, textSize, out);
     }
+    checkOverlays(ui, shown, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <optional>
@@ -16,12 +17,24 @@ class UiSystem;
 /// elements that show text or take taps overlapping (unless one holds the other, as a card holds
 /// its label), text that cannot fit its box or is drawn too small to read, and tap targets off
 /// the screen or in its unsafe margins. Elements under a later-drawn shade or panel that covers
-/// them are not seen.
+/// them are not seen. Overlays that other systems draw above every canvas and take taps there
+/// (an ad network's banners) hide whatever lies under them, so they must keep inside the safe
+/// area and clear of each other, of every text and tap target a player sees, of every card or
+/// panel that holds them where nothing covers it, and of what is marked to be kept clear
+/// (`RectTransform::keepClearOfOverlays`) even under a shade; holding one is no excuse.
 class LayoutCheck {
 public:
     /// The font size (unscaled canvas units) a label is drawn at in a box of this size, as the
     /// front end lays it out, or nothing when it cannot fit.
     using TextSize = std::function<std::optional<float>(const Text& text, Vec2 boxSize)>;
+
+    /// One overlay on the screen: its name in the faults and its rectangle on the canvas.
+    struct Overlay {
+        std::string name;
+        Rect rect;
+    };
+    /// The overlays on screen now, on a canvas whose safe area is `safeArea`.
+    using Overlays = std::function<std::vector<Overlay>(const Rect& safeArea)>;
 
     /// Units two rectangles may share, or stick out, before it counts: rounding, not layout.
     static constexpr float kTolerance = 1;

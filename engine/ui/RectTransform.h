@@ -31,6 +31,10 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    /// Overlays drawn above every canvas (ad banners) keep off this element even while a panel's
+    /// shade dims it: what the player keeps in view behind the panels, as the main menu's name
+    /// card. The layout check holds them to it.
+    bool keepClearOfOverlays = false;
 
     /// Centre-anchored element of a fixed size at an offset from the parent's centre.
     void place(Vec2 offset, Vec2 size);

@@ -43,17 +43,35 @@ void UiSystem::collect(GameObject& object, std::vector<GameObject*>& out) const 
         collect(*child, out);
 }
 
-std::vector<GameObject*> UiSystem::drawList() const {
+std::vector<Canvas*> UiSystem::rootCanvases() const {
     std::vector<Canvas*> canvases = world_.FindObjectsOfType<Canvas>();
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
+    std::erase_if(canvases, [](const Canvas* canvas) {
+        const GameObject* parent = canvas->gameObject().transform().parent();
+        return parent && parent->GetComponentInParent<Canvas>();
+    });
+    return canvases;
+}
+
+std::vector<GameObject*> UiSystem::drawList() const {
     std::vector<GameObject*> out;
-    for (Canvas* canvas : canvases)
-        if (!canvas->gameObject().transform().parent() ||
-            !canvas->gameObject().transform().parent()->GetComponentInParent<Canvas>())
-            collect(canvas->gameObject(), out);
+    for (Canvas* canvas : rootCanvases())
+        collect(canvas->gameObject(), out);
     return out;
+}
+
+const Canvas* UiSystem::screenCanvas() const {
+    std::vector<Canvas*> roots = rootCanvases();
+    return roots.empty() ? nullptr : roots.front();
+}
+
+Rect UiSystem::safeArea(Vec2 canvasSize) const {
+    const Canvas* canvas = screenCanvas();
+    if (!canvas)
+        return {{0, 0}, canvasSize};
+    return {canvas->safeInsetMin, canvasSize - canvas->safeInsetMax};
 }
 
 GameObject* UiSystem::topmostAt(Vec2 p) const {

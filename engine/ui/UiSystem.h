@@ -13,6 +13,7 @@ namespace engine {
 class World;
 class GameObject;
 class Button;
+class Canvas;
 class InputField;
 
 /// Walks the canvases in drawing order and turns pointer presses into clicks and focus.
@@ -22,6 +23,12 @@ public:
 
     /// Every visible UI object in drawing order (later ones are drawn on top).
     std::vector<GameObject*> drawList() const;
+    /// The first root canvas in drawing order, which the front end fits to the screen as it
+    /// fits them all; null before one is made.
+    const Canvas* screenCanvas() const;
+    /// The screen's safe area on a canvas of `canvasSize`, by the margins the root canvases
+    /// hold; the whole canvas when there is none.
+    Rect safeArea(Vec2 canvasSize) const;
     /// Active, and no zero scale on it or any parent.
     static bool visible(const GameObject& object);
 
@@ -48,8 +55,11 @@ public:
 
     /// How labels are measured, set by the front end; the layout check uses it.
     LayoutCheck::TextSize textSize;
+    /// What the ad system draws above every canvas, for the layout check; empty without one.
+    LayoutCheck::Overlays overlays;
 
 private:
+    std::vector<Canvas*> rootCanvases() const;
     void collect(GameObject& object, std::vector<GameObject*>& out) const;
     World& world_;
     Ref<GameObject> pressed_;

@@ -181,7 +181,9 @@ void DeviceInput::finger(const SDL_TouchFingerEvent& e) {
 }
 
 void DeviceInput::pointerDown(std::int64_t id, engine::Vec2 p) {
-    if (AdOverlayView::press(engine_.system<engine::ads::AdSystem>(), p, space_.canvasSize()))
+    engine::Vec2 canvas = space_.canvasSize();
+    if (AdOverlayView::press(engine_.system<engine::ads::AdSystem>(), p, canvas,
+                             engine_.ui().safeArea(canvas)))
         return;
     // The on-screen controls play the game; while a panel holds it, presses are the panel's.
     bool onUi = engine_.ui().hitTest(p) != nullptr;

@@ -17,7 +17,6 @@ using engine::ads::AdPosition;
 
 namespace {
 
-constexpr float kMargin = 12;       // banners from the screen's edge
 constexpr float kCardShare = 0.72f; // full-screen card size as a share of the screen
 constexpr float kButtonSize = 64;
 constexpr float kMinCaption = engine::Text::kMinReadableSize;
@@ -49,28 +48,8 @@ TextStyle text(float size, Color color, bool bold = true, HAlign h = HAlign::Cen
     return s;
 }
 
-UiRect bannerRect(const AdOverlay& ad, Vec2 canvas) {
-    float w = float(ad.width) * AdOverlayView::kCanvasUnitsPerDp;
-    float h = float(ad.height) * AdOverlayView::kCanvasUnitsPerDp;
-    float left = kMargin, centreX = (canvas.x - w) * 0.5f, right = canvas.x - w - kMargin;
-    float top = kMargin, middleY = (canvas.y - h) * 0.5f, bottom = canvas.y - h - kMargin;
-    switch (ad.position) {
-    case AdPosition::Top:
-        return {centreX, top, w, h};
-    case AdPosition::TopLeft:
-        return {left, top, w, h};
-    case AdPosition::TopRight:
-        return {right, top, w, h};
-    case AdPosition::BottomLeft:
-        return {left, bottom, w, h};
-    case AdPosition::BottomRight:
-        return {right, bottom, w, h};
-    case AdPosition::Center:
-        return {centreX, middleY, w, h};
-    case AdPosition::Bottom:
-        break;
-    }
-    return {centreX, bottom, w, h};
+UiRect toUi(const engine::Rect& r) {
+    return {r.min.x, r.min.y, r.size().x, r.size().y};
 }
 
 } // namespace
@@ -79,10 +58,11 @@ bool AdOverlayView::inside(const UiRect& r, Vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
-AdOverlayView::Layout AdOverlayView::layout(const AdOverlay& ad, Vec2 canvas) {
+AdOverlayView::Layout AdOverlayView::layout(const AdOverlay& ad, Vec2 canvas,
+                                            const engine::Rect& safeArea) {
     Layout l;
     if (!ad.fullScreen()) {
-        l.frame = bannerRect(ad, canvas);
+        l.frame = toUi(engine::ads::bannerFrame(ad, safeArea));
         return l;
     }
     float w = canvas.x * kCardShare, h = canvas.y * kCardShare;
@@ -95,9 +75,10 @@ AdOverlayView::Layout AdOverlayView::layout(const AdOverlay& ad, Vec2 canvas) {
     return l;
 }
 
-bool AdOverlayView::press(engine::ads::AdSystem& ads, Vec2 p, Vec2 canvas) {
+bool AdOverlayView::press(engine::ads::AdSystem& ads, Vec2 p, Vec2 canvas,
+                          const engine::Rect& safeArea) {
     if (std::optional<AdOverlay> full = ads.fullScreen()) {
-        Layout l = layout(*full, canvas);
+        Layout l = layout(*full, canvas, safeArea);
         bool over = full->remaining <= 0;
         if (over && inside(l.close, p))
             ads.close();
@@ -107,7 +88,7 @@ bool AdOverlayView::press(engine::ads::AdSystem& ads, Vec2 p, Vec2 canvas) {
     }
     std::vector<AdOverlay> shown = ads.overlays();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (!it->fullScreen() && inside(layout(*it, canvas).frame, p)) {
+        if (!it->fullScreen() && inside(layout(*it, canvas, safeArea).frame, p)) {
             ads.clickBanner(it->id);
             return true;
         }
@@ -123,9 +104,10 @@ bool AdOverlayView::back(engine::ads::AdSystem& ads) {
     return true;
 }
 
-void AdOverlayView::draw(UiRenderer& r, const std::vector<AdOverlay>& overlays, Vec2 canvas) {
+void AdOverlayView::draw(UiRenderer& r, const std::vector<AdOverlay>& overlays, Vec2 canvas,
+                         const engine::Rect& safeArea) {
     for (const AdOverlay& ad : overlays) {
-        Layout l = layout(ad, canvas);
+        Layout l = layout(ad, canvas, safeArea);
         if (ad.fullScreen())
             drawFullScreen(r, ad, l, canvas);
         else

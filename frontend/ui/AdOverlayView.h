@@ -14,11 +14,8 @@ namespace frontend {
 /// system, not the game.
 class AdOverlayView {
 public:
-    /// Banner sizes come in density-independent pixels; one to a canvas unit is how they sit
-    /// on a tablet, and leaves the panels they are shown beside readable.
-    static constexpr float kCanvasUnitsPerDp = 1.0f;
-
-    /// Where the parts of one overlay lie on a canvas of `canvasSize`.
+    /// Where the parts of one overlay lie on a canvas of `canvasSize` whose safe area is
+    /// `safeArea` (banners keep inside it, as `engine::ads::bannerFrame` places them).
     struct Layout {
         UiRect frame; // the banner, or the full-screen ad's card
         UiRect close; // full-screen: shown once the countdown has run out
@@ -26,18 +23,19 @@ public:
         UiRect timer; // full-screen: the countdown dial
         UiRect progress;
     };
-    static Layout layout(const engine::ads::AdOverlay& overlay, engine::Vec2 canvasSize);
+    static Layout layout(const engine::ads::AdOverlay& overlay, engine::Vec2 canvasSize,
+                         const engine::Rect& safeArea);
 
     /// A press at a canvas point: closes, skips or clicks what it lands on. True when an ad
     /// took it: any press while a full-screen ad shows, or one on a banner.
-    static bool press(engine::ads::AdSystem& ads, engine::Vec2 canvasPoint,
-                      engine::Vec2 canvasSize);
+    static bool press(engine::ads::AdSystem& ads, engine::Vec2 canvasPoint, engine::Vec2 canvasSize,
+                      const engine::Rect& safeArea);
     /// The back key on a full-screen ad closes it once its countdown has run out; true when a
     /// full-screen ad is showing (it takes the key either way).
     static bool back(engine::ads::AdSystem& ads);
 
     static void draw(UiRenderer& renderer, const std::vector<engine::ads::AdOverlay>& overlays,
-                     engine::Vec2 canvasSize);
+                     engine::Vec2 canvasSize, const engine::Rect& safeArea);
 
 private:
     static void drawBanner(UiRenderer& r, const engine::ads::AdOverlay& ad, const Layout& l);

@@ -172,7 +172,7 @@ void GameManager::GamePlayStart() {
 
 void GameManager::MainMenuBigBanner(bool status) {
     if (status)
-        mediation().ShowBigBanner(ads().MainMenuSceneBB, kBigBannerPosition);
+        mediation().ShowBigBanner(ads().MainMenuSceneBB, kMenuBigBannerPosition);
     else
         MainMenuStart();
 }

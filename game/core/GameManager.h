@@ -20,7 +20,11 @@ public:
 
     static constexpr float kPausedTimeScale = 0.0001f;
     static constexpr int kSmallBannerPosition = 2;
+    /// The big banner's place: the top left corner on the loading screens and beside the
+    /// level's panels, which stand to the right; the bottom left corner beside the main menu's
+    /// panels, clear of the name card.
     static constexpr int kBigBannerPosition = 0;
+    static constexpr int kMenuBigBannerPosition = 2;
 
     static engine::Ref<GameManager> Instance;
 

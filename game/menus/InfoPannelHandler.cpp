@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/level/transitions/ScalePresets.h"
+#include "game/menus/MainMenuHandler.h"
 
 void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
     t.extends<engine::Component>()
@@ -25,6 +26,9 @@ void InfoPannelHandler::OnInfoPannelClose() {
                                   {Pannel, kCollapseSeconds}},
                                  engine::Ease::OutBounce, [self] {
                                      GameManager::Instance->HideBigBanner();
+                                     if (MainMenuHandler::Instance)
+                                         MainMenuHandler::Instance->Logo->gameObject().SetActive(
+                                             true);
                                      self->MainMenuPannel->SetActive(true);
                                      self->InfoPannel->SetActive(false);
                                  });

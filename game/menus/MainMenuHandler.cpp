@@ -202,7 +202,11 @@ void MainMenuHandler::InfoButtonClick() {
     SettingPanel->SetActive(false);
     Socialmediabutton->SetActive(false);
     ChangeNamePannel->SetActive(false);
-    GameManager::Instance->MainMenuBigBanner(true);
+    // The panel stands lower than the title's letters reach, to pass under the top right
+    // banner: the title goes while it shows. It is too wide for the big banner beside it on a
+    // 16:9 or 4:3 screen.
+    Logo->gameObject().SetActive(false);
+    GameManager::Instance->HideBigBanner();
     Ref<GameObject> panel = InfoPannel;
     transitions::bodyPopIn(*panel,
                            [panel] { required<InfoPannelHandler>(*panel).OnInfoPannelOpen(); });

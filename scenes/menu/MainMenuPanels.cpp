@@ -213,7 +213,8 @@ void settingsPanel(Menu& m) {
 void infoPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "InfoPannel");
     m.handler.InfoPannel = panel;
-    GameObject& f = frame(panel, {760, 600});
+    // Low enough to pass under the top right banner of a 16:9 screen.
+    GameObject& f = frame(panel, {760, 584});
     auto* handler = panel.AddComponent<InfoPannelHandler>();
     handler->InfoPannel = panel;
     handler->MainMenuPannel = m.handler.MainMenuPannel;

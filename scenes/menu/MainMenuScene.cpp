@@ -2,6 +2,7 @@
 // buttons over a dusk sky, and the social panel; the other panels come from MainMenuPanels.
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/CompanyInfo.h"
 #include "game/menus/GeneralSharing.h"
 #include "game/menus/MainMenuHandler.h"
@@ -50,7 +51,9 @@ void logo(Menu& m) {
     engine::Image& image =
         ui::shape(logo, style::kCard.withAlpha(0.0f), engine::Image::Shape::Rounded);
     image.raycastTarget = false;
-    ui::label(logo, "Title", "ZEDFALL", {0, -20}, {700, 110},
+    // The title's box hugs its letters, so the top right banner beside it on a 16:9 screen
+    // stays off it.
+    ui::label(logo, "Title", "ZEDFALL", {0, -20}, {600, 110},
               {.fontSize = 104, .bold = true, .color = style::kAccent, .outline = true});
     ui::label(logo, "Tagline", "SURVIVE THE DUSK", {0, 56}, {560, 40},
               {.fontSize = style::kBodySize, .bold = true, .color = style::kGlow});
@@ -59,6 +62,8 @@ void logo(Menu& m) {
 
 void nameCard(Menu& m, Button& rename) {
     GameObject& card = ui::card(m.canvas, "PlayerCard", {-470, -310}, {300, 72}, style::kCard);
+    // The player's name stays in view behind the menu's panels: no banner may cover it.
+    card.GetComponent<engine::RectTransform>()->keepClearOfOverlays = true;
     ui::icon(card, "Badge", "star", {-112, 0}, 40, style::kGlow);
     auto& name = ui::label(card, "NameText", "Survivor", {10, 0}, {200, 60},
                            {.fontSize = style::kLabelSize,

@@ -38,6 +38,20 @@ public: // the table's builders reach in
         t->text = std::move(text);
         return *t;
     }
+    /// A dimmed layer over the whole canvas, as a modal panel lays under its card.
+    GameObject& shade() {
+        GameObject& s = world().create("Shade", &canvasObject);
+        s.AddComponent<RectTransform>()->stretch();
+        s.AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+        return s;
+    }
+    /// A card in the top left corner holding a label.
+    GameObject& nameCard() {
+        GameObject& card = element(canvasObject, "NameCard", {-420, -290}, {300, 72});
+        card.AddComponent<Image>();
+        label(card, "Name", "ASH", {0, 0}, {200, 60});
+        return card;
+    }
     std::vector<std::string> faults() {
         return LayoutCheck::faults(engine().ui(),
                                    [](const Text& text, Vec2 box) -> std::optional<float> {
@@ -134,6 +148,77 @@ TEST_F(LayoutCheckTest, WhatAShadeCoversOrWhatIsHiddenIsNotSeen) {
     button(canvasObject, "Shrunk", {20, 0}).transform().localScale = Vec3::zero();
     button(canvasObject, "Off", {-20, 0}).gameObject().SetActive(false);
     EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+// Banners are drawn above every canvas and hide whatever they overlap: holding a button is no
+// excuse, and a shade excuses only what is not to be kept clear.
+TEST_F(LayoutCheckTest, OverlaysKeepOffWhatIsSeenTheCardsHoldingItAndWhatIsKeptClear) {
+    std::vector<LayoutCheck::Overlay> shown;
+    engine().ui().overlays = [&](const Rect&) { return shown; };
+    const Rect banner{{100, 12}, {400, 262}};
+    struct Case {
+        const char* what;
+        std::vector<LayoutCheck::Overlay> overlays;
+        std::function<void(LayoutCheckTest&)> build;
+        const char* found; // null: clean
+    };
+    const std::vector<Case> cases{
+        {"a button under it",
+         {{"banner", banner}},
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Play", {-390, -220}, {100, 60});
+         },
+         "'banner' (100,12)-(400,262) covers 'Play' (200,110)-(300,170)"},
+        {"a card whose text lies beside it",
+         {{"banner", banner}},
+         [](LayoutCheckTest& t) {
+             GameObject& card = t.element(t.canvasObject, "Card", {-100, -250}, {500, 100});
+             card.AddComponent<Image>();
+             t.label(card, "Title", "TITLE", {120, 0}, {200, 60});
+         },
+         "covers 'Card' (290,60)-(790,160)"},
+        {"a shaded card kept clear",
+         {{"banner", banner}},
+         [](LayoutCheckTest& t) {
+             t.nameCard().GetComponent<RectTransform>()->keepClearOfOverlays = true;
+             t.shade();
+         },
+         "covers 'NameCard' (70,34)-(370,106)"},
+        {"under the notch",
+         {{"banner", {{20, 12}, {320, 262}}}},
+         [](LayoutCheckTest&) {},
+         "'banner' (20,12)-(320,262) takes taps outside the safe area (80,0)-(1280,720)"},
+        {"two banners on each other",
+         {{"banner", banner}, {"small", {{380, 12}, {700, 62}}}},
+         [](LayoutCheckTest&) {},
+         "'banner' (100,12)-(400,262) overlaps 'small' (380,12)-(700,62)"},
+        {"a shaded card, a bare picture and the shade",
+         {{"banner", banner}},
+         [](LayoutCheckTest& t) {
+             t.nameCard();
+             t.element(t.canvasObject, "Band", {0, -250}, {1280, 100}).AddComponent<Image>();
+             GameObject& panel = t.element(t.shade(), "Panel", {200, 0}, {500, 400});
+             panel.AddComponent<Image>();
+             t.button(panel, "Resume", {0, 0});
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* child : std::vector(canvasObject.transform().children()))
+            world().Destroy(*child);
+        world().flushDestroys();
+        shown = c.overlays;
+        c.build(*this);
+        std::vector<std::string> found = faults();
+        if (!c.found) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "none" : found[0] + " | " + found.back());
+        EXPECT_NE(found[0].find(c.found), std::string::npos) << found[0];
+    }
+    engine().ui().overlays = nullptr;
 }
 
 TEST_F(LayoutCheckTest, ScreenAnchoredControlsKeepInsideTheSafeAreaButLayersFillTheScreen) {

@@ -151,6 +151,8 @@ TEST_F(MainMenuTest, InformationPanelOpensAndCollapsesInAChain) {
     engine::LogCapture log;
     press("MainMenuHandler.InfoButtonClick");
     EXPECT_FALSE(m.SettingPanel->activeSelf());
+    // The panel stands below the title's letters: the title goes while it shows.
+    EXPECT_FALSE(m.Logo->gameObject().activeSelf());
     advance(0.3);
     EXPECT_TRUE(log.contains("HELLOOO"));
     advance(0.8);
@@ -159,6 +161,7 @@ TEST_F(MainMenuTest, InformationPanelOpensAndCollapsesInAChain) {
     advance(0.35);
     EXPECT_FALSE(m.InfoPannel->activeSelf());
     EXPECT_TRUE(m.MainMenuPannel->activeSelf());
+    EXPECT_TRUE(m.Logo->gameObject().activeSelf());
 }
 
 TEST_F(MainMenuTest, OkNeedsMoreThanASingleSpace) {

@@ -16,6 +16,7 @@
 namespace {
 
 using engine::ads::AdKind;
+using engine::ads::AdPosition;
 using engine::ads::VireoAds;
 
 class AdSimulatorTest : public ads_test::MonetizationTest {
@@ -60,6 +61,39 @@ TEST_F(AdSimulatorTest, UnfilledBannerNeverComesOnScreenAndAShownOneCanBeTapped)
     frames(1);
     EXPECT_EQ(count("ads Banners event opened"), 1);
     EXPECT_EQ(count("ads Banners event closed"), 1);
+}
+
+// A phone with a 132 px notch on the left: the canvas is 1560x720 and 88 units of it unsafe.
+TEST_F(AdSimulatorTest, BannersSitInsideTheSafeAreaWhereTheLayoutCheckSeesThem) {
+    const engine::Rect safe{{88, 0}, {1560, 720}};
+    struct Case {
+        AdPosition position;
+        engine::Vec2 at;
+    };
+    for (Case c :
+         {Case{AdPosition::TopLeft, {100, 12}}, Case{AdPosition::Top, {674, 12}},
+          Case{AdPosition::BottomRight, {1248, 458}}, Case{AdPosition::Center, {674, 235}}}) {
+        engine::ads::AdOverlay banner;
+        banner.kind = AdKind::Banner;
+        banner.width = 300;
+        banner.height = 250;
+        banner.position = c.position;
+        engine::Rect frame = engine::ads::bannerFrame(banner, safe);
+        SCOPED_TRACE(engine::ads::positionName(c.position));
+        EXPECT_EQ(frame.min, c.at);
+        EXPECT_EQ(frame.size(), (engine::Vec2{300, 250}));
+    }
+
+    manager().Banners->ShowBigBanner();
+    ASSERT_TRUE(engine().ui().overlays);
+    EXPECT_TRUE(engine().ui().overlays(safe).empty()) << "not loaded yet";
+    advance(kLoadDelay + 0.1);
+    std::vector<engine::LayoutCheck::Overlay> shown = engine().ui().overlays(safe);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, "ad banner MobileAds 300x250 Bottom");
+    EXPECT_EQ(shown[0].rect.min, (engine::Vec2{674, 458}));
+    manager().Banners->HideBigBanner();
+    EXPECT_TRUE(engine().ui().overlays(safe).empty());
 }
 
 TEST_F(AdSimulatorTest, FirstNetworkStartsWithoutBeingAwaited) {
