@@ -35,7 +35,12 @@ void ChangeNameHandler::SetNamePannel() {
 void ChangeNameHandler::CloseNamePannel() {
     engine::GameObject& frame = ChangeNamePannel->transform().GetChild(0);
     engine::Ref<engine::GameObject> panel = ChangeNamePannel;
+    engine::Ref<engine::GameObject> title = logo;
+    // The title the panel hid comes back with the menu, as it does after a new name.
     engine::Tweens::scale(frame, 0, kCloseSeconds)
         .setEase(engine::Ease::InOutBack)
-        .onComplete([panel] { panel->SetActive(false); });
+        .onComplete([panel, title] {
+            panel->SetActive(false);
+            title->SetActive(true);
+        });
 }

@@ -1,5 +1,13 @@
 # The name entry's Ok rule and the picture share, pressed twice.
 until scene MainMenu within 15
+# Closed without a new name, the name entry gives the title back.
+press MainMenuHandler.ChangeNameButtonClick
+expect MainMenuHandler.Logo.active == false
+wait 0.5
+press ChangeNameHandler.CloseNamePannel
+wait 0.5
+expect MainMenuHandler.ChangeNamePannel.active == false
+expect MainMenuHandler.Logo.active == true
 press MainMenuHandler.ChangeNameButtonClick
 type ChangeNameHandler.input " "
 expect ChangeNameHandler.Ok.interactable == false
