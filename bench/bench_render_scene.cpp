@@ -2,7 +2,9 @@
 // with two threads: frames per second of the main menu, and of a level with 30 zombies in view
 // (level 10's horde topped up to 30, all chasing an invulnerable player, once the level's
 // fade-in has cleared), and of level 10 with its own horde gathered ahead of the player, every
-// zombie in view. Each frame is the whole engine step with the frame drawn inside it,
+// zombie in view, and of the horde mode's arena with the most zombies it keeps alive, all
+// chasing, drawn with the render scale left to its dynamic setting as on a phone. Each frame is
+// the whole engine step with the frame drawn inside it,
 // finished with glFinish and presented; the level is also measured drawing only. And the time from
 // starting the program to its first drawn frame, as `zedfall --screenshot FILE --at 0` renders it:
 // the program's whole run, which also writes the PNG (measured on its own) and exits.
@@ -17,6 +19,7 @@
 #include "game/combat/EnemyScript.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
+#include "game/level/HordeMode.h"
 #include "game/level/UIManager.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/play/ZombieFigure.h"
@@ -43,9 +46,10 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kZombies = 30;
 constexpr int kLevel = 10;
 constexpr float kAnywhere = 1000;
-constexpr double kMenuOpensBy = 15;  // seconds of the start-up route
-constexpr int kSettleFrames = 30;    // the horde's first steps
-constexpr double kFadeClearsBy = 60; // seconds
+constexpr double kMenuOpensBy = 15;     // seconds of the start-up route
+constexpr int kSettleFrames = 30;       // the horde's first steps
+constexpr double kFadeClearsBy = 60;    // seconds
+constexpr int kScaleSettleFrames = 240; // enough for the dynamic scale to go all the way down
 
 struct Screen {
     std::unique_ptr<frontend::Window> window;
@@ -74,11 +78,13 @@ public:
             engine_.step(kFrame);
     }
 
-    enum class Horde { ToppedUp, Own };
-    /// Level 10 with the horde topped up to kZombies, or with its own horde gathered in view.
+    enum class Horde { ToppedUp, Own, Arena };
+    /// Level 10 with the horde topped up to kZombies, or with its own horde gathered in view;
+    /// or the horde mode's arena with its most zombies alive, all round the player.
     void openLevelWithHorde(Horde horde = Horde::ToppedUp) {
         engine_.step(kFrame);
         GameManager::Instance->SelectedLevel = kLevel;
+        GameManager::Instance->HordeRun = horde == Horde::Arena;
         GameManager::Instance->MData->LevelCompleteInterstitial = false;
         engine_.scenes().loadNow("PlayScene");
         engine_.step(kFrame);
@@ -87,8 +93,10 @@ public:
         UIManager::Instance->Skip();
         if (horde == Horde::ToppedUp)
             topUpHorde();
-        else
+        else if (horde == Horde::Own)
             gatherHorde();
+        else
+            fillArena();
         for (int i = 0; i < kSettleFrames; ++i)
             engine_.step(kFrame);
         // The level opens behind a full-screen black that clears over its first seconds;
@@ -105,6 +113,21 @@ public:
         screen->window->finish();
         screen->window->present();
     }
+    /// One frame as the window runs it, its time told to the dynamic render scale as the
+    /// window's pacing tells it.
+    void pacedFrame() {
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        screen->renderer->frameWork(seconds, kFrame, engine_);
+    }
+    void leaveRenderScaleToTheFrameTime() {
+        auto& display = engine_.system<engine::DisplaySettings>();
+        display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
+        display.setDynamicScale(true);
+    }
+    int renderScale() { return screen->renderer->renderScale(engine_); }
     /// The drawing alone, of the frame the engine last stepped.
     void drawOnly() {
         draw();
@@ -126,6 +149,28 @@ private:
         Vec3 at = p.position() + p.forward() * ahead + p.right() * across;
         at.y = 0;
         return at;
+    }
+
+    /// The `i`-th spot of a spiral round the player, from 8 m out.
+    Vec3 spotAround(int i) const {
+        constexpr float kGoldenAngle = 2.39996f;
+        float angle = kGoldenAngle * float(i), reach = 8 + 1.6f * std::sqrt(float(i));
+        Vec3 at = player_->transform().position() +
+                  Vec3{std::cos(angle) * reach, 0, std::sin(angle) * reach};
+        at.y = 0;
+        return at;
+    }
+
+    /// The arena's horde up to the most it keeps alive, made by the horde mode's own spawner
+    /// (its looks shared as in play) on a spiral round the player, every one chasing.
+    void fillArena() {
+        HordeMode* mode = engine_.world().FindObjectOfType<HordeMode>();
+        {
+            engine::World::BuildScope scope(engine_.world());
+            for (int i = zombies(); i < HordeMode::kMaxAlive; ++i)
+                mode->spawn(spotAround(i), i);
+        }
+        chaseFromAnywhere();
     }
 
     /// Up to kZombies, spread over the ground ahead of the player, every one chasing.
@@ -222,6 +267,19 @@ void Level10FrameAllZombiesInView(benchmark::State& state) {
     state.counters["zombies"] = game.zombies();
 }
 
+void HordeModeFrame(benchmark::State& state) {
+    Game game;
+    game.openLevelWithHorde(Game::Horde::Arena);
+    game.leaveRenderScaleToTheFrameTime();
+    for (int i = 0; i < kScaleSettleFrames; ++i)
+        game.pacedFrame();
+    for (auto _ : state)
+        game.pacedFrame();
+    report(state, game);
+    state.counters["zombies"] = game.zombies();
+    state.counters["render_scale"] = game.renderScale();
+}
+
 /// The game's program, built beside this benchmark.
 std::filesystem::path zedfall() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" /
@@ -287,6 +345,7 @@ BENCHMARK(LevelDrawingWith30Zombies)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(Level10FrameAllZombiesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HordeModeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(SaveFrameAsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

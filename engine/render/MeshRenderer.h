@@ -19,6 +19,10 @@ public:
     float shadowRadius = 0; // above 0: a soft blob shadow on the ground under it
     /// Drawn after the world with depth cleared: the first-person weapon and hands.
     bool overlay = false;
+    /// Beyond `farDistance` from the camera (0: never) `farMesh` is drawn instead: a far
+    /// figure needs little of its detail.
+    MeshPtr farMesh;
+    float farDistance = 0;
 };
 
 } // namespace engine

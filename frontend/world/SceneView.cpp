@@ -114,6 +114,7 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     if (!camera || width <= 0 || height <= 0)
         return;
     collect(engine.world());
+    eye_ = camera->transform().position();
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
     gatherPointLights(engine.world(), camera->transform().position(), engine.renderSettings().night,
@@ -166,6 +167,7 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         glClearColor(inset->background.r, inset->background.g, inset->background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SceneLighting lighting = SceneView::lighting(engine, *inset);
+        eye_ = inset->transform().position();
         renderer_.begin(view(*inset, float(w) / float(h), inset->nearClip), lighting);
         for (const engine::MeshRenderer* r : pass_.world)
             drawRenderer(*r);
@@ -200,7 +202,14 @@ void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, bool nig
 }
 
 void SceneView::drawRenderer(const engine::MeshRenderer& r) {
-    renderer_.drawMesh(r.mesh, r.transform().localToWorld(), r.tint, r.emissive);
+    engine::Mat4 model = r.transform().localToWorld();
+    const engine::MeshPtr* mesh = &r.mesh;
+    if (r.farMesh && r.farDistance > 0) {
+        Vec3 away = Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - eye_;
+        if (engine::dot(away, away) > r.farDistance * r.farDistance)
+            mesh = &r.farMesh;
+    }
+    renderer_.drawMesh(*mesh, model, r.tint, r.emissive);
 }
 
 void SceneView::endPass() {

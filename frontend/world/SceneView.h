@@ -71,6 +71,7 @@ private:
     MeshRenderer3D& renderer_;
     Pass pass_;
     std::vector<engine::Camera*> cameras_;
+    engine::Vec3 eye_; // of the camera being drawn: far meshes are chosen by distance from it
     std::vector<Nearby> lights_;
     std::vector<engine::Vec3> flashes_;
     bool debugView_ = false;

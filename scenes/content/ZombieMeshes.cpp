@@ -1,6 +1,7 @@
 #include "scenes/content/ZombieMeshes.h"
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshStandIn.h"
 #include "scenes/content/Palette.h"
 
 #include <map>
@@ -200,8 +201,17 @@ std::vector<RigPart> zombieRig(const ZombieLook& look) {
     static std::map<LookKey, std::vector<RigPart>> cache;
     std::lock_guard lock(mutex);
     auto [it, added] = cache.try_emplace(keyOf(look));
-    if (added)
+    if (added) {
         it->second = buildRig(look);
+        // One stand-in for each mesh, so parts that share a mesh share it too.
+        std::map<const engine::Mesh*, MeshPtr> standIns;
+        for (RigPart& part : it->second) {
+            MeshPtr& far = standIns[part.mesh.get()];
+            if (!far)
+                far = engine::boxStandIn(*part.mesh);
+            part.farMesh = far;
+        }
+    }
     return it->second;
 }
 

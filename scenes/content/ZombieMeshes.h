@@ -18,6 +18,7 @@ struct RigPart {
     std::string parent;  // empty for the root
     engine::Vec3 offset; // local position relative to the parent's pivot (the root's: to the feet)
     engine::MeshPtr mesh;
+    engine::MeshPtr farMesh = nullptr; // a stand-in for the part seen from far away
 };
 
 enum class ZombieSkin { Green, Grey, Pale };

@@ -35,6 +35,8 @@ namespace {
 constexpr int kCharacterLayer = 13;
 constexpr float kFigureHeight = 1.8f;
 constexpr float kFigureRadius = 0.35f;
+// Beyond this the parts are drawn as boxes: a figure there stands a few dozen pixels tall.
+constexpr float kDetailReach = 18;
 constexpr float kStateFade = 0.2f;
 constexpr float kHaltShare = 0.6f;
 // Groans carry across a yard and die out past a street's length.
@@ -196,7 +198,10 @@ void buildFigure(engine::World& world, engine::GameObject& root, int look) {
         }
         engine::GameObject& object = world.create(part.name, parent);
         object.transform().localPosition = part.offset;
-        object.AddComponent<engine::MeshRenderer>()->mesh = part.mesh;
+        auto* renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer->mesh = part.mesh;
+        renderer->farMesh = part.farMesh;
+        renderer->farDistance = kDetailReach;
         parts[part.name] = &object;
     }
     if (auto it = parts.find("hips"); it != parts.end())

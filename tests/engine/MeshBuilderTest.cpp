@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/MeshStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,23 @@ TEST(MeshBuilder, BoxIsTwelveOutwardTrianglesWithExactBounds) {
     expectVec(m->boundsMin(), {0, 0, 0});
     expectVec(m->boundsMax(), {2, 4, 6});
     EXPECT_EQ(m->vertices[0].color, Color::rgb(0xff0000));
+}
+
+TEST(MeshBuilder, AStandInIsABoxOverTheBoundsInTheColourCoveringMostOfTheSurface) {
+    // A small red box and a larger green one beside it: many red triangles, more green area.
+    MeshBuilder b;
+    b.box({0, 0, 0}, {0.2f, 0.2f, 0.2f}, Color::rgb(0xff0000));
+    b.box({0.15f, 0.1f, 0}, {0.1f, 0.1f, 0.1f}, Color::rgb(0xff0000));
+    b.box({1, 0.5f, 0}, {1, 2, 1}, Color::rgb(0x00ff00));
+    MeshPtr detailed = b.build("part");
+    MeshPtr far = boxStandIn(*detailed);
+    EXPECT_EQ(far->name, "part.far");
+    EXPECT_EQ(triangles(*far), 12u);
+    expectOutward(*far, (detailed->boundsMin() + detailed->boundsMax()) * 0.5f);
+    expectVec(far->boundsMin(), detailed->boundsMin());
+    expectVec(far->boundsMax(), detailed->boundsMax());
+    for (const Mesh::Vertex& v : far->vertices)
+        EXPECT_EQ(v.color, Color::rgb(0x00ff00));
 }
 
 TEST(MeshBuilder, ConvexShapesAreClosedAndFaceOutward) {

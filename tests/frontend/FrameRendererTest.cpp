@@ -374,6 +374,19 @@ TEST_F(FrameRendererTest, ALowerRenderScaleSoftensTheWorldButNotTheInterface) {
     display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
 }
 
+TEST_F(FrameRendererTest, BeyondItsFarDistanceAMeshIsDrawnAsItsStandIn) {
+    darkness();
+    camera({0, 0, -5});
+    engine::MeshRenderer& r = mesh(facingCamera(1, kGreen, 0));
+    r.farMesh = facingCamera(1, kRed, 0);
+    r.farDistance = 10;
+    const Vec2 middle{640, 360};
+    EXPECT_LT(distance(at(frame(), middle), kGreen), 0.1f) << "near: the detailed mesh";
+    r.transform().localPosition = {0, 0, 8}; // 13 m from the camera
+    r.transform().localScale = {3, 3, 1};
+    EXPECT_LT(distance(at(frame(), middle), kRed), 0.1f) << "far: its stand-in";
+}
+
 TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {
     Image empty = frame();
     EXPECT_LT(distance(empty.pixel(10, 10), SceneView::kNoCamera), 0.05f);
