@@ -86,8 +86,10 @@ PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size d
 
 void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space,
                                 const SafeArea& safe) {
-    CanvasPainter::fitCanvases(engine.world(), space.canvasSize(), safe.minInset(space.uiScale),
-                               safe.maxInset(space.uiScale));
+    engine::Vec2 canvas = space.canvasSize(), min = safe.minInset(space.uiScale),
+                 max = safe.maxInset(space.uiScale);
+    CanvasPainter::fitCanvases(engine.world(), canvas, min, max);
+    engine.ui().setSafeArea({min, canvas - max});
 }
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {

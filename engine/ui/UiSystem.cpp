@@ -67,13 +67,6 @@ const Canvas* UiSystem::screenCanvas() const {
     return roots.empty() ? nullptr : roots.front();
 }
 
-Rect UiSystem::safeArea(Vec2 canvasSize) const {
-    const Canvas* canvas = screenCanvas();
-    if (!canvas)
-        return {{0, 0}, canvasSize};
-    return {canvas->safeInsetMin, canvasSize - canvas->safeInsetMax};
-}
-
 GameObject* UiSystem::topmostAt(Vec2 p) const {
     std::vector<GameObject*> list = drawList();
     for (auto it = list.rbegin(); it != list.rend(); ++it)

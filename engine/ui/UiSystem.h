@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutCheck.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
     /// The first root canvas in drawing order, which the front end fits to the screen as it
     /// fits them all; null before one is made.
     const Canvas* screenCanvas() const;
-    /// The screen's safe area on a canvas of `canvasSize`, by the margins the root canvases
-    /// hold; the whole canvas when there is none.
-    Rect safeArea(Vec2 canvasSize) const;
+    /// The screen's safe area on the canvas, as the front end last fitted the canvases to the
+    /// screen; the whole canvas of `canvasSize` before it has.
+    Rect safeArea(Vec2 canvasSize) const { return safeArea_.value_or(Rect{{0, 0}, canvasSize}); }
+    void setSafeArea(const Rect& area) { safeArea_ = area; }
     /// Active, and no zero scale on it or any parent.
     static bool visible(const GameObject& object);
 
@@ -62,6 +64,7 @@ private:
     std::vector<Canvas*> rootCanvases() const;
     void collect(GameObject& object, std::vector<GameObject*>& out) const;
     World& world_;
+    std::optional<Rect> safeArea_;
     Ref<GameObject> pressed_;
     Ref<InputField> focused_;
 };
