@@ -2,7 +2,6 @@
 
 #include "game/core/GameManager.h"
 #include "game/level/transitions/ScalePresets.h"
-#include "game/menus/MainMenuHandler.h"
 
 void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
     t.extends<engine::Component>()
@@ -11,6 +10,7 @@ void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
         .field("Pannel", &InfoPannelHandler::Pannel)
         .field("MainMenuPannel", &InfoPannelHandler::MainMenuPannel)
         .field("Logo", &InfoPannelHandler::Logo)
+        .field("MenuTitle", &InfoPannelHandler::MenuTitle)
         .op("OnInfoPannelOpen", &InfoPannelHandler::OnInfoPannelOpen)
         .op("OnInfoPannelClose", &InfoPannelHandler::OnInfoPannelClose);
 }
@@ -26,9 +26,7 @@ void InfoPannelHandler::OnInfoPannelClose() {
                                   {Pannel, kCollapseSeconds}},
                                  engine::Ease::OutBounce, [self] {
                                      GameManager::Instance->HideBigBanner();
-                                     if (MainMenuHandler::Instance)
-                                         MainMenuHandler::Instance->Logo->gameObject().SetActive(
-                                             true);
+                                     self->MenuTitle->SetActive(true);
                                      self->MainMenuPannel->SetActive(true);
                                      self->InfoPannel->SetActive(false);
                                  });

@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::GameObject> Pannel;
     engine::Ref<engine::GameObject> MainMenuPannel;
     engine::Ref<engine::Image> Logo;
+    /// The menu's title, which the panel hides while it shows.
+    engine::Ref<engine::GameObject> MenuTitle;
 
     void OnInfoPannelOpen();
     void OnInfoPannelClose();

@@ -218,6 +218,7 @@ void infoPanel(Menu& m) {
     auto* handler = panel.AddComponent<InfoPannelHandler>();
     handler->InfoPannel = panel;
     handler->MainMenuPannel = m.handler.MainMenuPannel;
+    handler->MenuTitle = m.handler.Logo->gameObject();
 
     GameObject& logo = ui::icon(f, "Logo", "star", {0, -230}, 96, style::kAccent);
     ui::collapsed(logo);
