@@ -117,8 +117,7 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     eye_ = camera->transform().position();
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
-    gatherPointLights(engine.world(), camera->transform().position(), engine.renderSettings().night,
-                      lighting);
+    gatherPointLights(engine.world(), eye_, engine.renderSettings().night, lighting);
     drawWorld(engine, view(*camera, aspect, camera->nearClip), lighting);
     if (!pass_.overlay.empty())
         drawOverlay(view(*camera, aspect, kOverlayNear), lighting);
