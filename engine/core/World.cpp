@@ -15,6 +15,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     GameObject& o = *object;
     o.index_ = objects_.size();
     objects_.push_back(std::move(object));
+    changed();
     if (parent) {
         o.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&o);
@@ -28,6 +29,7 @@ void World::Destroy(GameObject& object) {
         return;
     object.destroyQueued_ = true;
     destroyQueue_.push_back(&object);
+    changed();
 }
 
 void World::Destroy(Component& component) {
@@ -35,6 +37,7 @@ void World::Destroy(Component& component) {
         return;
     component.destroyQueued_ = true;
     componentDestroyQueue_.push_back(&component);
+    changed();
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -81,6 +84,20 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+const std::vector<void*>& World::foundOfType(std::type_index type, CastTo cast) const {
+    FoundOfType& entry = found_[type];
+    if (entry.generation == generation_)
+        return entry.found;
+    entry.generation = generation_;
+    entry.found.clear();
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && !o->destroyQueued_)
+            for (const auto& c : o->components_)
+                if (void* t = cast(*c); t && c->enabled_ && !c->destroyQueued_)
+                    entry.found.push_back(t);
+    return entry.found;
+}
+
 void World::forEachComponent(const std::function<void(Component&)>& f) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
@@ -95,6 +112,7 @@ void World::reportError(const Component& component, std::string_view hook, const
 }
 
 void World::onComponentAdded(Component& c) {
+    changed();
     if (c.hooks_ & Component::kFixedUpdate)
         fixedList_.push_back(&c);
     if (c.hooks_ & Component::kUpdate)
@@ -131,6 +149,7 @@ void World::disable(Component& c) {
 }
 
 void World::onComponentEnabledChanged(Component& c) {
+    changed();
     if (!c.owner_->activeInHierarchy_ || !c.awoken_ || c.destroyQueued_)
         return;
     if (c.enabled_)
@@ -152,6 +171,7 @@ void World::propagateActive(GameObject& object, bool parentActive) {
     bool now = object.activeSelf_ && parentActive;
     if (now != object.activeInHierarchy_) {
         object.activeInHierarchy_ = now;
+        changed();
         if (buildDepth_ == 0) {
             for (std::size_t i = 0; i < object.components_.size(); ++i) {
                 Component& c = *object.components_[i];
@@ -232,6 +252,7 @@ void World::compact(std::vector<Component*>& list) {
 }
 
 void World::destroyComponentNow(Component& c) {
+    changed();
     GameObject& o = *c.owner_;
     if (c.awoken_ && c.enabled_ && o.activeInHierarchy_)
         disable(c);
@@ -248,6 +269,7 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyNow(GameObject& object) {
+    changed();
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyQueued_ = true;

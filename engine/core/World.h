@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -41,7 +44,8 @@ public:
         World& world_;
     };
 
-    // Finding sees active objects only.
+    // Finding sees active objects only. Finds by type are kept until the world next changes:
+    // the renderer and the UI ask for the cameras and canvases every frame.
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -79,6 +83,17 @@ public:
     std::function<void(Component&)> onComponentStopped;
 
 private:
+    /// What a find of a type sees, each entry the component already cast to the type.
+    struct FoundOfType {
+        uint64_t generation = 0;
+        std::vector<void*> found;
+    };
+    using CastTo = void* (*)(Component&);
+    const std::vector<void*>& foundOfType(std::type_index type, CastTo cast) const;
+    /// Anything that changes what a find sees: a component added, enabled or disabled, an
+    /// object activated or deactivated, destroyed or gone.
+    void changed() { ++generation_; }
+
     void awakeAndEnable(Component& c);
     void enable(Component& c);
     void disable(Component& c);
@@ -98,26 +113,25 @@ private:
     int buildDepth_ = 0;
     bool hooksDirty_ = false;
     bool tearingDown_ = false; // destroyAll: the hook lists are cleared whole at its end
+    uint64_t generation_ = 1;
+    mutable std::unordered_map<std::type_index, FoundOfType> found_;
 };
 
 template <class T>
 T* World::FindObjectOfType() const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroyQueued_)
-            for (const auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled() && !c->destroyQueued_)
-                    return t;
-    return nullptr;
+    const std::vector<void*>& found =
+        foundOfType(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
+    const std::vector<void*>& found =
+        foundOfType(typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); });
     std::vector<T*> out;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && !o->destroyQueued_)
-            for (const auto& c : o->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled() && !c->destroyQueued_)
-                    out.push_back(t);
+    out.reserve(found.size());
+    for (void* t : found)
+        out.push_back(static_cast<T*>(t));
     return out;
 }
 

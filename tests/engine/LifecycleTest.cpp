@@ -3,6 +3,7 @@
 #include "engine/runtime/Application.h"
 #include "support/TestEngine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,6 +93,58 @@ TEST_F(LifecycleTest, InactiveObjectsWaitForAwakeAndStopOnDeactivation) {
     parent.SetActive(false);
     EXPECT_EQ(trace.back(), "child:OnDisable");
     EXPECT_EQ(world().Find("child"), nullptr) << "finding sees active objects only";
+}
+
+TEST_F(LifecycleTest, FindsByTypeFollowEveryChangeOfTheWorld) {
+    GameObject& parent = world().create("parent");
+    Recorder& a = make("a", &parent);
+    Recorder& b = make("b");
+    auto found = [&] { return world().FindObjectsOfType<Recorder>(); };
+    using Found = std::vector<Recorder*>;
+    EXPECT_EQ(found(), (Found{&a, &b}));
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(), &a);
+    Recorder* c = nullptr;
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        std::function<Found()> expected;
+    };
+    const Step steps[] = {
+        {"a component added", [&] { c = &make("c"); },
+         [&] {
+             return Found{&a, &b, c};
+         }},
+        {"a component disabled", [&] { b.setEnabled(false); },
+         [&] {
+             return Found{&a, c};
+         }},
+        {"it enabled again", [&] { b.setEnabled(true); },
+         [&] {
+             return Found{&a, &b, c};
+         }},
+        {"a parent deactivated", [&] { parent.SetActive(false); },
+         [&] {
+             return Found{&b, c};
+         }},
+        {"moved out from under it", [&] { a.transform().SetParent(nullptr); },
+         [&] {
+             return Found{&a, &b, c};
+         }},
+        {"moved back under it", [&] { a.transform().SetParent(&parent); },
+         [&] {
+             return Found{&b, c};
+         }},
+        {"an object queued for destroying", [&] { world().Destroy(b.gameObject()); },
+         [&] { return Found{c}; }},
+        {"a component queued for destroying", [&] { world().Destroy(*c); }, [] { return Found{}; }},
+        {"the frame's destroys done", [&] { frames(1); }, [] { return Found{}; }},
+        {"the parent active again", [&] { parent.SetActive(true); }, [&] { return Found{&a}; }},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_EQ(found(), step.expected()) << "after " << step.change;
+    }
+    EXPECT_EQ(world().FindObjectOfType<Faulty>(), nullptr) << "a type nothing has";
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndClearsReferences) {
