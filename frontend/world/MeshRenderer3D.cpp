@@ -7,7 +7,7 @@
 #include "frontend/world/DebugLineRenderer.h"
 #include "frontend/world/EffectRenderer.h"
 #include "frontend/world/FogUniforms.h"
-#include "frontend/world/GroundNoise.h"
+#include "frontend/world/GroundDetail.h"
 #include "frontend/world/MergedGeometry.h"
 #include "frontend/world/SkyRenderer.h"
 
@@ -103,24 +103,17 @@ uniform int uLightCount;
 uniform vec4 uSpot;          // position, range (0: off)
 uniform vec4 uSpotDirection; // direction, cosine of the half angle
 uniform vec3 uSpotColor;
-uniform vec3 uGroundScale;    // fine, coarse: noise cells per metre
-uniform vec3 uGroundContrast; // fine, coarse, speckle
-uniform vec3 uGroundAccent;
-uniform sampler2D uGroundNoise; // fine grain, broad patches, stones
+uniform float uGroundTile;        // metres across the pattern's tile; 0: plain
+uniform sampler2D uGroundDetail; // colour multipliers, divided by DETAIL_RANGE
 )";
 
 constexpr const char* kFragmentMain = R"(
 // Flat ground near y = 0 gets grain, broad patches and stones; walls and props stay as built.
 #ifdef GROUND_PATTERN
 vec3 groundDetail(vec3 rgb) {
-    if (uGroundScale.x <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
+    if (uGroundTile <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
         return rgb;
-    vec2 p = vWorld.xz;
-    vec3 fine = texture(uGroundNoise, p * (uGroundScale.x / FINE_CELLS)).rgb;
-    float coarse = texture(uGroundNoise, p * (uGroundScale.y / COARSE_CELLS)).g;
-    rgb *= 1.0 + (fine.r - 0.5) * 2.0 * uGroundContrast.x + (coarse - 0.5) * 2.0 * uGroundContrast.y;
-    rgb = mix(rgb, rgb * uGroundAccent * 1.3, smoothstep(0.55, 0.85, coarse) * 0.5);
-    return rgb * (1.0 + fine.b * uGroundContrast.z);
+    return rgb * texture(uGroundDetail, vWorld.xz / uGroundTile).rgb * DETAIL_RANGE;
 }
 #endif
 #ifdef LOCAL_LIGHTS
@@ -166,7 +159,7 @@ void main() {
 }
 )";
 
-constexpr GLint kNoiseUnit = 0;
+constexpr GLint kDetailUnit = 0;
 
 /// `source` with `defines` after its version line.
 std::string withDefines(std::string source, const std::string& defines) {
@@ -174,12 +167,10 @@ std::string withDefines(std::string source, const std::string& defines) {
     return source;
 }
 
-/// The fragment head with the noise texture's cell counts, the local lights and the ground
-/// pattern if asked.
+/// The fragment head with the ground detail's range, the local lights and the ground pattern if
+/// asked.
 std::string fragmentHead(bool localLights, bool ground) {
-    std::string defines = "#define FINE_CELLS " + std::to_string(GroundNoise::kFineCells) +
-                          ".0\n#define COARSE_CELLS " + std::to_string(GroundNoise::kCoarseCells) +
-                          ".0\n";
+    std::string defines = "#define DETAIL_RANGE " + std::to_string(GroundDetail::kRange) + "\n";
     if (localLights)
         defines += "#define LOCAL_LIGHTS\n";
     if (ground)
@@ -260,7 +251,7 @@ struct MeshRenderer3D::Gpu {
         FogUniforms fog;
         GLint viewProjection, sunDirection, sunColor, skyAmbient, groundAmbient;
         GLint lights, lightColors, lightCount, spot, spotDirection, spotColor;
-        GLint groundScale, groundContrast, groundAccent;
+        GLint groundTile;
     };
     struct Draw {
         const MeshCache::GpuMesh* gpu;
@@ -294,7 +285,7 @@ struct MeshRenderer3D::Gpu {
     /// By look, then by FogUniforms::Variant.
     std::array<Shader, kLooks * FogUniforms::kVariants> shaders;
     std::array<bool, kLooks> lookFailed{};
-    std::optional<GroundNoise> noise;
+    std::optional<GroundDetail> groundDetail;
     std::unique_ptr<SkyRenderer> sky;
     bool flushMergedDraws = gl::softwareRasteriser();
     std::unique_ptr<EffectRenderer> effects;
@@ -366,11 +357,9 @@ void MeshRenderer3D::Gpu::adopt(size_t index, std::unique_ptr<GlProgram> program
     s.spot = s.program->uniform("uSpot");
     s.spotDirection = s.program->uniform("uSpotDirection");
     s.spotColor = s.program->uniform("uSpotColor");
-    s.groundScale = s.program->uniform("uGroundScale");
-    s.groundContrast = s.program->uniform("uGroundContrast");
-    s.groundAccent = s.program->uniform("uGroundAccent");
+    s.groundTile = s.program->uniform("uGroundTile");
     s.program->use();
-    glUniform1i(s.program->uniform("uGroundNoise"), kNoiseUnit);
+    glUniform1i(s.program->uniform("uGroundDetail"), kDetailUnit);
 }
 
 const MeshRenderer3D::Gpu::Shader& MeshRenderer3D::Gpu::shader(size_t look, size_t fog) {
@@ -543,17 +532,18 @@ void MeshRenderer3D::Gpu::bindLocalLights(const Shader& s, const SceneLighting& 
 }
 
 void MeshRenderer3D::bindLighting(bool ground, bool merged) {
-    // Lamps and flashes cost every pixel a loop, the ground pattern two texture reads: only
+    // Lamps and flashes cost every pixel a loop, the ground pattern a texture read: only
     // what has them pays for them.
     bool local = lighting_.pointLightCount > 0 || lighting_.spotRange > 0;
     size_t look = (ground ? kGroundLook : 0) | (local ? kLampLook : 0) | (merged ? kWorldLook : 0);
     const Gpu::Shader& s = gpu_->shader(look, size_t(FogUniforms::variant(lighting_.fogMode)));
     s.program->use();
     if (ground) {
-        if (!gpu_->noise)
-            gpu_->noise.emplace(); // made when a level first shows ground
-        glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
-        glBindTexture(GL_TEXTURE_2D, gpu_->noise->texture());
+        if (!gpu_->groundDetail)
+            gpu_->groundDetail.emplace(); // made when a level first shows ground
+        gpu_->groundDetail->prepare(lighting_);
+        glActiveTexture(GL_TEXTURE0 + kDetailUnit);
+        glBindTexture(GL_TEXTURE_2D, gpu_->groundDetail->texture());
     }
     GlProgram::set(s.viewProjection, camera_.viewProjection());
     GlProgram::set(s.sunDirection, -lighting_.sunDirection.normalized());
@@ -563,9 +553,8 @@ void MeshRenderer3D::bindLighting(bool ground, bool merged) {
     GlProgram::set(s.skyAmbient, lighting_.skyAmbient);
     GlProgram::set(s.groundAmbient, lighting_.groundAmbient);
     Gpu::bindLocalLights(s, lighting_);
-    GlProgram::set(s.groundScale, lighting_.groundScale);
-    GlProgram::set(s.groundContrast, lighting_.groundContrast);
-    GlProgram::set(s.groundAccent, lighting_.groundAccent);
+    if (ground)
+        glUniform1f(s.groundTile, gpu_->groundDetail->tileMetres());
     s.fog.apply(lighting_);
 }
 

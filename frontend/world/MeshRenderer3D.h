@@ -76,7 +76,7 @@ private:
         void add(const engine::MeshPtr& mesh, bool mirrored, const Instance& instance);
         void clear();
     };
-    /// The GL side: shaders, buffers, the mesh cache, the ground noise and the sky, effect and
+    /// The GL side: shaders, buffers, the mesh cache, the ground detail and the sky, effect and
     /// line passes.
     struct Gpu;
 
