@@ -7,19 +7,21 @@ namespace frontend {
 
 namespace {
 
-constexpr int kSegments = 32;
 constexpr GLint kSkyUnit = 0;
-// Elevations of the dome's rings in degrees, closer together near the horizon where the
-// colour changes fastest. The ground hides all below a little under the horizon, and a dome
-// reaching lower would only cost depth tests there.
-constexpr float kRings[] = {-10, 0, 4, 9, 16, 26, 40, 60, 90};
+// The faces lie side by side in one texture, three across and two down, each with a border of
+// a texel all round holding the sky just beyond its edge, so filtering never reads a
+// neighbouring face.
+constexpr int kAtlasColumns = 3, kAtlasRows = 2;
+constexpr int kCell = SkyRenderer::kFaceSize + 2;
+constexpr int kAtlasWidth = kAtlasColumns * kCell, kAtlasHeight = kAtlasRows * kCell;
 
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec2 aTexel;
 uniform mat4 uRotationProjection; // the camera's rotation and projection, no translation
-out vec3 vDirection;
+out vec2 vTexel;
 void main() {
-    vDirection = aDirection;
+    vTexel = aTexel;
     vec4 p = uRotationProjection * vec4(aDirection, 1.0);
     gl_Position = p.xyww; // on the far plane
 }
@@ -27,22 +29,23 @@ void main() {
 
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
-in vec3 vDirection;
-uniform samplerCube uSky;
+in vec2 vTexel;
+uniform sampler2D uSky;
 layout(location = 0) out vec4 outColor;
 void main() {
-    outColor = vec4(texture(uSky, vDirection).rgb, 1.0);
+    outColor = vec4(texture(uSky, vTexel).rgb, 1.0);
 }
 )";
 
-// One face of the cube: a quad over the whole target, made from the vertex index, with the
-// direction each corner looks along.
+// One face of the cube with its border: a quad over the whole cell, made from the vertex index,
+// with the direction each corner looks along.
 constexpr const char* kBakeVertex = R"(#version 300 es
-uniform mat3 uFace; // the face's right, up and forward as the target's x, y and 1
+uniform mat3 uFace;   // the face's right, up and forward as the target's x, y and 1
+uniform float uReach; // the cell's half width over the face's
 out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
-    vDirection = uFace * vec3(corner, 1.0);
+    vDirection = uFace * vec3(corner * uReach, 1.0);
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
@@ -91,10 +94,16 @@ void main() {
 )";
 
 // Per face, by columns: the direction's change along the face's x, along its y, and the
-// direction at its centre, in the order of GL's cube faces (+x, -x, +y, -y, +z, -z).
+// direction at its centre (+x, -x, +y, -y, +z, -z).
 constexpr float kFaces[6][9] = {{0, 0, -1, 0, -1, 0, 1, 0, 0}, {0, 0, 1, 0, -1, 0, -1, 0, 0},
                                 {1, 0, 0, 0, 0, 1, 0, 1, 0},   {1, 0, 0, 0, 0, -1, 0, -1, 0},
                                 {1, 0, 0, 0, -1, 0, 0, 0, 1},  {-1, 0, 0, 0, -1, 0, 0, 0, -1}};
+
+/// The corner of a cell's face, in the face's -1..1, as a coordinate across the whole atlas.
+float atlasCoordinate(int cell, float corner, int atlasTexels) {
+    const float half = SkyRenderer::kFaceSize / 2.0f;
+    return (float(cell * kCell) + float(kCell) / 2 + corner * half) / float(atlasTexels);
+}
 
 } // namespace
 
@@ -113,51 +122,55 @@ SkyRenderer::SkyRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlP
       rotationProjection_(program_->uniform("uRotationProjection")), face_(bake_->uniform("uFace")),
       zenith_(bake_->uniform("uZenith")), horizon_(bake_->uniform("uHorizon")),
       sunDirection_(bake_->uniform("uSunDirection")), sunColor_(bake_->uniform("uSunColor")),
-      cloudCover_(bake_->uniform("uCloudCover")), cube_(gl::genTexture()),
-      target_(gl::genFramebuffer()) {
-    makeDome();
+      cloudCover_(bake_->uniform("uCloudCover")), reach_(bake_->uniform("uReach")),
+      faces_(gl::genTexture()), target_(gl::genFramebuffer()) {
     makeCube();
+    makeFaces();
 }
 
-void SkyRenderer::makeDome() {
-    constexpr int kRingCount = int(std::size(kRings));
-    std::vector<float> directions;
-    for (float elevation : kRings)
-        for (int s = 0; s <= kSegments; ++s) {
-            float e = elevation * engine::kDeg2Rad, a = 2 * engine::kPi * float(s) / kSegments;
-            directions.insert(directions.end(),
-                              {std::cos(e) * std::cos(a), std::sin(e), std::cos(e) * std::sin(a)});
-        }
+void SkyRenderer::makeCube() {
+    std::vector<float> vertices; // direction, then the texel in the atlas
     std::vector<uint16_t> indices;
-    for (int r = 0; r + 1 < kRingCount; ++r)
-        for (int s = 0; s < kSegments; ++s) {
-            auto i = uint16_t(r * (kSegments + 1) + s), up = uint16_t(i + kSegments + 1);
-            indices.insert(indices.end(),
-                           {i, up, uint16_t(up + 1), i, uint16_t(up + 1), uint16_t(i + 1)});
-        }
+    for (int face = 0; face < 6; ++face) {
+        const float* f = kFaces[face];
+        const int column = face % kAtlasColumns, row = face / kAtlasColumns;
+        auto first = uint16_t(vertices.size() / 5);
+        for (float y : {-1.0f, 1.0f})
+            for (float x : {-1.0f, 1.0f})
+                vertices.insert(vertices.end(),
+                                {f[0] * x + f[3] * y + f[6], f[1] * x + f[4] * y + f[7],
+                                 f[2] * x + f[5] * y + f[8],
+                                 atlasCoordinate(column, x, kAtlasWidth),
+                                 atlasCoordinate(row, y, kAtlasHeight)});
+        indices.insert(indices.end(), {first, uint16_t(first + 1), uint16_t(first + 3), first,
+                                       uint16_t(first + 3), uint16_t(first + 2)});
+    }
     indexCount_ = GLsizei(indices.size());
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(directions.size() * sizeof(float)), directions.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei kStride = 5 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindVertexArray(0);
 }
 
-void SkyRenderer::makeCube() {
-    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_.get());
-    for (int face = 0; face < 6; ++face)
-        glTexImage2D(GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, kFaceSize,
-                     kFaceSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+void SkyRenderer::makeFaces() {
+    glBindTexture(GL_TEXTURE_2D, faces_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, kAtlasHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     program_->use();
     GlProgram::set(program_->uniform("uSky"), kSkyUnit);
 }
@@ -175,7 +188,7 @@ void SkyRenderer::bake(const Look& look) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, target_.get());
-    glViewport(0, 0, kFaceSize, kFaceSize);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, faces_.get(), 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -186,9 +199,9 @@ void SkyRenderer::bake(const Look& look) {
     GlProgram::set(sunDirection_, look.sunDirection);
     GlProgram::set(sunColor_, look.sunColor);
     GlProgram::set(cloudCover_, look.cloudCover);
+    glUniform1f(reach_, float(kCell) / kFaceSize);
     for (int face = 0; face < 6; ++face) {
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
-                               GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), cube_.get(), 0);
+        glViewport(face % kAtlasColumns * kCell, face / kAtlasColumns * kCell, kCell, kCell);
         glUniformMatrix3fv(face_, 1, GL_FALSE, kFaces[face]);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
@@ -214,9 +227,9 @@ void SkyRenderer::draw(const Camera3D& camera, const SceneLighting& lighting) {
     program_->use();
     GlProgram::set(rotationProjection_, camera.projection * rotation);
     glActiveTexture(GL_TEXTURE0 + kSkyUnit);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, cube_.get());
+    glBindTexture(GL_TEXTURE_2D, faces_.get());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
 }
 

@@ -10,18 +10,19 @@
 
 namespace frontend {
 
-/// A dome on the far plane coloured from the horizon up to the zenith, with a glow and a disc
+/// A sky on the far plane coloured from the horizon up to the zenith, with a glow and a disc
 /// for the sun or moon and a few clouds; below the horizon it stays at the horizon colour,
-/// where fogged ground ends. The sky is worked out once into a cube map whenever its look
-/// changes, so a frame pays one texture read for each pixel of open sky; the dome is drawn
-/// after the opaque scene, so only those pixels cost anything.
+/// where fogged ground ends. The sky is worked out once onto the six faces of a cube whenever
+/// its look changes; the faces lie in one flat texture, which the software rasteriser reads far
+/// more cheaply than a cube map, so a frame pays one plain texture read for each pixel of open
+/// sky. The cube is drawn after the opaque scene, so only those pixels cost anything.
 class SkyRenderer {
 public:
     static std::unique_ptr<SkyRenderer> create(std::string& error);
     /// Draws behind what is already in the depth buffer; writes no depth.
     void draw(const Camera3D& camera, const SceneLighting& lighting);
 
-    /// Texels along a side of each face of the baked cube.
+    /// Texels along a side of each face of the baked sky.
     static constexpr int kFaceSize = 256;
 
 private:
@@ -35,8 +36,8 @@ private:
     static Look lookOf(const SceneLighting& lighting);
 
     SkyRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> bake);
-    void makeDome();
     void makeCube();
+    void makeFaces();
     void bake(const Look& look);
 
     std::unique_ptr<GlProgram> program_, bake_;
@@ -44,8 +45,8 @@ private:
     GlBuffer vertices_, indices_;
     GLsizei indexCount_ = 0;
     GLint rotationProjection_;
-    GLint face_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_;
-    GlTexture cube_;
+    GLint face_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_, reach_;
+    GlTexture faces_;
     GlFramebuffer target_;
     std::optional<Look> baked_;
 };

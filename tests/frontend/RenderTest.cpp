@@ -240,6 +240,28 @@ TEST_F(RenderTest, SkyShowsItsLookAndFollowsAChangedOne) {
     }
 }
 
+TEST_F(RenderTest, TheSkyRunsOnAcrossTheEdgesOfItsFaces) {
+    // The sky is baked onto the faces of a cube; where two faces meet, a little above the
+    // horizon at 45 degrees to the side, it must step no more than it does anywhere else
+    // along the same row of the picture.
+    SceneLighting l = dusk();
+    l.cloudCover = 0.5f;
+    Image image = frame([](MeshRenderer3D&) {}, nullptr, l);
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        Vec2 edge = project(camera().position + Vec3{side, 0.25f, 1} * 100);
+        ASSERT_GT(edge.x, 4);
+        ASSERT_LT(edge.x, float(kWidth - 5));
+        const int y = int(edge.y), seam = int(edge.x);
+        auto step = [&](int x) { return colourDistance(image.pixel(x, y), image.pixel(x + 1, y)); };
+        float atSeam = 0, elsewhere = 0;
+        for (int x = 0; x + 1 < kWidth; ++x)
+            (std::abs(x - seam) <= 2 ? atSeam : elsewhere) =
+                std::max(std::abs(x - seam) <= 2 ? atSeam : elsewhere, step(x));
+        EXPECT_LE(atSeam, elsewhere + 2.0f / 255);
+    }
+}
+
 TEST_F(RenderTest, LightingShadesFacesByTheirDirection) {
     auto crate = fixtures::box({1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
     SceneLighting l = dusk();
