@@ -224,6 +224,14 @@ void report(benchmark::State& state, Game& game) {
     state.counters["draw_calls"] = game.renderer().drawCalls();
 }
 
+/// ZF_BENCH_SCREENSHOT=FILE keeps a picture of the benchmarked frame.
+void keepPicture(Game& game) {
+    if (const char* path = std::getenv("ZF_BENCH_SCREENSHOT")) {
+        game.drawOnly();
+        frontend::Screenshot::save(kWidth, kHeight, path);
+    }
+}
+
 void MainMenuFrame(benchmark::State& state) {
     Game game;
     game.runUntilMainMenu();
@@ -251,11 +259,7 @@ void LevelDrawingWith30Zombies(benchmark::State& state) {
     for (auto _ : state)
         game.drawOnly();
     report(state, game);
-    // ZF_BENCH_SCREENSHOT=FILE keeps a picture of the benchmarked frame.
-    if (const char* path = std::getenv("ZF_BENCH_SCREENSHOT")) {
-        game.drawOnly();
-        frontend::Screenshot::save(kWidth, kHeight, path);
-    }
+    keepPicture(game);
 }
 
 void Level10FrameAllZombiesInView(benchmark::State& state) {
@@ -278,6 +282,7 @@ void HordeModeFrame(benchmark::State& state) {
     report(state, game);
     state.counters["zombies"] = game.zombies();
     state.counters["render_scale"] = game.renderScale();
+    keepPicture(game);
 }
 
 /// The game's program, built beside this benchmark.

@@ -6,9 +6,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/PointLight.h"
 #include "frontend/world/CameraPick.h"
+#include "frontend/world/Frustum.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
+#include <limits>
 
 namespace frontend {
 
@@ -98,13 +100,38 @@ void SceneView::collect(const engine::World& world) {
     pass_.world.clear();
     pass_.overlay.clear();
     flashes_.clear();
+    pass_.worldModels.clear();
     for (const engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
         if (!r->mesh)
             continue;
         (r->overlay ? pass_.overlay : pass_.world).push_back(r);
+        if (!r->overlay)
+            pass_.worldModels.push_back(r->transform().localToWorld());
         if (r->overlay && r->emissive >= 1 && r->tint.a < 1)
             flashes_.push_back(r->transform().position());
     }
+}
+
+void SceneView::chooseDetail(const Camera3D& camera) {
+    // A part reaches this far from its origin: enough to count one at the view's edge.
+    constexpr float kPartReach = 1;
+    const Frustum frustum(camera.viewProjection());
+    standInReaches2_.clear();
+    for (size_t i = 0; i < pass_.world.size(); ++i) {
+        const engine::MeshRenderer& r = *pass_.world[i];
+        if (!r.farMesh || r.farDistance <= 0)
+            continue;
+        const engine::Mat4& m = pass_.worldModels[i];
+        Vec3 at{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+        if (frustum.intersectsSphere(at, kPartReach))
+            standInReaches2_.push_back(engine::dot(at - eye_, at - eye_));
+    }
+    detailReach2_ = std::numeric_limits<float>::infinity();
+    if (standInReaches2_.size() <= kDetailedParts)
+        return;
+    auto cut = standInReaches2_.begin() + std::ptrdiff_t(kDetailedParts);
+    std::nth_element(standInReaches2_.begin(), cut, standInReaches2_.end());
+    detailReach2_ = *cut;
 }
 
 void SceneView::draw(engine::Engine& engine, int width, int height) {
@@ -127,10 +154,12 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
 void SceneView::drawWorld(engine::Engine& engine, const Camera3D& camera,
                           const SceneLighting& lighting) {
     renderer_.begin(camera, lighting);
-    for (const engine::MeshRenderer* r : pass_.world) {
-        drawRenderer(*r);
-        if (r->shadowRadius > 0)
-            drawShadow(*r);
+    chooseDetail(camera);
+    for (size_t i = 0; i < pass_.world.size(); ++i) {
+        const engine::MeshRenderer& r = *pass_.world[i];
+        drawRenderer(r, pass_.worldModels[i]);
+        if (r.shadowRadius > 0)
+            drawShadow(r);
     }
     if (debugView_)
         drawDebugLines(engine);
@@ -143,8 +172,9 @@ void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
     glClear(GL_DEPTH_BUFFER_BIT);
     lighting.drawSky = false;
     renderer_.begin(camera, lighting);
+    detailReach2_ = std::numeric_limits<float>::infinity();
     for (const engine::MeshRenderer* r : pass_.overlay)
-        drawRenderer(*r);
+        drawRenderer(*r, r->transform().localToWorld());
     endPass();
 }
 
@@ -167,9 +197,11 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SceneLighting lighting = SceneView::lighting(engine, *inset);
         eye_ = inset->transform().position();
-        renderer_.begin(view(*inset, float(w) / float(h), inset->nearClip), lighting);
-        for (const engine::MeshRenderer* r : pass_.world)
-            drawRenderer(*r);
+        Camera3D insetView = view(*inset, float(w) / float(h), inset->nearClip);
+        renderer_.begin(insetView, lighting);
+        chooseDetail(insetView);
+        for (size_t i = 0; i < pass_.world.size(); ++i)
+            drawRenderer(*pass_.world[i], pass_.worldModels[i]);
         endPass();
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
@@ -200,12 +232,12 @@ void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, bool nig
     lighting.pointLightCount = int(n);
 }
 
-void SceneView::drawRenderer(const engine::MeshRenderer& r) {
-    engine::Mat4 model = r.transform().localToWorld();
+void SceneView::drawRenderer(const engine::MeshRenderer& r, const engine::Mat4& model) {
     const engine::MeshPtr* mesh = &r.mesh;
     if (r.farMesh && r.farDistance > 0) {
         Vec3 away = Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - eye_;
-        if (engine::dot(away, away) > r.farDistance * r.farDistance)
+        float reach2 = engine::dot(away, away);
+        if (reach2 > r.farDistance * r.farDistance || reach2 >= detailReach2_)
             mesh = &r.farMesh;
     }
     renderer_.drawMesh(*mesh, model, r.tint, r.emissive);

@@ -28,6 +28,10 @@ public:
     static constexpr float kFlashReach = 12;
     static constexpr float kFlashStrength = 1.6f;
     static constexpr engine::Color kFlashColor{1.0f, 0.72f, 0.38f, 1};
+    /// At most this many renderers in view draw their detailed mesh where they have a far
+    /// stand-in, the nearest first: about thirty figures. A crowd beyond them is drawn as
+    /// stand-ins, so a horde costs no more to draw in detail than a street's worth of zombies.
+    static constexpr size_t kDetailedParts = 360;
     /// The clear colour of a frame without any camera: the menus' canvases cover it.
     static constexpr engine::Color kNoCamera{0.05f, 0.04f, 0.07f, 1};
 
@@ -49,6 +53,7 @@ public:
 private:
     struct Pass {
         std::vector<const engine::MeshRenderer*> world, overlay;
+        std::vector<engine::Mat4> worldModels; // of `world`, worked out once a frame
     };
     struct Nearby {
         float reach;
@@ -62,7 +67,10 @@ private:
     void drawWorld(engine::Engine& engine, const Camera3D& camera, const SceneLighting& lighting);
     void drawOverlay(const Camera3D& camera, SceneLighting lighting);
     void drawInsets(engine::Engine& engine, int width, int height);
-    void drawRenderer(const engine::MeshRenderer& renderer);
+    /// How far from the eye detailed meshes give way to their stand-ins this frame, squared:
+    /// past the nearest kDetailedParts in view of `camera`.
+    void chooseDetail(const Camera3D& camera);
+    void drawRenderer(const engine::MeshRenderer& renderer, const engine::Mat4& model);
     /// Ends a pass and adds up what it drew.
     void endPass();
     void drawShadow(const engine::MeshRenderer& renderer);
@@ -72,6 +80,8 @@ private:
     Pass pass_;
     std::vector<engine::Camera*> cameras_;
     engine::Vec3 eye_; // of the camera being drawn: far meshes are chosen by distance from it
+    float detailReach2_ = 0;
+    std::vector<float> standInReaches2_; // squared, of the renderers in view with a stand-in
     std::vector<Nearby> lights_;
     std::vector<engine::Vec3> flashes_;
     bool debugView_ = false;

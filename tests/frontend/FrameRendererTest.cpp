@@ -387,6 +387,35 @@ TEST_F(FrameRendererTest, BeyondItsFarDistanceAMeshIsDrawnAsItsStandIn) {
     EXPECT_LT(distance(at(frame(), middle), kRed), 0.1f) << "far: its stand-in";
 }
 
+TEST_F(FrameRendererTest, ACrowdInViewKeepsItsDetailForItsNearestOnly) {
+    darkness();
+    camera({0, 0, -5});
+    auto detailed = facingCamera(0.1f, kGreen, 0), standIn = facingCamera(0.1f, kRed, 0);
+    auto figure = [&](Vec3 at) -> engine::MeshRenderer& {
+        engine::MeshRenderer& r = mesh(detailed);
+        r.farMesh = standIn;
+        r.farDistance = 20;
+        r.transform().localPosition = at;
+        return r;
+    };
+    // The watched one stands 6 m ahead, well within its far distance; the crowd stands nearer,
+    // in view to its left, or behind the camera, where it counts for nothing.
+    engine::MeshRenderer& watched = figure({0, 0, 1});
+    watched.transform().localScale = {10, 10, 1};
+    std::vector<engine::MeshRenderer*> crowd;
+    for (size_t i = 0; i + 1 < SceneView::kDetailedParts; ++i)
+        crowd.push_back(&figure({-2, 0, -3 + 0.01f * float(i)}));
+    for (int i = 0; i < 50; ++i)
+        figure({0, 0, -6 - 0.01f * float(i)});
+    const Vec2 middle{640, 360};
+    EXPECT_LT(distance(at(frame(), middle), kGreen), 0.1f) << "as many as keep their detail";
+    figure({-2, 0, -2.5f});
+    EXPECT_LT(distance(at(frame(), middle), kRed), 0.1f)
+        << "one more nearer: the farthest gives way";
+    crowd.front()->setEnabled(false);
+    EXPECT_LT(distance(at(frame(), middle), kGreen), 0.1f) << "one fewer: it is back";
+}
+
 TEST_F(FrameRendererTest, TheHighestCameraIsDrawnAndNoCameraLeavesTheBackdrop) {
     Image empty = frame();
     EXPECT_LT(distance(empty.pixel(10, 10), SceneView::kNoCamera), 0.05f);
