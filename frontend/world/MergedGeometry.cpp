@@ -30,6 +30,15 @@ private:
     bool plain_ = true;
 };
 
+/// Its front is the side cross(b - a, c - a) points to.
+bool facesEye(const MergedGeometry::Vertex* t, engine::Vec3 eye) {
+    auto corner = [t](int k) {
+        return engine::Vec3{t[k].position[0], t[k].position[1], t[k].position[2]};
+    };
+    engine::Vec3 a = corner(0);
+    return engine::dot(engine::cross(corner(1) - a, corner(2) - a), eye - a) > 0;
+}
+
 } // namespace
 
 void MergedGeometry::clear() {
@@ -60,11 +69,16 @@ void MergedGeometry::add(const std::vector<MeshCache::GpuVertex>& mesh, const Pl
     // A mirrored instance swaps each triangle's last two corners to keep its front.
     const size_t second = at.mirrored ? 2 : 1, third = at.mirrored ? 1 : 2;
     Vertex* to = out.data() + first;
+    size_t kept = 0;
     for (size_t i = 0; i < corners; i += 3) {
-        place(mesh[i], to[i]);
-        place(mesh[i + second], to[i + 1]);
-        place(mesh[i + third], to[i + 2]);
+        Vertex* t = to + kept;
+        place(mesh[i], t[0]);
+        place(mesh[i + second], t[1]);
+        place(mesh[i + third], t[2]);
+        if (!eye_ || facesEye(t, *eye_))
+            kept += 3;
     }
+    out.resize(first + kept);
 }
 
 } // namespace frontend

@@ -4,6 +4,7 @@
 #include "frontend/gl/MeshCache.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace frontend {
@@ -11,7 +12,8 @@ namespace frontend {
 /// Opaque instances of any mesh turned into world space on the CPU and gathered into one
 /// triangle list per look, so a whole pass goes out in a draw or two whatever the number of
 /// meshes. The software rasteriser shades vertices on the calling thread anyway, and a world
-/// space vertex spares its shader the per-instance matrices.
+/// space vertex spares its shader the per-instance matrices. Triangles that face away from the
+/// eye are left out here, before the rasteriser shades their corners only to drop them.
 class MergedGeometry {
 public:
     struct Vertex {
@@ -29,6 +31,9 @@ public:
     };
 
     void clear();
+    /// Triangles added from now on that face away from `eye` are left out; with none, all
+    /// are kept (for meshes seen from both sides).
+    void setEye(std::optional<engine::Vec3> eye) { eye_ = eye; }
     /// Appends `mesh`'s triangles placed by `at` to the ground list or the other.
     void add(const std::vector<MeshCache::GpuVertex>& mesh, const Placement& at, bool ground);
 
@@ -37,6 +42,7 @@ public:
 
 private:
     std::vector<Vertex> objects_, ground_;
+    std::optional<engine::Vec3> eye_;
 };
 
 } // namespace frontend

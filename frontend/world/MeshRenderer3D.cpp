@@ -586,6 +586,7 @@ void MeshRenderer3D::drawMerged(BatchList& list) {
               });
     MergedGeometry& merged = gpu_->merged;
     merged.clear();
+    merged.setEye(cullBackFaces_ ? std::optional(camera_.position) : std::nullopt);
     for (const Gpu::Placed& p : gpu_->placed) {
         const Instance& inst = *p.instance;
         merged.add(p.gpu->corners, {inst.model, inst.normal, inst.tint, inst.emissive, p.mirrored},

@@ -1,6 +1,7 @@
 #include "frontend/world/MergedGeometry.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace frontend {
 namespace {
@@ -46,6 +47,36 @@ TEST(MergedGeometry, PlacesCornersInWorldSpaceKeepingTheFrontOfMirroredInstances
             EXPECT_EQ(v.color[1], from.color[1]);
             EXPECT_FLOAT_EQ(v.emissive, 0.25f);
         }
+    }
+}
+
+TEST(MergedGeometry, WithAnEyeOnlyTrianglesFacingItAreKept) {
+    // The placed triangle faces along (1, 1, 1) from about (10, 20, 30); a mirrored instance
+    // (x scaled by -1) faces along (-1, 1, 1) from about (-10, 20, 30).
+    constexpr float kMirror[16] = {-2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, -10, 20, 30, 1};
+    constexpr float kMirrorNormal[9] = {-4, 0, 0, 0, 4, 0, 0, 0, 4};
+    struct Case {
+        const char* view;
+        bool mirrored;
+        std::optional<engine::Vec3> eye;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"in front", false, engine::Vec3{50, 60, 70}, 3},
+        {"behind", false, engine::Vec3{-50, -40, -30}, 0},
+        {"edge on", false, engine::Vec3{20, 22, 20}, 0},
+        {"no eye", false, std::nullopt, 3},
+        {"mirrored, in front", true, engine::Vec3{-50, 60, 70}, 3},
+        {"mirrored, behind", true, engine::Vec3{30, -40, -30}, 0},
+    };
+    for (const Case& c : cases) {
+        MergedGeometry merged;
+        merged.setEye(c.eye);
+        merged.add(kTriangle,
+                   {c.mirrored ? kMirror : kModel, c.mirrored ? kMirrorNormal : kNormal, kWhite, 0,
+                    c.mirrored},
+                   false);
+        EXPECT_EQ(merged.objects().size(), c.kept) << c.view;
     }
 }
 

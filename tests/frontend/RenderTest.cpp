@@ -321,7 +321,10 @@ TEST_F(RenderTest, OpaqueMeshesGoOutMergedAndSeeThroughOnesOneDrawPerMesh) {
     EXPECT_EQ(s.drawCalls, 2); // the opaque ones together, the see-through box's instances
     EXPECT_EQ(s.instances, 18);
     EXPECT_EQ(s.culled, 1);
-    EXPECT_EQ(s.triangles, 18 * 12);
+    // Of the opaque boxes only the faces turned to the camera go out: every front and top, and
+    // the side towards the camera of the boxes not straight ahead (9 of the first row, 4 of the
+    // second). The see-through ones go out whole.
+    EXPECT_EQ(s.triangles, 2 * (10 + 10 + 9 + 5 + 5 + 4) + 3 * 12);
 }
 
 TEST_F(RenderTest, MeshesWhollyInLinearFogAreLeftOut) {
