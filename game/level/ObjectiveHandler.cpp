@@ -11,6 +11,7 @@ engine::Ref<ObjectiveHandler> ObjectiveHandler::Instance;
 void ObjectiveHandler::reflect(engine::TypeBuilder<ObjectiveHandler>& t) {
     t.extends<engine::Component>()
         .field("ObjectiveDescriptions", &ObjectiveHandler::ObjectiveDescriptions)
+        .field("HordeDescription", &ObjectiveHandler::HordeDescription)
         .field("ObjDesText", &ObjectiveHandler::ObjDesText)
         .field("_text", &ObjectiveHandler::_text)
         .field("letterPause", &ObjectiveHandler::letterPause)
@@ -44,5 +45,7 @@ void ObjectiveHandler::WriteText(const std::string& /*msg*/) {
 
 void ObjectiveHandler::showObjective() {
     OkButton->SetActive(true);
-    _text->text = engine::at(ObjectiveDescriptions, GameManager::Instance->selectedLevelIndex());
+    const GameManager& game = *GameManager::Instance;
+    _text->text = game.HordeRun ? HordeDescription
+                                : engine::at(ObjectiveDescriptions, game.selectedLevelIndex());
 }

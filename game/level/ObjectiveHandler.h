@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-/// The objective panel: the selected level's objective text and the OK button that starts play.
+/// The objective panel: the selected level's objective text (or the horde run's) and the OK
+/// button that starts play.
 /// A tap (or the primary fire input) shows the whole text and the button at once.
 class ObjectiveHandler : public engine::Component {
 public:
@@ -19,6 +20,8 @@ public:
 
     /// One text per level; the selected level index picks to the selected level.
     std::vector<std::string> ObjectiveDescriptions;
+    /// The horde run's text: it has waves and no clock, whichever level lends it its place.
+    std::string HordeDescription;
     engine::Ref<engine::Text> ObjDesText;
     engine::Ref<engine::Text> _text;
     /// Seconds per letter of a letter-by-letter form; this panel shows its text whole.

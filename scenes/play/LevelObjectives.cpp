@@ -2,6 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "game/core/GameData.h"
+#include "game/level/HordeMode.h"
+#include "game/level/LevelCoins.h"
 #include "scenes/play/LevelTable.h"
 
 #include <algorithm>
@@ -48,6 +50,13 @@ std::string objectiveText(int level, const std::string& place, int kills, int se
     std::string zombies = std::to_string(kills) + (kills == 1 ? " zombie" : " zombies");
     return place + ": put down " + zombies + " before the clock runs out (" + clockText(seconds) +
            "). " + advice;
+}
+
+std::string hordeObjectiveText() {
+    return "Horde: the dead come in waves, each larger than the last, up to " +
+           std::to_string(HordeMode::kMaxAlive) +
+           " at once. No clock: hold out as long as you can. Each kill pays " +
+           std::to_string(level_coins::kCoinsPerKill) + " coins.";
 }
 
 } // namespace scenes::level

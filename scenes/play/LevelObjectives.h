@@ -11,5 +11,7 @@ int levelSeconds(int kills);
 /// The objective text of `level` (1-based) named `place`: how many zombies, in how long, and
 /// what to watch for there.
 std::string objectiveText(int level, const std::string& place, int kills, int seconds);
+/// The horde run's objective: waves without a clock, kills for a score.
+std::string hordeObjectiveText();
 
 } // namespace scenes::level

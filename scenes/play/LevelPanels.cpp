@@ -316,6 +316,7 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
         handler.ObjectiveDescriptions.push_back(
             objectiveText(level++, entry.name, kills, levelSeconds(kills)));
     }
+    handler.HordeDescription = hordeObjectiveText();
     // Opening the card is the scene's part: on the first frame it shows the text and holds
     // the level.
     handler.Invoke("WriteText", 0);

@@ -20,6 +20,9 @@ frames 1
 press LevelSelectionHandler.HordeButtonPressed
 until scene PlayScene within 8
 frames 2
+# The card tells of the waves, not of the level that lends the arena its place.
+expect ObjectiveHandler._text.text == ObjectiveHandler.HordeDescription
+expect ObjectiveHandler._text.text != ObjectiveHandler.ObjectiveDescriptions[9]
 press UIManager.Skip
 frames 1
 expect GameManager.HordeRun == true
