@@ -27,4 +27,11 @@ bool Frustum::intersectsSphere(engine::Vec3 centre, float radius) const {
     return true;
 }
 
+bool Frustum::containsSphere(engine::Vec3 centre, float radius) const {
+    for (const Plane& p : planes_)
+        if (engine::dot(p.normal, centre) + p.offset < radius)
+            return false;
+    return true;
+}
+
 } // namespace frontend

@@ -12,6 +12,8 @@ public:
     explicit Frustum(const engine::Mat4& viewProjection);
     /// False only when the sphere lies wholly outside one plane.
     bool intersectsSphere(engine::Vec3 centre, float radius) const;
+    /// True only when the sphere lies wholly inside every plane.
+    bool containsSphere(engine::Vec3 centre, float radius) const;
 
 private:
     struct Plane {

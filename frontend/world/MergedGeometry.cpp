@@ -1,6 +1,7 @@
 #include "frontend/world/MergedGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace frontend {
@@ -39,16 +40,32 @@ bool facesEye(const MergedGeometry::Vertex* t, engine::Vec3 eye) {
     return engine::dot(engine::cross(corner(1) - a, corner(2) - a), eye - a) > 0;
 }
 
+/// All three corners inside the clip volume of `viewProjection`.
+bool withinView(const MergedGeometry::Vertex* t, const engine::Mat4& viewProjection) {
+    const engine::Mat4& m = viewProjection;
+    for (int k = 0; k < 3; ++k) {
+        const float* p = t[k].position;
+        auto clip = [&](int row) {
+            return m.at(row, 0) * p[0] + m.at(row, 1) * p[1] + m.at(row, 2) * p[2] + m.at(row, 3);
+        };
+        const float w = clip(3);
+        for (int row = 0; row < 3; ++row)
+            if (std::abs(clip(row)) > w)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MergedGeometry::clear() {
-    objects_.clear();
-    ground_.clear();
+    for (std::vector<Vertex>& list : lists_)
+        list.clear();
 }
 
 void MergedGeometry::add(const std::vector<MeshCache::GpuVertex>& mesh, const Placement& at,
-                         bool ground) {
-    std::vector<Vertex>& out = ground ? ground_ : objects_;
+                         List list) {
+    std::vector<Vertex>& out = lists_[size_t(list)];
     const size_t first = out.size(), corners = mesh.size() / 3 * 3;
     out.resize(first + corners);
     const float* m = at.model;
@@ -75,7 +92,11 @@ void MergedGeometry::add(const std::vector<MeshCache::GpuVertex>& mesh, const Pl
         place(mesh[i], t[0]);
         place(mesh[i + second], t[1]);
         place(mesh[i + third], t[2]);
-        if (!eye_ || facesEye(t, *eye_))
+        if (eye_ && !facesEye(t, *eye_))
+            continue;
+        if (list == List::Crossing && view_ && withinView(t, *view_))
+            lists_[size_t(List::Within)].insert(lists_[size_t(List::Within)].end(), t, t + 3);
+        else
             kept += 3;
     }
     out.resize(first + kept);

@@ -12,6 +12,7 @@
 #include "frontend/world/SkyRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -298,7 +299,8 @@ struct MeshRenderer3D::Gpu {
     std::vector<Ordered> order;
     std::vector<Placed> placed;
     MergedGeometry merged;
-    Stream objects{worldAttributes()}, ground{worldAttributes()};
+    std::array<Stream, MergedGeometry::kLists> streams{
+        Stream{worldAttributes()}, Stream{worldAttributes()}, Stream{worldAttributes()}};
 };
 
 void MeshRenderer3D::BatchList::add(const engine::MeshPtr& mesh, bool mirrored,
@@ -506,6 +508,7 @@ void MeshRenderer3D::cull(Batch& batch, engine::Vec3 boundsCentre, float boundsR
         engine::Vec3 centre = model.transformPoint(boundsCentre);
         float radius = boundsRadius * maxScale(model);
         inst.depth = viewDepth(viewProjection, centre) - radius * depthScale;
+        inst.crossing = !frustum.containsSphere(centre, radius);
         return inst.depth >= fogged || !frustum.intersectsSphere(centre, radius);
     });
     stats_.culled += int(before - batch.instances.size());
@@ -584,23 +587,26 @@ void MeshRenderer3D::drawMerged(BatchList& list) {
               [](const Gpu::Placed& a, const Gpu::Placed& b) {
                   return a.instance->depth < b.instance->depth;
               });
+    using List = MergedGeometry::List;
     MergedGeometry& merged = gpu_->merged;
     merged.clear();
     merged.setEye(cullBackFaces_ ? std::optional(camera_.position) : std::nullopt);
+    merged.setView(camera_.viewProjection());
     for (const Gpu::Placed& p : gpu_->placed) {
         const Instance& inst = *p.instance;
+        List list = p.ground ? List::Ground : inst.crossing ? List::Crossing : List::Within;
         merged.add(p.gpu->corners, {inst.model, inst.normal, inst.tint, inst.emissive, p.mirrored},
-                   p.ground);
+                   list);
     }
     stats_.instances += int(gpu_->placed.size());
     glFrontFace(frontFace(camera_.view, false));
-    for (bool ground : {false, true}) {
-        const std::vector<MergedGeometry::Vertex>& vertices =
-            ground ? merged.ground() : merged.objects();
+    for (List list : {List::Within, List::Crossing, List::Ground}) {
+        const std::vector<MergedGeometry::Vertex>& vertices = merged.vertices(list);
         if (vertices.empty())
             continue;
+        bool ground = list == List::Ground;
         bindLighting(ground, true);
-        (ground ? gpu_->ground : gpu_->objects).draw(vertices, GL_TRIANGLES);
+        gpu_->streams[size_t(list)].draw(vertices, GL_TRIANGLES);
         ++stats_.drawCalls;
         stats_.triangles += int(vertices.size() / 3);
         // A software rasteriser starts on what is submitted while the rest is prepared; a

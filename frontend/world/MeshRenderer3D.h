@@ -17,8 +17,8 @@ class ParticleSystem;
 
 /// The 3D pass. Between `begin` and `end` a scene walker hands over mesh instances, blob
 /// shadows, particles and debug lines; `end` draws them: opaque meshes (merged, a draw for the
-/// ground and one for the rest), the sky in the gaps, shadows, see-through meshes (one instanced
-/// draw per mesh), particles, lines.
+/// ground, one for what lies within the view and one for what crosses its edges), the sky in the
+/// gaps, shadows, see-through meshes (one instanced draw per mesh), particles, lines.
 class MeshRenderer3D {
 public:
     struct Stats {
@@ -59,8 +59,9 @@ private:
         float model[16];
         float tint[4];
         float emissive;
-        float normal[9]; // normal matrix by columns
-        float depth = 0; // view depth of the nearest bounds point; not read by the shader
+        float normal[9];       // normal matrix by columns
+        float depth = 0;       // view depth of the nearest bounds point; not read by the shader
+        bool crossing = false; // its bounds cross an edge of the view; not read by the shader
     };
     struct Batch {
         engine::MeshPtr mesh;

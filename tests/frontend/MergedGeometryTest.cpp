@@ -7,6 +7,7 @@ namespace frontend {
 namespace {
 
 using Vertex = MergedGeometry::Vertex;
+using List = MergedGeometry::List;
 
 // One triangle: corners at x = 1, y = 1 and z = 1, facing up, in three colours.
 const std::vector<MeshCache::GpuVertex> kTriangle = {
@@ -33,12 +34,12 @@ TEST(MergedGeometry, PlacesCornersInWorldSpaceKeepingTheFrontOfMirroredInstances
     };
     for (Case c : {Case{false, 1, 2}, Case{true, 2, 1}}) {
         MergedGeometry merged;
-        merged.add(kTriangle, {kModel, kNormal, kWhite, 0.25f, c.mirrored}, false);
-        ASSERT_EQ(merged.objects().size(), 3u) << c.mirrored;
-        EXPECT_TRUE(merged.ground().empty());
+        merged.add(kTriangle, {kModel, kNormal, kWhite, 0.25f, c.mirrored}, List::Within);
+        ASSERT_EQ(merged.vertices(List::Within).size(), 3u) << c.mirrored;
+        EXPECT_TRUE(merged.vertices(List::Ground).empty());
         const int order[3] = {0, c.second, c.third};
         for (int i = 0; i < 3; ++i) {
-            const Vertex& v = merged.objects()[size_t(i)];
+            const Vertex& v = merged.vertices(List::Within)[size_t(i)];
             const MeshCache::GpuVertex& from = kTriangle[size_t(order[i])];
             expectPosition(v, 10 + 2 * from.position[0], 20 + 2 * from.position[1],
                            30 + 2 * from.position[2]);
@@ -75,33 +76,51 @@ TEST(MergedGeometry, WithAnEyeOnlyTrianglesFacingItAreKept) {
         merged.add(kTriangle,
                    {c.mirrored ? kMirror : kModel, c.mirrored ? kMirrorNormal : kNormal, kWhite, 0,
                     c.mirrored},
-                   false);
-        EXPECT_EQ(merged.objects().size(), c.kept) << c.view;
+                   List::Within);
+        EXPECT_EQ(merged.vertices(List::Within).size(), c.kept) << c.view;
     }
+}
+
+TEST(MergedGeometry, OfWhatCrossesTheViewsEdgeTheTrianglesWhollyWithinItGoWithTheRest) {
+    // With the identity as the view, the clip volume is the cube from -1 to 1; kModel places the
+    // triangle far outside it, a fifth of the mesh's size leaves it inside.
+    constexpr float kSmall[16] = {0.2f, 0, 0, 0, 0, 0.2f, 0, 0, 0, 0, 0.2f, 0, 0, 0, 0, 1};
+    constexpr float kSmallNormal[9] = {0.04f, 0, 0, 0, 0.04f, 0, 0, 0, 0.04f};
+    MergedGeometry merged;
+    merged.add(kTriangle, {kSmall, kSmallNormal, kWhite, 0, false}, List::Crossing);
+    EXPECT_EQ(merged.vertices(List::Crossing).size(), 3u) << "no view yet: it stays";
+    merged.setView(engine::Mat4{}); // the identity
+    merged.add(kTriangle, {kSmall, kSmallNormal, kWhite, 0, false}, List::Crossing);
+    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, List::Crossing);
+    EXPECT_EQ(merged.vertices(List::Within).size(), 3u);
+    EXPECT_EQ(merged.vertices(List::Crossing).size(), 6u);
+    EXPECT_FLOAT_EQ(merged.vertices(List::Within)[0].position[0], 0.2f);
 }
 
 TEST(MergedGeometry, TintsMultiplyTheColoursWithinZeroAndOne) {
     MergedGeometry merged;
     const float tint[4] = {0.5f, 2, -1, 1};
-    merged.add(kTriangle, {kModel, kNormal, tint, 0, false}, true);
-    ASSERT_EQ(merged.ground().size(), 3u);
-    EXPECT_TRUE(merged.objects().empty());
-    EXPECT_EQ(merged.ground()[0].color[0], 100);
-    EXPECT_EQ(merged.ground()[1].color[1], 100) << "a tint over 1 counts as 1";
-    EXPECT_EQ(merged.ground()[2].color[2], 0) << "a negative tint counts as 0";
-    EXPECT_EQ(merged.ground()[2].color[3], 255);
+    merged.add(kTriangle, {kModel, kNormal, tint, 0, false}, List::Ground);
+    ASSERT_EQ(merged.vertices(List::Ground).size(), 3u);
+    EXPECT_TRUE(merged.vertices(List::Within).empty());
+    EXPECT_EQ(merged.vertices(List::Ground)[0].color[0], 100);
+    EXPECT_EQ(merged.vertices(List::Ground)[1].color[1], 100) << "a tint over 1 counts as 1";
+    EXPECT_EQ(merged.vertices(List::Ground)[2].color[2], 0) << "a negative tint counts as 0";
+    EXPECT_EQ(merged.vertices(List::Ground)[2].color[3], 255);
 }
 
 TEST(MergedGeometry, InstancesAppendUntilCleared) {
     MergedGeometry merged;
-    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, false);
-    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, false);
-    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, true);
-    EXPECT_EQ(merged.objects().size(), 6u);
-    EXPECT_EQ(merged.ground().size(), 3u);
+    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, List::Within);
+    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, List::Within);
+    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, List::Crossing);
+    merged.add(kTriangle, {kModel, kNormal, kWhite, 0, false}, List::Ground);
+    EXPECT_EQ(merged.vertices(List::Within).size(), 6u);
+    EXPECT_EQ(merged.vertices(List::Crossing).size(), 3u);
+    EXPECT_EQ(merged.vertices(List::Ground).size(), 3u);
     merged.clear();
-    EXPECT_TRUE(merged.objects().empty());
-    EXPECT_TRUE(merged.ground().empty());
+    for (List list : {List::Within, List::Crossing, List::Ground})
+        EXPECT_TRUE(merged.vertices(list).empty());
 }
 
 } // namespace

@@ -327,6 +327,29 @@ TEST_F(RenderTest, OpaqueMeshesGoOutMergedAndSeeThroughOnesOneDrawPerMesh) {
     EXPECT_EQ(s.triangles, 2 * (10 + 10 + 9 + 5 + 5 + 4) + 3 * 12);
 }
 
+TEST_F(RenderTest, OpaqueMeshesCrossingTheViewsEdgeGoOutInADrawOfTheirOwn) {
+    // One box straight ahead, one half out of the picture on the left: two draws, and the half
+    // that is in shows.
+    auto box = fixtures::box({1, 1, 1}, Color{1, 0, 0, 1});
+    SceneLighting l = dusk();
+    l.drawSky = false;
+    l.fogMode = FogMode::Off;
+    const Vec3 ahead{0, 2, 0}, atEdge = camera().position + Vec3{-1, 0, 1} * 4 * 1.6f;
+    Image image = frame(
+        [&](MeshRenderer3D& r) {
+            for (Vec3 at : {ahead, atEdge})
+                r.drawMesh(box, Mat4::trs(at, Quat::identity(), Vec3::one()));
+        },
+        nullptr, l);
+    const auto& s = scene_->stats();
+    EXPECT_EQ(s.drawCalls, 2);
+    EXPECT_EQ(s.instances, 2);
+    Vec2 centre = project(ahead), edge = project(atEdge + Vec3{0.4f, 0, -0.4f});
+    ASSERT_GE(edge.x, 0);
+    for (Vec2 p : {centre, edge})
+        EXPECT_GT(image.pixel(int(p.x), int(p.y)).r, 0.2f) << p.x << ", " << p.y;
+}
+
 TEST_F(RenderTest, MeshesWhollyInLinearFogAreLeftOut) {
     // The camera stands at z = -6 and linear fog is complete 40 m ahead: a box whose nearest
     // point lies past that shows the fog colour alone, one reaching into it does not.
