@@ -66,6 +66,12 @@ out vec3 vAlbedo; // what local lights fall on; nothing on glowing surfaces
 out vec3 vNormal;
 out vec3 vWorld;
 out float vGlow;
+#ifdef GROUND_PATTERN
+// Flat ground near y = 0 gets the pattern; walls and props stay as built. Decided per corner:
+// a triangle is wholly ground or wholly not.
+uniform float uGroundTile; // metres across the pattern's tile; 0: plain
+out vec3 vGround;          // where on the tile, and 1 where the pattern shows
+#endif
 void main() {
 #ifdef WORLD_SPACE
     vec4 world = vec4(aPosition, 1.0);
@@ -85,6 +91,10 @@ void main() {
     vNormal = n;
     vWorld = world.xyz;
     vGlow = aEmissive;
+#ifdef GROUND_PATTERN
+    bool onGround = uGroundTile > 0.0 && n.y >= 0.9 && abs(world.y) <= 0.06;
+    vGround = vec3(world.xz / max(uGroundTile, 1e-3), onGround ? 1.0 : 0.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -96,6 +106,9 @@ in vec3 vAlbedo;
 in vec3 vNormal;
 in vec3 vWorld;
 in float vGlow;
+#ifdef GROUND_PATTERN
+in vec3 vGround;
+#endif
 layout(location = 0) out vec4 outColor;
 const int kMaxLights = 6;
 uniform vec4 uLights[kMaxLights]; // position, range
@@ -104,17 +117,16 @@ uniform int uLightCount;
 uniform vec4 uSpot;          // position, range (0: off)
 uniform vec4 uSpotDirection; // direction, cosine of the half angle
 uniform vec3 uSpotColor;
-uniform float uGroundTile;        // metres across the pattern's tile; 0: plain
 uniform sampler2D uGroundDetail; // colour multipliers, divided by DETAIL_RANGE
 )";
 
 constexpr const char* kFragmentMain = R"(
-// Flat ground near y = 0 gets grain, broad patches and stones; walls and props stay as built.
+// Grain, broad patches and stones.
 #ifdef GROUND_PATTERN
 vec3 groundDetail(vec3 rgb) {
-    if (uGroundTile <= 0.0 || vNormal.y < 0.9 || abs(vWorld.y) > 0.06)
+    if (vGround.z < 0.5)
         return rgb;
-    return rgb * texture(uGroundDetail, vWorld.xz / uGroundTile).rgb * DETAIL_RANGE;
+    return rgb * texture(uGroundDetail, vGround.xy).rgb * DETAIL_RANGE;
 }
 #endif
 #ifdef LOCAL_LIGHTS
@@ -152,11 +164,16 @@ void main() {
     rgb = groundDetail(rgb);
 #endif
     float fog = fogAmount();
+#ifdef WORLD_SPACE
+    // Merged meshes are all opaque.
+    outColor = vec4(mix(rgb, uFogColor, fog), 1.0);
+#else
     // A see-through glowing surface (a flash) adds its light and thins out in the fog; the
     // rest cover what is behind by their alpha.
     float adds = vColor.a < 1.0 ? vGlow : 0.0;
     rgb = mix(mix(rgb, uFogColor, fog), rgb * (1.0 - fog), adds);
     outColor = vec4(rgb * vColor.a, vColor.a * (1.0 - adds));
+#endif
 }
 )";
 
@@ -168,15 +185,16 @@ std::string withDefines(std::string source, const std::string& defines) {
     return source;
 }
 
-/// The fragment head with the ground detail's range, the local lights and the ground pattern if
-/// asked.
-std::string fragmentHead(bool localLights, bool ground) {
-    std::string defines = "#define DETAIL_RANGE " + std::to_string(GroundDetail::kRange) + "\n";
-    if (localLights)
+/// The defines of a look: merged in world space, the local lights and the ground pattern.
+std::string lookDefines(size_t look) {
+    std::string defines;
+    if (look & kWorldLook)
+        defines += "#define WORLD_SPACE\n";
+    if (look & kLampLook)
         defines += "#define LOCAL_LIGHTS\n";
-    if (ground)
+    if (look & kGroundLook)
         defines += "#define GROUND_PATTERN\n";
-    return withDefines(kFragmentHead, defines);
+    return defines;
 }
 
 float maxScale(const engine::Mat4& m) {
@@ -220,10 +238,12 @@ GLenum frontFace(const engine::Mat4& view, bool mirroredInstance) {
 }
 
 FogUniforms::Programs buildLook(size_t look, std::string& error) {
-    bool ground = look & kGroundLook, local = look & kLampLook;
-    std::string vertex = withDefines(kVertex, look & kWorldLook ? "#define WORLD_SPACE\n" : "");
-    return FogUniforms::build(ground ? "ground" : "meshes", vertex, fragmentHead(local, ground),
-                              kFragmentMain, error);
+    const std::string defines = lookDefines(look);
+    const std::string head =
+        withDefines(kFragmentHead, defines + "#define DETAIL_RANGE " +
+                                       std::to_string(GroundDetail::kRange) + "\n");
+    return FogUniforms::build(look & kGroundLook ? "ground" : "meshes",
+                              withDefines(kVertex, defines), head, kFragmentMain, error);
 }
 
 std::vector<VertexAttribute> worldAttributes() {

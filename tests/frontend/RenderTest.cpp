@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace frontend {
 namespace {
@@ -260,6 +261,40 @@ TEST_F(RenderTest, TheSkyRunsOnAcrossTheEdgesOfItsFaces) {
                 std::max(std::abs(x - seam) <= 2 ? atSeam : elsewhere, step(x));
         EXPECT_LE(atSeam, elsewhere + 2.0f / 255);
     }
+}
+
+TEST_F(RenderTest, FlatGroundShowsItsPatternAndTheRestStaysAsBuilt) {
+    // The same grey square as ground with a grass look, as ground with no look, and raised off
+    // the ground: only the first shows grain and patches.
+    auto square = fixtures::ground(30, Color{0.5f, 0.5f, 0.5f, 1});
+    auto patterned = std::make_shared<engine::Mesh>(*square);
+    patterned->groundPattern = true;
+    auto shades = [&](const engine::MeshPtr& mesh, float height, Vec3 scale) {
+        SceneLighting l = dusk();
+        l.fogMode = FogMode::Off;
+        l.drawSky = false;
+        l.groundScale = scale;
+        l.groundContrast = {0.32f, 0.42f, 0.05f};
+        l.groundAccent = {0.78f, 0.69f, 0.44f};
+        Image image = frame(
+            [&](MeshRenderer3D& r) {
+                r.drawMesh(mesh, Mat4::trs({0, height, 0}, Quat::identity(), Vec3::one()));
+            },
+            nullptr, l);
+        std::set<int> seen;
+        for (int y = kHeight * 3 / 4; y < kHeight; y += 2)
+            for (int x = 0; x < kWidth; x += 2)
+                seen.insert(int(image.pixel(x, y).r * 255));
+        return seen.size();
+    };
+    engine::LogCapture log;
+    const Vec3 grass{3.1f, 0.21f, 0};
+    EXPECT_GT(shades(patterned, 0, grass), 12u) << "grain and patches";
+    EXPECT_LE(shades(patterned, 0, {}), 3u) << "no look: plain";
+    EXPECT_LE(shades(patterned, 1, grass), 3u) << "off the ground: as built";
+    EXPECT_LE(shades(square, 0, grass), 3u) << "not ground: as built";
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "did not build"))
+        << "the ground's look compiles";
 }
 
 TEST_F(RenderTest, LightingShadesFacesByTheirDirection) {
