@@ -104,11 +104,14 @@ GroundDetail::Bake GroundDetail::bake(engine::Vec3 scale, engine::Vec3 contrast,
     const float tile = kCoarseCells / scale.y, fine = kFineCells / scale.x;
     const int repeats = std::max(1, int(std::lround(tile / fine)));
     const int perFine = std::min(kTexelsPerFine, kMaxSize / repeats);
+    if (perFine < 1)
+        return out; // a grain too fine to show on the tile: plain ground
     out.size = repeats * perFine;
     out.tileMetres = tile;
     out.texels.resize(size_t(out.size) * size_t(out.size) * 4);
     const std::vector<engine::Vec2> grain = fineRepeat(perFine);
     const Patches patches;
+    const float tint[3] = {accent.x, accent.y, accent.z};
     for (int y = 0; y < out.size; ++y)
         for (int x = 0; x < out.size; ++x) {
             engine::Vec2 g = grain[size_t(y % perFine) * size_t(perFine) + size_t(x % perFine)];
@@ -117,7 +120,6 @@ GroundDetail::Bake GroundDetail::bake(engine::Vec3 scale, engine::Vec3 contrast,
                           (1 + g.y * contrast.z);
             float drift = smoothstep(0.55f, 0.85f, coarse) * 0.5f;
             uint8_t* t = &out.texels[(size_t(y) * size_t(out.size) + size_t(x)) * 4];
-            const float tint[3] = {accent.x, accent.y, accent.z};
             for (int k = 0; k < 3; ++k)
                 t[k] = byte(shade * (1 + (tint[k] * 1.3f - 1) * drift) / kRange);
             t[3] = 255;

@@ -84,7 +84,8 @@ private:
     explicit MeshRenderer3D(std::unique_ptr<Gpu> gpu);
     /// The drawable batches of `list` that keep instances once culled to the view, in order.
     void gatherVisible(BatchList& list);
-    /// The opaque instances, merged into a draw for the ground and one for the rest.
+    /// The opaque instances, merged into a draw for the ground, one for what lies within the view
+    /// and one for what crosses its edges.
     void drawMerged(BatchList& list);
     /// The see-through instances, one instanced draw per mesh in the order first seen.
     void drawBatches(BatchList& list);

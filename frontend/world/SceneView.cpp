@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <epoxy/gl.h>
-#include <limits>
 
 namespace frontend {
 
@@ -112,7 +111,7 @@ void SceneView::collect(const engine::World& world) {
     }
 }
 
-void SceneView::chooseDetail(const Camera3D& camera) {
+float SceneView::detailReach2(const Camera3D& camera) {
     // A part reaches this far from its origin: enough to count one at the view's edge.
     constexpr float kPartReach = 1;
     const Frustum frustum(camera.viewProjection());
@@ -126,12 +125,11 @@ void SceneView::chooseDetail(const Camera3D& camera) {
         if (frustum.intersectsSphere(at, kPartReach))
             standInReaches2_.push_back(engine::dot(at - eye_, at - eye_));
     }
-    detailReach2_ = std::numeric_limits<float>::infinity();
     if (standInReaches2_.size() <= kDetailedParts)
-        return;
+        return kEveryDetail;
     auto cut = standInReaches2_.begin() + std::ptrdiff_t(kDetailedParts);
     std::nth_element(standInReaches2_.begin(), cut, standInReaches2_.end());
-    detailReach2_ = *cut;
+    return *cut;
 }
 
 void SceneView::draw(engine::Engine& engine, int width, int height) {
@@ -154,10 +152,10 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
 void SceneView::drawWorld(engine::Engine& engine, const Camera3D& camera,
                           const SceneLighting& lighting) {
     renderer_.begin(camera, lighting);
-    chooseDetail(camera);
+    const float reach2 = detailReach2(camera);
     for (size_t i = 0; i < pass_.world.size(); ++i) {
         const engine::MeshRenderer& r = *pass_.world[i];
-        drawRenderer(r, pass_.worldModels[i]);
+        drawRenderer(r, pass_.worldModels[i], reach2);
         if (r.shadowRadius > 0)
             drawShadow(r);
     }
@@ -172,9 +170,8 @@ void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
     glClear(GL_DEPTH_BUFFER_BIT);
     lighting.drawSky = false;
     renderer_.begin(camera, lighting);
-    detailReach2_ = std::numeric_limits<float>::infinity();
     for (const engine::MeshRenderer* r : pass_.overlay)
-        drawRenderer(*r, r->transform().localToWorld());
+        drawRenderer(*r, r->transform().localToWorld(), kEveryDetail);
     endPass();
 }
 
@@ -199,9 +196,9 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         eye_ = inset->transform().position();
         Camera3D insetView = view(*inset, float(w) / float(h), inset->nearClip);
         renderer_.begin(insetView, lighting);
-        chooseDetail(insetView);
+        const float reach2 = detailReach2(insetView);
         for (size_t i = 0; i < pass_.world.size(); ++i)
-            drawRenderer(*pass_.world[i], pass_.worldModels[i]);
+            drawRenderer(*pass_.world[i], pass_.worldModels[i], reach2);
         endPass();
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
@@ -232,12 +229,13 @@ void SceneView::gatherPointLights(const engine::World& world, Vec3 eye, bool nig
     lighting.pointLightCount = int(n);
 }
 
-void SceneView::drawRenderer(const engine::MeshRenderer& r, const engine::Mat4& model) {
+void SceneView::drawRenderer(const engine::MeshRenderer& r, const engine::Mat4& model,
+                             float detailReach2) {
     const engine::MeshPtr* mesh = &r.mesh;
     if (r.farMesh && r.farDistance > 0) {
         Vec3 away = Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - eye_;
         float reach2 = engine::dot(away, away);
-        if (reach2 > r.farDistance * r.farDistance || reach2 >= detailReach2_)
+        if (reach2 > r.farDistance * r.farDistance || reach2 >= detailReach2)
             mesh = &r.farMesh;
     }
     renderer_.drawMesh(*mesh, model, r.tint, r.emissive);

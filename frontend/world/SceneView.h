@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "frontend/world/MeshRenderer3D.h"
 
+#include <limits>
 #include <vector>
 
 namespace frontend {
@@ -69,8 +70,10 @@ private:
     void drawInsets(engine::Engine& engine, int width, int height);
     /// How far from the eye detailed meshes give way to their stand-ins this frame, squared:
     /// past the nearest kDetailedParts in view of `camera`.
-    void chooseDetail(const Camera3D& camera);
-    void drawRenderer(const engine::MeshRenderer& renderer, const engine::Mat4& model);
+    float detailReach2(const Camera3D& camera);
+    /// Draws the renderer's far stand-in instead beyond its far distance or `detailReach2`.
+    void drawRenderer(const engine::MeshRenderer& renderer, const engine::Mat4& model,
+                      float detailReach2);
     /// Ends a pass and adds up what it drew.
     void endPass();
     void drawShadow(const engine::MeshRenderer& renderer);
@@ -80,7 +83,7 @@ private:
     Pass pass_;
     std::vector<engine::Camera*> cameras_;
     engine::Vec3 eye_; // of the camera being drawn: far meshes are chosen by distance from it
-    float detailReach2_ = 0;
+    static constexpr float kEveryDetail = std::numeric_limits<float>::infinity();
     std::vector<float> standInReaches2_; // squared, of the renderers in view with a stand-in
     std::vector<Nearby> lights_;
     std::vector<engine::Vec3> flashes_;
