@@ -6,10 +6,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptError.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/EnemyScript.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/kit/CameraControl.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSPlayer.h"
+#include "game/zombie/CharacterDamage.h"
+#include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
 #include <limits>

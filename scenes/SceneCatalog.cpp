@@ -1,7 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
-#include "game/core/AudioClipsSource.h"
-#include "game/core/PerRun.h"
+#include "game/sound/AudioClipsSource.h"
+#include "game/support/PerRun.h"
 #include "scenes/content/Sounds.h"
 
 namespace scenes {

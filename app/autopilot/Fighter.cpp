@@ -4,12 +4,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/runtime/Engine.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/EnemyScript.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/kit/CameraControl.h"
-#include "game/kit/PlayerWeapons.h"
-#include "game/kit/WeaponBehavior.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
+#include "game/zombie/CharacterDamage.h"
+#include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
 #include <cmath>

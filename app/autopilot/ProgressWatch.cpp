@@ -2,8 +2,8 @@
 
 #include "app/autopilot/EventLog.h"
 #include "engine/runtime/Engine.h"
-#include "game/combat/EnemyHandler.h"
 #include "game/core/GameData.h"
+#include "game/zombie/EnemyHandler.h"
 
 #include <cmath>
 #include <cstdio>

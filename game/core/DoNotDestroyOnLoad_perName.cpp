@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/PerRun.h"
+#include "game/support/PerRun.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "game/core/Required.h"
-#include "game/core/SoundManager.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/monetization/MonetizationManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/support/Required.h"
 
 engine::Ref<GameManager> GameManager::Instance;
 

@@ -2,11 +2,11 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/AudioClipsSource.h"
 #include "game/core/GameManager.h"
-#include "game/core/Required.h"
-#include "game/core/SoundManager.h"
 #include "game/monetization/ServerIntegrationManager.h"
+#include "game/sound/AudioClipsSource.h"
+#include "game/sound/SoundManager.h"
+#include "game/support/Required.h"
 
 #include <cmath>
 

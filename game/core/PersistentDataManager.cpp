@@ -5,9 +5,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
-#include "game/core/KeepFirstInstance.h"
 #include "game/core/PlayerName.h"
-#include "game/core/Required.h"
+#include "game/support/KeepFirstInstance.h"
+#include "game/support/Required.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/Required.h"
+#include "game/support/Required.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/level/DisableIntro.h"
 
-#include "game/core/Required.h"
-#include "game/kit/InputControl.h"
+#include "game/player/InputControl.h"
+#include "game/support/Required.h"
 
 void DisableIntro::reflect(engine::TypeBuilder<DisableIntro>& t) {
     t.extends<engine::Component>()

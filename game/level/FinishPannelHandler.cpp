@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelCoins.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/ScalePresets.h"
 
 void FinishPannelHandler::reflect(engine::TypeBuilder<FinishPannelHandler>& t) {
     t.extends<engine::Component>()

@@ -4,9 +4,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
-#include "game/core/Required.h"
 #include "game/level/LevelFeedback.h"
 #include "game/level/TimerScript.h"
+#include "game/support/Required.h"
 
 #include <cmath>
 

@@ -3,13 +3,13 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/combat/EnemyHandler.h"
-#include "game/combat/EnemyScript.h"
 #include "game/core/GameManager.h"
-#include "game/core/Required.h"
 #include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
+#include "game/support/Required.h"
+#include "game/zombie/EnemyHandler.h"
+#include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Text.h"
-#include "game/combat/LevelEvents.h"
+#include "game/core/LevelEvents.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "game/level/LevelCoins.h"
 
-#include "game/combat/EnemyHandler.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Required.h"
+#include "game/support/Required.h"
+#include "game/zombie/EnemyHandler.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "game/level/LevelFeedback.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/AudioClipsSource.h"
-#include "game/core/SoundManager.h"
+#include "game/sound/AudioClipsSource.h"
+#include "game/sound/SoundManager.h"
 
 namespace level_feedback {
 

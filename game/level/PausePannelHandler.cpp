@@ -1,7 +1,7 @@
 #include "game/level/PausePannelHandler.h"
 
 #include "engine/tween/Tween.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/ScalePresets.h"
 
 void PausePannelHandler::reflect(engine::TypeBuilder<PausePannelHandler>& t) {
     t.extends<engine::Component>()

@@ -9,8 +9,6 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Required.h"
-#include "game/kit/InputControl.h"
 #include "game/level/FinishPannelHandler.h"
 #include "game/level/GameOverHandler.h"
 #include "game/level/GamePlayHandler.h"
@@ -18,9 +16,11 @@
 #include "game/level/PanelHandler.h"
 #include "game/level/PausePannelHandler.h"
 #include "game/level/TimerScript.h"
-#include "game/level/transitions/PlayScaleChain.h"
-#include "game/level/transitions/ScalePresets.h"
 #include "game/monetization/GameAnalyticsManager.h"
+#include "game/player/InputControl.h"
+#include "game/support/Required.h"
+#include "game/transitions/PlayScaleChain.h"
+#include "game/transitions/ScalePresets.h"
 
 #include <algorithm>
 

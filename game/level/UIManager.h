@@ -6,8 +6,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/combat/LevelEvents.h"
 #include "game/core/GameData.h"
+#include "game/core/LevelEvents.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/ScalePresets.h"
 
 void WatchVideoHandler::reflect(engine::TypeBuilder<WatchVideoHandler>& t) {
     t.extends<engine::Component>()

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/ShooterSettings.h"
+#include "game/player/ShooterSettings.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "game/menus/ExitPannelHandler.h"
 
 #include "game/core/GameManager.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/ScalePresets.h"
 
 void ExitPannelHandler::reflect(engine::TypeBuilder<ExitPannelHandler>& t) {
     t.extends<engine::Component>()

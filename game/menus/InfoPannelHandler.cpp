@@ -1,7 +1,7 @@
 #include "game/menus/InfoPannelHandler.h"
 
 #include "game/core/GameManager.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/ScalePresets.h"
 
 void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
     t.extends<engine::Component>()

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
-#include "game/core/Required.h"
 #include "game/menus/MenuSound.h"
+#include "game/support/Required.h"
 
 engine::Ref<LevelSelectionHandler> LevelSelectionHandler::instance;
 

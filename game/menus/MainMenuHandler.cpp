@@ -9,12 +9,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/core/PlayerName.h"
-#include "game/core/Required.h"
-#include "game/level/transitions/ScalePresets.h"
 #include "game/menus/ExitPannelHandler.h"
 #include "game/menus/InfoPannelHandler.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/SettingPannelHandler.h"
+#include "game/support/Required.h"
+#include "game/transitions/ScalePresets.h"
 
 using engine::GameObject;
 using engine::Ref;

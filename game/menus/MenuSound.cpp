@@ -1,6 +1,6 @@
 #include "game/menus/MenuSound.h"
 
-#include "game/core/SoundManager.h"
+#include "game/sound/SoundManager.h"
 
 void MenuSound::click() {
     SoundManager::Instance()->PlayEffect(AudioClipsSource::Instance->PlayButtonClick);

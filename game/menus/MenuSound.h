@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/core/AudioClipsSource.h"
+#include "game/sound/AudioClipsSource.h"
 
 /// The menus' few uses of the shared sound player, each naming a clip of the registry.
 class MenuSound {

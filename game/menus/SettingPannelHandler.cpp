@@ -1,8 +1,8 @@
 #include "game/menus/SettingPannelHandler.h"
 
 #include "game/core/GameManager.h"
-#include "game/level/transitions/ScalePresets.h"
 #include "game/menus/MainMenuHandler.h"
+#include "game/transitions/ScalePresets.h"
 
 void SettingPannelHandler::reflect(engine::TypeBuilder<SettingPannelHandler>& t) {
     t.extends<engine::Component>()

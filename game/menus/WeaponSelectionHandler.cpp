@@ -4,9 +4,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/Required.h"
 #include "game/menus/CarouselItems.h"
 #include "game/menus/MenuSound.h"
+#include "game/support/Required.h"
 
 #include <algorithm>
 

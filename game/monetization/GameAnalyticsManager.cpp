@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Application.h"
 #include "game/core/GameManager.h"
-#include "game/core/KeepFirstInstance.h"
+#include "game/support/KeepFirstInstance.h"
 
 #include <string>
 

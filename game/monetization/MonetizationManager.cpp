@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/MonetizationData.h"
-#include "game/core/Required.h"
 #include "game/monetization/AdmobMonetization.h"
 #include "game/monetization/VireoMonetization.h"
+#include "game/support/Required.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -6,8 +6,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/MonetizationData.h"
-#include "game/core/Required.h"
 #include "game/monetization/MonetizationManager.h"
+#include "game/support/Required.h"
 
 #include <algorithm>
 #include <charconv>

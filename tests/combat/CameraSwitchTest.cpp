@@ -1,9 +1,9 @@
 // Every weapon switch after the level's first second dips the view and brings it back.
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
-#include "game/kit/PlayerWeapons.h"
-#include "game/kit/WeaponBehavior.h"
 #include "game/level/UIManager.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
 

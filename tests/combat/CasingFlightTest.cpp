@@ -1,4 +1,4 @@
-#include "game/kit/CasingFlight.h"
+#include "game/player/CasingFlight.h"
 
 #include "engine/core/GameObject.h"
 #include "support/TestEngine.h"

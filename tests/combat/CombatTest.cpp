@@ -1,9 +1,9 @@
 #include "combat/CombatFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/kit/InputControl.h"
-#include "game/kit/PlayerWeapons.h"
-#include "game/kit/WeaponBehavior.h"
+#include "game/player/InputControl.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "game/combat/DeadBody.h"
+#include "game/zombie/DeadBody.h"
 
 #include "combat/CombatFixture.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/EnemyScript.h"
-#include "game/combat/GroundMark.h"
-#include "game/combat/Remains.h"
+#include "game/zombie/EnemyScript.h"
+#include "game/zombie/GroundMark.h"
+#include "game/zombie/Remains.h"
 #include "scenes/play/ZombieFigure.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/combat/EnemyScript.h"
+#include "game/zombie/EnemyScript.h"
 
 #include "combat/CombatFixture.h"
 #include "engine/anim/Animator.h"

@@ -1,4 +1,4 @@
-#include "game/combat/HitReaction.h"
+#include "game/zombie/HitReaction.h"
 
 #include "engine/core/GameObject.h"
 #include "support/TestEngine.h"

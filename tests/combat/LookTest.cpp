@@ -2,9 +2,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/core/ShooterSettings.h"
-#include "game/kit/CameraControl.h"
-#include "game/kit/InputControl.h"
+#include "game/player/CameraControl.h"
+#include "game/player/InputControl.h"
+#include "game/player/ShooterSettings.h"
 
 #include <algorithm>
 #include <cmath>

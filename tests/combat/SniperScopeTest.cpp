@@ -1,12 +1,12 @@
-#include "game/kit/SniperScope.h"
+#include "game/player/SniperScope.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
-#include "game/kit/InputControl.h"
-#include "game/kit/PlayerWeapons.h"
-#include "game/kit/WeaponBehavior.h"
 #include "game/level/UIManager.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/InputControl.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
 

@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "game/kit/FPSWalker.h"
-#include "game/kit/InputControl.h"
+#include "game/player/FPSWalker.h"
+#include "game/player/InputControl.h"
 
 #include <gtest/gtest.h>
 

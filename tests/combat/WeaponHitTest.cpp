@@ -3,14 +3,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/kit/AI.h"
-#include "game/kit/AppleFall.h"
-#include "game/kit/BreakableObject.h"
-#include "game/kit/ExplosiveObject.h"
-#include "game/kit/InputControl.h"
-#include "game/kit/LocationDamage.h"
-#include "game/kit/WeaponBehavior.h"
-#include "game/kit/WeaponEffects.h"
+#include "game/npc/AI.h"
+#include "game/player/InputControl.h"
+#include "game/player/WeaponBehavior.h"
+#include "game/player/WeaponEffects.h"
+#include "game/props/AppleFall.h"
+#include "game/props/BreakableObject.h"
+#include "game/props/ExplosiveObject.h"
+#include "game/unplaced/LocationDamage.h"
 
 #include <gtest/gtest.h>
 

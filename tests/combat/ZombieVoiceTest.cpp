@@ -1,8 +1,8 @@
-#include "game/combat/ZombieVoice.h"
+#include "game/zombie/ZombieVoice.h"
 
 #include "combat/CombatFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "game/combat/EnemyScript.h"
+#include "game/zombie/EnemyScript.h"
 #include "scenes/content/Sounds.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
-#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/sound/AudioManager.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
 

@@ -1,9 +1,9 @@
 #include "GameFixture.h"
 #include "game/core/DoNotDestroyOnLoad_perName.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/SoundManager.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/monetization/MonetizationManager.h"
+#include "game/sound/SoundManager.h"
 
 namespace core_tests {
 namespace {

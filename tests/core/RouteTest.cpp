@@ -1,9 +1,9 @@
 #include "GameFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/SoundManager.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/UIManager.h"
+#include "game/sound/SoundManager.h"
 
 #include <vector>
 

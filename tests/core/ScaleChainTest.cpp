@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/level/transitions/PlayScaleChain.h"
-#include "game/level/transitions/ScalePresets.h"
+#include "game/transitions/PlayScaleChain.h"
+#include "game/transitions/ScalePresets.h"
 #include "support/TestEngine.h"
 
 #include <map>

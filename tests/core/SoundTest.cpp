@@ -2,8 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/core/AudioClipsSource.h"
-#include "game/core/SoundManager.h"
+#include "game/sound/AudioClipsSource.h"
+#include "game/sound/SoundManager.h"
 #include "scenes/content/Sounds.h"
 
 namespace core_tests {

@@ -4,11 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/combat/EnemyHandler.h"
-#include "game/kit/InputControl.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
+#include "game/player/InputControl.h"
+#include "game/zombie/EnemyHandler.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/play/LevelPanels.h"
@@ -56,7 +56,8 @@ protected:
     /// Play started through the intro's skip, with `seconds` on the clock.
     void playWith(float seconds) {
         auto& start = *GamePlayHandler::SharedInstance;
-        start.GameLevel.at(static_cast<std::size_t>(game().selectedLevelIndex())).LevelTime = seconds;
+        start.GameLevel.at(static_cast<std::size_t>(game().selectedLevelIndex())).LevelTime =
+            seconds;
         controller().Skip();
         frames(1);
     }

@@ -2,7 +2,6 @@
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/PersistentDataManager.h"
-#include "game/core/SoundManager.h"
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/ExitPanel.h"
 #include "game/menus/ExitPannelHandler.h"
@@ -10,6 +9,7 @@
 #include "game/menus/MainMenuHandler.h"
 #include "game/menus/SettingPannelHandler.h"
 #include "game/menus/TutorialPannelHandler.h"
+#include "game/sound/SoundManager.h"
 #include "menus/MenuFixture.h"
 
 #include <nlohmann/json.hpp>

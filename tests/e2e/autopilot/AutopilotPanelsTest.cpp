@@ -4,11 +4,11 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "engine/runtime/Engine.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
-#include "game/kit/PlayerWeapons.h"
-#include "game/kit/WeaponBehavior.h"
 #include "game/level/GamePlayHandler.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
 

@@ -6,9 +6,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/combat/EnemyScript.h"
 #include "game/core/GameManager.h"
 #include "game/level/TimerScript.h"
+#include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,13 +9,13 @@
 #include "engine/script/ScriptError.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/combat/CharacterDamage.h"
-#include "game/combat/EnemyHandler.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/core/GameManager.h"
-#include "game/kit/InputControl.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/InputControl.h"
+#include "game/zombie/CharacterDamage.h"
+#include "game/zombie/EnemyHandler.h"
 
 #include <functional>
 #include <random>

@@ -1,0 +1,26 @@
+#include "game/player/EffectLifetime.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+void EffectLifetime::reflect(engine::TypeBuilder<EffectLifetime>& t) {
+    t.extends<engine::Component>()
+        .field("lifetime", &EffectLifetime::lifetime)
+        .field("endScale", &EffectLifetime::endScale)
+        .field("age", &EffectLifetime::age);
+}
+
+void EffectLifetime::Start() {
+    startScale_ = transform().localScale;
+}
+
+void EffectLifetime::Update() {
+    age += engine::Time::deltaTime();
+    float k = lifetime > 0 ? std::min(1.0f, age / lifetime) : 1.0f;
+    transform().localScale = startScale_ * (1 + (endScale - 1) * k);
+    if (age >= lifetime)
+        gameObject().world().Destroy(gameObject());
+}
