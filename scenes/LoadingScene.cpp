@@ -1,5 +1,5 @@
 #include "engine/time/Time.h"
-#include "game/core/LoadingScriptHandler.h"
+#include "game/menus/LoadingScriptHandler.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"

@@ -1,6 +1,7 @@
 #include "game/core/DoNotDestroyOnLoad_perName.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/sound/SoundManager.h"
@@ -17,6 +18,7 @@ void buildLongLivedObjects(engine::World& world) {
     GameManager& game = *world.create("GameManager").AddComponent<GameManager>();
     game.Gdata = progressRecord();
     game.MData = advertisingRecord();
+    world.create("AdPlacements").AddComponent<AdPlacements>();
 
     world.create("PersistentDataManager").AddComponent<PersistentDataManager>()->gameData =
         progressRecord();

@@ -8,23 +8,15 @@
 #include <memory>
 #include <string>
 
-class GameAnalyticsManager;
-
 /// The game-state singleton: the shared records, the choice for the next level, the routing
-/// flags the loading screen reads, the pause flag, scene changes, focus handling, and the hooks
-/// and ad placements that screens and buttons call.
+/// flags the loading screen reads, the pause flag, scene changes and focus handling. The hooks
+/// and ad placements that screens call are AdPlacements'.
 class GameManager : public engine::Component {
 public:
     static constexpr const char* kTypeName = "GameManager";
     static void reflect(engine::TypeBuilder<GameManager>& t);
 
     static constexpr float kPausedTimeScale = 0.0001f;
-    static constexpr int kSmallBannerPosition = 2;
-    /// The big banner's place: the top left corner on the loading screens and beside the
-    /// level's panels, which stand to the right; the bottom left corner beside the main menu's
-    /// panels, clear of the name card.
-    static constexpr int kBigBannerPosition = 0;
-    static constexpr int kMenuBigBannerPosition = 2;
 
     static engine::Ref<GameManager> Instance;
 
@@ -54,44 +46,10 @@ public:
     /// and takes effect when the focus returns.
     static void SetTimeScale(float scale);
 
-    // Screen-opening hooks.
-    void FirstLoadingStart();
-    void MainMenuStart();
-    void WeaponSelectionStart();
-    void LevelSelectionStart();
-    void LoadingStart();
-    void GamePlayStart();
-    void CharacterSelectionStart();
-
-    // Big banners behind panels.
-    void MainMenuBigBanner(bool status);
-    void ExitBigBanner(bool status);
-    void PauseBigBanner(bool status);
-    void LevelCompleteBigBanner(bool status);
-    void LevelFailBigBanner(bool status);
-
-    // Interstitial placements.
-    void PlayBtnAd();
-    void LevelBtnAd();
-    void PauseBtnAd();
-    void LevelCompleteAd();
-    void LevelFailAd();
-    void HomeBtnAd();
-
-    void LoadAds();
-    void RewardedAd();
-    void OnWatchVideoReward();
-    void HideBigBanner();
-
 private:
-    MonetizationData& ads() const;
     void requestTimeScale(float scale);
     // The time scale the game asked for while the focus was away, given back when it returns:
     // a result panel or offer that stopped the level behind an ad stays stopped.
     float scaleBeforeFocusLoss_ = 1;
     bool focusHold_ = false;
-    /// A level panel's big banner: up with the panel, reported to analytics; the level's own
-    /// banners come back when the panel closes.
-    void panelBigBanner(bool status, bool MonetizationData::*placement,
-                        void (GameAnalyticsManager::*report)());
 };

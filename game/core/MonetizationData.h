@@ -3,38 +3,13 @@
 #include "engine/core/Reflect.h"
 
 /// The shared advertising record: network priorities and one switch per placement. Its default
-/// values apply until the remote configuration has been fetched.
+/// values apply until the remote configuration has been fetched. Each field is also a row of
+/// the table in MonetizationDataFields.h, which names it for dumps, scripts and the remote
+/// document; a field added here needs its row there.
 struct MonetizationData {
     static constexpr const char* kTypeName = "MonetizationData";
-    static void reflect(engine::TypeBuilder<MonetizationData>& t) {
-        t.field("FirstPriorityInterstitial", &MonetizationData::FirstPriorityInterstitial)
-            .field("SecondPriorityInterstitial", &MonetizationData::SecondPriorityInterstitial)
-            .field("ThirdPriorityInterstitial", &MonetizationData::ThirdPriorityInterstitial)
-            .field("FourthPriorityInterstitial", &MonetizationData::FourthPriorityInterstitial)
-            .field("FirstPriorityBanner", &MonetizationData::FirstPriorityBanner)
-            .field("SecondPriorityBanner", &MonetizationData::SecondPriorityBanner)
-            .field("FirstPriorityRewarded", &MonetizationData::FirstPriorityRewarded)
-            .field("SecondPriorityRewarded", &MonetizationData::SecondPriorityRewarded)
-            .field("ThirdPriorityRewarded", &MonetizationData::ThirdPriorityRewarded)
-            .field("FourthPriorityRewarded", &MonetizationData::FourthPriorityRewarded)
-            .field("PlayButtonInterstitial", &MonetizationData::PlayButtonInterstitial)
-            .field("LevelButtonInterstitial", &MonetizationData::LevelButtonInterstitial)
-            .field("LevelCompleteInterstitial", &MonetizationData::LevelCompleteInterstitial)
-            .field("LevelFailInterstitial", &MonetizationData::LevelFailInterstitial)
-            .field("PauseButtonInterstitial", &MonetizationData::PauseButtonInterstitial)
-            .field("MenuButtonInterstitial", &MonetizationData::MenuButtonInterstitial)
-            .field("GamePlayBanner", &MonetizationData::GamePlayBanner)
-            .field("OtherBanner", &MonetizationData::OtherBanner)
-            .field("RewardedVideo", &MonetizationData::RewardedVideo)
-            .field("FirstLoadingSceneBB", &MonetizationData::FirstLoadingSceneBB)
-            .field("MainMenuSceneBB", &MonetizationData::MainMenuSceneBB)
-            .field("LoadingSceneBB", &MonetizationData::LoadingSceneBB)
-            .field("PausePanelBB", &MonetizationData::PausePanelBB)
-            .field("LevelCompletePanelBB", &MonetizationData::LevelCompletePanelBB)
-            .field("LevelFailPanelBB", &MonetizationData::LevelFailPanelBB)
-            .field("OtherSceneBB", &MonetizationData::OtherSceneBB)
-            .field("InterstitialMinSeconds", &MonetizationData::InterstitialMinSeconds);
-    }
+    /// The fields of MonetizationDataFields.h, in their order.
+    static void reflect(engine::TypeBuilder<MonetizationData>& t);
 
     // Network codes of the priority fields: the second network, then the first network's high,
     // medium and low tiers. The banner fields know only the two networks.

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/level/LevelFeedback.h"
 #include "game/level/TimerScript.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/support/Required.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ void GamePlayHandler::Menu() {
     GameManager::SetTimeScale(1);
     GameManager::Instance->GamePaused = false;
     engine::SceneManager::LoadScene("MainMenu");
-    GameManager::Instance->HomeBtnAd();
+    AdPlacements::Instance->HomeBtnAd();
 }
 
 void GamePlayHandler::Restart() {

@@ -16,6 +16,7 @@
 #include "game/level/PanelHandler.h"
 #include "game/level/PausePannelHandler.h"
 #include "game/level/TimerScript.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/player/InputControl.h"
 #include "game/support/Required.h"
@@ -37,6 +38,10 @@ constexpr float kVictoryToPanel = 4.0f;
 
 GameManager& game() {
     return *GameManager::Instance;
+}
+
+AdPlacements& placements() {
+    return *AdPlacements::Instance;
 }
 
 ScaleStep realStep(engine::GameObject& target, float endScale, engine::Ease ease) {
@@ -100,12 +105,13 @@ void UIManager::Awake() {
     if (!Instance)
         Instance = this;
     LevelEvents::registerController(*this, *this);
+    VideoReward::listen(*this, *this);
 }
 
 void UIManager::Start() {
     game().FromGamePlay = true;
     game().isGamePaused(false);
-    game().GamePlayStart();
+    placements().GamePlayStart();
 }
 
 void UIManager::Update() {
@@ -163,8 +169,8 @@ void UIManager::OnGamePausePannelShow() {
     if (!playing())
         return;
     level_feedback::audioPause(true);
-    game().PauseBtnAd();
-    game().PauseBigBanner(true);
+    placements().PauseBtnAd();
+    placements().PauseBigBanner(true);
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*PausePannel, [self] {
         game().isGamePaused(true);
@@ -174,7 +180,7 @@ void UIManager::OnGamePausePannelShow() {
 
 void UIManager::OnGameResume() {
     game().isGamePaused(false);
-    game().PauseBigBanner(false);
+    placements().PauseBigBanner(false);
     level_feedback::click();
     required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
     PausePannel->SetActive(false);
@@ -185,7 +191,7 @@ void UIManager::closePause() {
     if (!PausePannel || !PausePannel->activeSelf())
         return;
     game().isGamePaused(false);
-    game().PauseBigBanner(false);
+    placements().PauseBigBanner(false);
     // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.
     required<PausePannelHandler>(*PausePannel).OnPausePannelClose();
     PausePannel->SetActive(false);
@@ -279,8 +285,8 @@ void UIManager::OnLevelCompletePannelShow() {
     transitions::bodyPopIn(*LevelCompletePannel, [self] {
         engine::Log::info("LEVEL COMPLETE");
         required<FinishPannelHandler>(*self->LevelCompletePannel).OnFinishPannelOpen();
-        game().LevelCompleteAd();
-        game().LevelCompleteBigBanner(true);
+        placements().LevelCompleteAd();
+        placements().LevelCompleteBigBanner(true);
     });
 }
 
@@ -305,8 +311,8 @@ void UIManager::OnLevelFailedPannelShow() {
     LevelFailedPannel->SetActive(true);
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*LevelFailedPannel, [self] {
-        game().LevelFailAd();
-        game().LevelFailBigBanner(true);
+        placements().LevelFailAd();
+        placements().LevelFailBigBanner(true);
         required<GameOverHandler>(*self->LevelFailedPannel).OnGOverPannelOpen();
     });
 }
@@ -346,6 +352,10 @@ void UIManager::OnWatchVideoSuccessfullyReward() {
                    });
 }
 
+void UIManager::OnWatchVideoReward() {
+    OnWatchVideoSuccessfullyReward();
+}
+
 void UIManager::OnRestartLevel() {
     game().isGamePaused(false);
     level_feedback::audioPause(false);
@@ -359,18 +369,18 @@ void UIManager::OnNextLevel() {
     game().SelectedLevel = std::min(game().SelectedLevel + 1, GameData::kLevelCount);
     level_feedback::audioPause(false);
     game().ChangeScene(kLevelScene);
-    GameAnalyticsManager::instance->GA_NextLevel();
+    GameAnalyticsManager::instance->GA_NextLevel(game().SelectedLevel);
 }
 
 void UIManager::OnMainMenuButtonClick() {
     game().LoadingCheckOff();
     game().CheckMainMenutoGunSelection = true;
     level_feedback::click();
-    game().HideBigBanner();
+    placements().HideBigBanner();
     game().isGamePaused(false);
     level_feedback::audioPause(false);
     game().ChangeScene(kMainMenuScene);
-    game().HomeBtnAd();
+    placements().HomeBtnAd();
 }
 
 void UIManager::AddScore() {

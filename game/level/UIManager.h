@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/LevelEvents.h"
+#include "game/monetization/VideoReward.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@
 /// An attempt has one result: the first win, death or final time-out decides it and stops the
 /// level's clock; later ones change nothing. A result closes the pause and the time-out offer,
 /// and once it is decided neither opens again, so exactly one panel is ever on top.
-class UIManager : public engine::Component, public LevelEvents {
+class UIManager : public engine::Component, public LevelEvents, public VideoReward {
 public:
     static constexpr const char* kTypeName = "UIManager";
     static void reflect(engine::TypeBuilder<UIManager>& t);
@@ -70,6 +71,8 @@ public:
     void OnPlayerDied() override;
     void onWaitchVideoPanelShow();
     void OnWatchVideoSuccessfullyReward();
+    /// A rewarded video reported by the ad networks.
+    void OnWatchVideoReward() override;
     void OnRestartLevel();
     void OnNextLevel();
     void OnMainMenuButtonClick();

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/transitions/ScalePresets.h"
 
 void WatchVideoHandler::reflect(engine::TypeBuilder<WatchVideoHandler>& t) {
@@ -17,7 +18,7 @@ void WatchVideoHandler::reflect(engine::TypeBuilder<WatchVideoHandler>& t) {
 
 void WatchVideoHandler::WatchVideo() {
     // The offer stays open until the ad side reports a watched video.
-    GameManager::Instance->RewardedAd();
+    AdPlacements::Instance->RewardedAd();
 }
 
 void WatchVideoHandler::NoThanksBtnClicked() {

@@ -1,6 +1,6 @@
 #include "game/menus/ExitPannelHandler.h"
 
-#include "game/core/GameManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/transitions/ScalePresets.h"
 
 void ExitPannelHandler::reflect(engine::TypeBuilder<ExitPannelHandler>& t) {
@@ -24,7 +24,7 @@ void ExitPannelHandler::OnExitPannelClose() {
                                   {No->gameObject(), kNoSeconds},
                                   {Pannel, kPannelSeconds}},
                                  engine::Ease::OutBounce, [self] {
-                                     GameManager::Instance->HideBigBanner();
+                                     AdPlacements::Instance->HideBigBanner();
                                      self->MainMenuPannel->SetActive(true);
                                      self->ExitPannel->SetActive(false);
                                  });

@@ -1,6 +1,6 @@
 #include "game/menus/InfoPannelHandler.h"
 
-#include "game/core/GameManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/transitions/ScalePresets.h"
 
 void InfoPannelHandler::reflect(engine::TypeBuilder<InfoPannelHandler>& t) {
@@ -25,7 +25,7 @@ void InfoPannelHandler::OnInfoPannelClose() {
                                   {Logo->gameObject(), kCollapseSeconds},
                                   {Pannel, kCollapseSeconds}},
                                  engine::Ease::OutBounce, [self] {
-                                     GameManager::Instance->HideBigBanner();
+                                     AdPlacements::Instance->HideBigBanner();
                                      self->MenuTitle->SetActive(true);
                                      self->MainMenuPannel->SetActive(true);
                                      self->InfoPannel->SetActive(false);

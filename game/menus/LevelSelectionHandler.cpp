@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/menus/MenuSound.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/support/Required.h"
 
 engine::Ref<LevelSelectionHandler> LevelSelectionHandler::instance;
@@ -32,7 +33,7 @@ void LevelSelectionHandler::Start() {
             open(*engine::at(LevelObjs, i));
     if (HordeButton && done >= GameData::kLevelCount)
         open(*HordeButton);
-    GameManager::Instance->LevelSelectionStart();
+    AdPlacements::Instance->LevelSelectionStart();
 }
 
 void LevelSelectionHandler::open(engine::GameObject& levelButton) {
@@ -56,7 +57,7 @@ void LevelSelectionHandler::HordeButtonPressed() {
 
 void LevelSelectionHandler::NextButtonClick() {
     GameManager::Instance->ChangeScene("Loading");
-    GameManager::Instance->LevelBtnAd();
+    AdPlacements::Instance->LevelBtnAd();
 }
 
 void LevelSelectionHandler::BackButtonClick() {

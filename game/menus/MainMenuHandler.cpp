@@ -13,6 +13,7 @@
 #include "game/menus/InfoPannelHandler.h"
 #include "game/menus/MenuSound.h"
 #include "game/menus/SettingPannelHandler.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/support/Required.h"
 #include "game/transitions/ScalePresets.h"
 
@@ -95,7 +96,7 @@ void MainMenuHandler::Start() {
     showPair(*MusicButton, *MusicButtonDisable, MenuSound::musicEnabled());
     showPair(*EffectsButton, *EffectButtonDisable, MenuSound::effectsEnabled());
     showStoredName();
-    game.MainMenuStart();
+    AdPlacements::Instance->MainMenuStart();
 }
 
 // The label keeps the scene's greeting until a name has been entered.
@@ -113,7 +114,7 @@ void MainMenuHandler::showPair(engine::Button& on, engine::Button& off, bool ena
 void MainMenuHandler::PlayButtonClick() {
     GameManager::Instance->ChangeScene("Loading");
     MenuSound::click();
-    GameManager::Instance->PlayBtnAd();
+    AdPlacements::Instance->PlayBtnAd();
 }
 
 void MainMenuHandler::ONWeaponbtnClick() {
@@ -122,7 +123,7 @@ void MainMenuHandler::ONWeaponbtnClick() {
 }
 
 void MainMenuHandler::SettingsButtonClick() {
-    GameManager::Instance->MainMenuBigBanner(true);
+    AdPlacements::Instance->MainMenuBigBanner(true);
     MenuSound::click();
     SettingPanel->SetActive(true);
     MainMenuPannel->SetActive(false);
@@ -133,7 +134,7 @@ void MainMenuHandler::SettingsButtonClick() {
 }
 
 void MainMenuHandler::SettingBtn() {
-    GameManager::Instance->MainMenuBigBanner(true);
+    AdPlacements::Instance->MainMenuBigBanner(true);
     MenuSound::click();
     OnGameSettingPannelShow();
 }
@@ -155,7 +156,7 @@ void MainMenuHandler::Cross() {
     SettingPanel->SetActive(false);
     InfoPannel->SetActive(false);
     Socialmediabutton->SetActive(false);
-    GameManager::Instance->MainMenuBigBanner(false);
+    AdPlacements::Instance->MainMenuBigBanner(false);
 }
 
 void MainMenuHandler::ShareButtonClick() {
@@ -206,7 +207,7 @@ void MainMenuHandler::InfoButtonClick() {
     // banner: the title goes while it shows. It is too wide for the big banner beside it on a
     // 16:9 or 4:3 screen.
     Logo->gameObject().SetActive(false);
-    GameManager::Instance->HideBigBanner();
+    AdPlacements::Instance->HideBigBanner();
     Ref<GameObject> panel = InfoPannel;
     transitions::bodyPopIn(*panel,
                            [panel] { required<InfoPannelHandler>(*panel).OnInfoPannelOpen(); });
@@ -216,7 +217,7 @@ void MainMenuHandler::ExitButtonClick() {
     MenuSound::click();
     ExitPanel->SetActive(true);
     MainMenuPannel->SetActive(false);
-    GameManager::Instance->ExitBigBanner(true);
+    AdPlacements::Instance->ExitBigBanner(true);
     Ref<GameObject> panel = ExitPanel;
     transitions::bodyPopIn(*panel,
                            [panel] { required<ExitPannelHandler>(*panel).OnExitPannelOpen(); });

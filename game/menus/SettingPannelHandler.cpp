@@ -1,7 +1,7 @@
 #include "game/menus/SettingPannelHandler.h"
 
-#include "game/core/GameManager.h"
 #include "game/menus/MainMenuHandler.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/transitions/ScalePresets.h"
 
 void SettingPannelHandler::reflect(engine::TypeBuilder<SettingPannelHandler>& t) {
@@ -22,7 +22,7 @@ void SettingPannelHandler::OnSettingPannelOpen() {
 }
 
 void SettingPannelHandler::OnSettingPannelClose() {
-    GameManager::Instance->MainMenuBigBanner(false);
+    AdPlacements::Instance->MainMenuBigBanner(false);
     transitions::collapseTogether({{music, kCollapseSeconds},
                                    {sound, kCollapseSeconds},
                                    {display, kCollapseSeconds},

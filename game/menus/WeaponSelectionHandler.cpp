@@ -6,6 +6,7 @@
 #include "game/core/PersistentDataManager.h"
 #include "game/menus/CarouselItems.h"
 #include "game/menus/MenuSound.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/support/Required.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void WeaponSelectionHandler::Awake() {
 
 void WeaponSelectionHandler::Start() {
     MenuSound::playMusic(&AudioClipsSource::LevelSelectionClip);
-    GameManager::Instance->WeaponSelectionStart();
+    AdPlacements::Instance->WeaponSelectionStart();
 }
 
 void WeaponSelectionHandler::ToggleRight() {

@@ -5,7 +5,7 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/RewardedAd.h"
 #include "engine/log/Journal.h"
-#include "game/core/GameManager.h"
+#include "game/monetization/VideoReward.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ std::optional<AdPosition> lookUp(const std::array<AdPosition, N>& table, int ind
 
 std::shared_ptr<const engine::ads::MainThreadExecutor::Action> makeRewardAction() {
     return std::make_shared<const engine::ads::MainThreadExecutor::Action>(
-        [] { GameManager::Instance->OnWatchVideoReward(); });
+        [] { VideoReward::grant(); });
 }
 
 } // namespace

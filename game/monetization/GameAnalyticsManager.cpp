@@ -1,7 +1,6 @@
 #include "game/monetization/GameAnalyticsManager.h"
 
 #include "engine/runtime/Application.h"
-#include "game/core/GameManager.h"
 #include "game/support/KeepFirstInstance.h"
 
 #include <string>
@@ -43,12 +42,8 @@ engine::AnalyticsSink& GameAnalyticsManager::sdk() {
     return *sink_;
 }
 
-float GameAnalyticsManager::selectedLevel() {
-    return static_cast<float>(GameManager::Instance->SelectedLevel);
-}
-
-void GameAnalyticsManager::ConvertLevelInString() {
-    LevelSelectedInString = std::to_string(GameManager::Instance->SelectedLevel);
+void GameAnalyticsManager::ConvertLevelInString(int level) {
+    LevelSelectedInString = std::to_string(level);
 }
 
 void GameAnalyticsManager::screen(const char* designName, const char* progressionText) {
@@ -76,20 +71,20 @@ void GameAnalyticsManager::GA_LevelSelection() {
     screen("Level Selection", "Level Selection");
 }
 
-void GameAnalyticsManager::GA_GamePlay() {
-    ConvertLevelInString();
+void GameAnalyticsManager::GA_GamePlay(int level) {
+    ConvertLevelInString(level);
     screen("Game Play Start", "Gameplay Start");
 }
 
-void GameAnalyticsManager::GA_LevelComplete() {
-    ConvertLevelInString();
-    sdk().designEvent("Level Completed:", selectedLevel());
+void GameAnalyticsManager::GA_LevelComplete(int level) {
+    ConvertLevelInString(level);
+    sdk().designEvent("Level Completed:", static_cast<float>(level));
     sdk().progressionEvent(ProgressionStatus::Complete, LevelSelectedInString);
 }
 
-void GameAnalyticsManager::GA_LevelFail() {
-    ConvertLevelInString();
-    sdk().designEvent("Level Fail", selectedLevel());
+void GameAnalyticsManager::GA_LevelFail(int level) {
+    ConvertLevelInString(level);
+    sdk().designEvent("Level Fail", static_cast<float>(level));
     sdk().progressionEvent(ProgressionStatus::Fail, LevelSelectedInString);
 }
 
@@ -97,8 +92,8 @@ void GameAnalyticsManager::GA_GamePaused() {
     screen("GamePaused", "Game Paused");
 }
 
-void GameAnalyticsManager::GA_NextLevel() {
-    ConvertLevelInString();
+void GameAnalyticsManager::GA_NextLevel(int level) {
+    ConvertLevelInString(level);
     sdk().progressionEvent(ProgressionStatus::Complete, "Next Button For Level ",
                            LevelSelectedInString);
     sdk().designEvent("Next Button For Level Pressed");

@@ -8,7 +8,7 @@
 #include <string>
 
 /// Turns each reporting point of the game into a design event and a progression event of the
-/// analytics service.
+/// analytics service. The reports of a level are given its number by the caller.
 class GameAnalyticsManager : public engine::Component {
 public:
     static constexpr const char* kTypeName = "GameAnalyticsManager";
@@ -26,18 +26,17 @@ public:
     void GA_SecondLoading();
     void GA_CharacterSelection();
     void GA_LevelSelection();
-    void GA_GamePlay();
-    void GA_LevelComplete();
-    void GA_LevelFail();
+    void GA_GamePlay(int level);
+    void GA_LevelComplete(int level);
+    void GA_LevelFail(int level);
     void GA_GamePaused();
-    void GA_NextLevel();
-    void ConvertLevelInString();
+    void GA_NextLevel(int level);
+    void ConvertLevelInString(int level);
 
 private:
     /// A screen reached: a design event and a progression start, both with the screen's text.
     void screen(const char* designName, const char* progressionText);
     engine::AnalyticsSink& sdk();
-    static float selectedLevel();
 
     std::unique_ptr<engine::AnalyticsSink> sink_;
 };

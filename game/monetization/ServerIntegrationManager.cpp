@@ -5,7 +5,6 @@
 #include "engine/net/HttpFetch.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
-#include "game/core/MonetizationData.h"
 #include "game/monetization/MonetizationManager.h"
 #include "game/support/Required.h"
 
@@ -30,6 +29,47 @@ bool is(const Member& value, const char* text) {
     return value && *value == text;
 }
 
+using Document = ServerIntegrationManager::ServerDataAds;
+
+/// The document as the JSON reader sees it: a record with one member per row of the table.
+const engine::TypeDesc& documentType() {
+    static const engine::TypeDesc type = [] {
+        engine::TypeDesc d{};
+        d.kind = engine::TypeDesc::Kind::Record;
+        d.name = "ServerDataAds";
+        for (std::size_t i = 0; i < kMonetizationDataFields.size(); ++i)
+            d.fields.push_back(
+                {kMonetizationDataFields[i].document(), engine::typeOf<Member>(),
+                 [i](void* self) -> void* { return &static_cast<Document*>(self)->members[i]; }});
+        return d;
+    }();
+    return type;
+}
+
+/// Writes one document value into its field through the field's rule.
+void applyField(const AdField& field, const Member& value, MonetizationData& d) {
+    using M = MonetizationData;
+    switch (field.kind) {
+    case AdFieldKind::Priority:
+        d.*std::get<int M::*>(field.member) =
+            ServerIntegrationManager::PrioritySetFromServer(value);
+        break;
+    case AdFieldKind::BannerPriority:
+        d.*std::get<int M::*>(field.member) =
+            ServerIntegrationManager::BannerPrioritySetFromServer(value);
+        break;
+    case AdFieldKind::Switch:
+        d.*std::get<bool M::*>(field.member) = ServerIntegrationManager::ChecksSetFromServer(value);
+        break;
+    case AdFieldKind::Seconds:
+        d.*std::get<float M::*>(field.member) =
+            ServerIntegrationManager::SecondsSetFromServer(value);
+        break;
+    case AdFieldKind::Unused:
+        break;
+    }
+}
+
 } // namespace
 
 void ServerIntegrationManager::reflect(engine::TypeBuilder<ServerIntegrationManager>& t) {
@@ -37,38 +77,6 @@ void ServerIntegrationManager::reflect(engine::TypeBuilder<ServerIntegrationMana
         .field("URL", &ServerIntegrationManager::URL)
         .field("MData", &ServerIntegrationManager::MData)
         .field("TimeoutSeconds", &ServerIntegrationManager::TimeoutSeconds);
-}
-
-void ServerIntegrationManager::ServerDataAds::reflect(engine::TypeBuilder<ServerDataAds>& t) {
-    using S = ServerDataAds;
-    t.field("FirstPriorityInterstitial", &S::FirstPriorityInterstitial)
-        .field("SecondPriorityInterstitial", &S::SecondPriorityInterstitial)
-        .field("ThirdPriorityInterstitial", &S::ThirdPriorityInterstitial)
-        .field("FourthPriorityInterstitial", &S::FourthPriorityInterstitial)
-        .field("FirstPriorityBanner", &S::FirstPriorityBanner)
-        .field("SecondPriorityBanner", &S::SecondPriorityBanner)
-        .field("FirstPriorityRewarded", &S::FirstPriorityRewarded)
-        .field("SecondPriorityRewarded", &S::SecondPriorityRewarded)
-        .field("ThirdPriorityRewarded", &S::ThirdPriorityRewarded)
-        .field("FourthPriorityRewarded", &S::FourthPriorityRewarded)
-        .field("PlayButtonInterstitial", &S::PlayButtonInterstitial)
-        .field("LevelButtonInterstitial", &S::LevelButtonInterstitial)
-        .field("PauseButtonInterstitial", &S::PauseButtonInterstitial)
-        .field("LevelCompleteInterstitial", &S::LevelCompleteInterstitial)
-        .field("LevelFailInterstitial", &S::LevelFailInterstitial)
-        .field("MainMenuInterstitial", &S::MainMenuInterstitial)
-        .field("Rewarded", &S::Rewarded)
-        .field("GamePlayBanner", &S::GamePlayBanner)
-        .field("OtherBanner", &S::OtherBanner)
-        .field("FirstLoadingSceneBB", &S::FirstLoadingSceneBB)
-        .field("MainMenuSceneBB", &S::MainMenuSceneBB)
-        .field("OtherSceneBB", &S::OtherSceneBB)
-        .field("LoadingSceneBB", &S::LoadingSceneBB)
-        .field("PausePanelBB", &S::PausePanelBB)
-        .field("LevelCompletePanelBB", &S::LevelCompletePanelBB)
-        .field("LevelFailPanelBB", &S::LevelFailPanelBB)
-        .field("ExitPanelBB", &S::ExitPanelBB)
-        .field("InterstitialMinSeconds", &S::InterstitialMinSeconds);
 }
 
 int ServerIntegrationManager::PrioritySetFromServer(const Member& value) {
@@ -107,7 +115,7 @@ bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& rec
     // Unknown members are ignored; a value that is no string counts as none.
     constexpr engine::JsonReadOptions kLenient{.anyCase = true, .skipWrongTypes = true};
     ServerDataAds parsed;
-    engine::JsonReadResult result = engine::fromJson(text, parsed, kLenient);
+    engine::JsonReadResult result = engine::readJson(text, {&documentType(), &parsed}, kLenient);
     if (result.status == engine::JsonReadResult::Status::NoRecord) {
         error = "the response is empty or the JSON value null";
         return false;
@@ -121,33 +129,8 @@ bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& rec
 }
 
 void ServerIntegrationManager::apply(const ServerDataAds& s, MonetizationData& d) {
-    d.FirstPriorityInterstitial = PrioritySetFromServer(s.FirstPriorityInterstitial);
-    d.SecondPriorityInterstitial = PrioritySetFromServer(s.SecondPriorityInterstitial);
-    d.ThirdPriorityInterstitial = PrioritySetFromServer(s.ThirdPriorityInterstitial);
-    d.FourthPriorityInterstitial = PrioritySetFromServer(s.FourthPriorityInterstitial);
-    d.FirstPriorityBanner = BannerPrioritySetFromServer(s.FirstPriorityBanner);
-    d.SecondPriorityBanner = BannerPrioritySetFromServer(s.SecondPriorityBanner);
-    d.FirstPriorityRewarded = PrioritySetFromServer(s.FirstPriorityRewarded);
-    d.SecondPriorityRewarded = PrioritySetFromServer(s.SecondPriorityRewarded);
-    d.ThirdPriorityRewarded = PrioritySetFromServer(s.ThirdPriorityRewarded);
-    d.FourthPriorityRewarded = PrioritySetFromServer(s.FourthPriorityRewarded);
-    d.PlayButtonInterstitial = ChecksSetFromServer(s.PlayButtonInterstitial);
-    d.LevelButtonInterstitial = ChecksSetFromServer(s.LevelButtonInterstitial);
-    d.PauseButtonInterstitial = ChecksSetFromServer(s.PauseButtonInterstitial);
-    d.LevelCompleteInterstitial = ChecksSetFromServer(s.LevelCompleteInterstitial);
-    d.LevelFailInterstitial = ChecksSetFromServer(s.LevelFailInterstitial);
-    d.MenuButtonInterstitial = ChecksSetFromServer(s.MainMenuInterstitial);
-    d.RewardedVideo = ChecksSetFromServer(s.Rewarded);
-    d.GamePlayBanner = ChecksSetFromServer(s.GamePlayBanner);
-    d.OtherBanner = ChecksSetFromServer(s.OtherBanner);
-    d.FirstLoadingSceneBB = ChecksSetFromServer(s.FirstLoadingSceneBB);
-    d.MainMenuSceneBB = ChecksSetFromServer(s.MainMenuSceneBB);
-    d.OtherSceneBB = ChecksSetFromServer(s.OtherSceneBB);
-    d.LoadingSceneBB = ChecksSetFromServer(s.LoadingSceneBB);
-    d.PausePanelBB = ChecksSetFromServer(s.PausePanelBB);
-    d.LevelCompletePanelBB = ChecksSetFromServer(s.LevelCompletePanelBB);
-    d.LevelFailPanelBB = ChecksSetFromServer(s.LevelFailPanelBB);
-    d.InterstitialMinSeconds = SecondsSetFromServer(s.InterstitialMinSeconds);
+    for (std::size_t i = 0; i < kMonetizationDataFields.size(); ++i)
+        applyField(kMonetizationDataFields[i], s.members[i], d);
 }
 
 ServerIntegrationManager::ServerIntegrationManager() = default;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
+#include "game/core/MonetizationDataFields.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
-
-struct MonetizationData;
 
 namespace engine {
 class HttpFetch;
@@ -23,40 +23,11 @@ public:
     static constexpr const char* kTypeName = "ServerIntegrationManager";
     static void reflect(engine::TypeBuilder<ServerIntegrationManager>& t);
 
-    /// The configuration document: every member a string; absent or non-string counts as none.
+    /// The configuration document: one value for each row of the advertising record's field
+    /// table, read from the member of the row's document name. Every value is a string; an
+    /// absent or non-string member counts as none.
     struct ServerDataAds {
-        static constexpr const char* kTypeName = "ServerDataAds";
-        static void reflect(engine::TypeBuilder<ServerDataAds>& t);
-
-        std::optional<std::string> FirstPriorityInterstitial;
-        std::optional<std::string> SecondPriorityInterstitial;
-        std::optional<std::string> ThirdPriorityInterstitial;
-        std::optional<std::string> FourthPriorityInterstitial;
-        std::optional<std::string> FirstPriorityBanner;
-        std::optional<std::string> SecondPriorityBanner;
-        std::optional<std::string> FirstPriorityRewarded;
-        std::optional<std::string> SecondPriorityRewarded;
-        std::optional<std::string> ThirdPriorityRewarded;
-        std::optional<std::string> FourthPriorityRewarded;
-        std::optional<std::string> PlayButtonInterstitial;
-        std::optional<std::string> LevelButtonInterstitial;
-        std::optional<std::string> PauseButtonInterstitial;
-        std::optional<std::string> LevelCompleteInterstitial;
-        std::optional<std::string> LevelFailInterstitial;
-        std::optional<std::string> MainMenuInterstitial;
-        std::optional<std::string> Rewarded;
-        std::optional<std::string> GamePlayBanner;
-        std::optional<std::string> OtherBanner;
-        std::optional<std::string> FirstLoadingSceneBB;
-        std::optional<std::string> MainMenuSceneBB;
-        std::optional<std::string> OtherSceneBB;
-        std::optional<std::string> LoadingSceneBB;
-        std::optional<std::string> PausePanelBB;
-        std::optional<std::string> LevelCompletePanelBB;
-        std::optional<std::string> LevelFailPanelBB;
-        std::optional<std::string> ExitPanelBB;
-        /// The least time between two interstitials, as a number in a string; absent: no limit.
-        std::optional<std::string> InterstitialMinSeconds;
+        std::array<std::optional<std::string>, kMonetizationDataFields.size()> members;
     };
 
     /// A document larger than this is refused rather than read.

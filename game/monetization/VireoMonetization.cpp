@@ -1,7 +1,7 @@
 #include "game/monetization/VireoMonetization.h"
 
 #include "engine/log/Journal.h"
-#include "game/core/GameManager.h"
+#include "game/monetization/VideoReward.h"
 
 using engine::ads::ShowResult;
 using engine::ads::VireoAds;
@@ -77,7 +77,7 @@ void VireoMonetization::ChangePositionBigBanner() {}
 void VireoMonetization::HandleShowResult(ShowResult result) {
     engine::Journal::add(std::string("ads ") + kLabel + " event " + resultName(result));
     if (result == ShowResult::Finished)
-        GameManager::Instance->OnWatchVideoReward();
+        VideoReward::grant();
 }
 
 engine::Routine VireoMonetization::ShowBannerWhenReady() {

@@ -3,6 +3,7 @@
 #include "game/monetization/GameAnalyticsManager.h"
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace core_tests {
@@ -11,7 +12,6 @@ namespace {
 class AnalyticsTest : public GameTest {
 protected:
     AnalyticsTest() {
-        world().create("GameManager").AddComponent<GameManager>();
         world().create("GameAnalyticsManager").AddComponent<GameAnalyticsManager>();
         frames(1);
     }
@@ -27,11 +27,12 @@ protected:
 };
 
 TEST_F(AnalyticsTest, EachReportingPointSendsItsTwoEventsWithTheExactTexts) {
-    using Op = void (GameAnalyticsManager::*)();
+    using Report = std::function<void(GameAnalyticsManager&)>;
     struct Case {
-        Op op;
+        Report report;
         std::vector<std::string> events;
     };
+    constexpr int kLevel = 4;
     const std::vector<Case> cases{
         {&GameAnalyticsManager::GA_FirstLoading,
          {R"(design "First Loading")", R"(progression Start "First Loading")"}},
@@ -43,34 +44,31 @@ TEST_F(AnalyticsTest, EachReportingPointSendsItsTwoEventsWithTheExactTexts) {
          {R"(design "Character Selection")", R"(progression Start "Character Selection")"}},
         {&GameAnalyticsManager::GA_LevelSelection,
          {R"(design "Level Selection")", R"(progression Start "Level Selection")"}},
-        {&GameAnalyticsManager::GA_GamePlay,
+        {[](GameAnalyticsManager& a) { a.GA_GamePlay(kLevel); },
          {R"(design "Game Play Start")", R"(progression Start "Gameplay Start")"}},
-        {&GameAnalyticsManager::GA_LevelComplete,
+        {[](GameAnalyticsManager& a) { a.GA_LevelComplete(kLevel); },
          {R"(design "Level Completed:" 4)", R"(progression Complete "4")"}},
-        {&GameAnalyticsManager::GA_LevelFail,
+        {[](GameAnalyticsManager& a) { a.GA_LevelFail(kLevel); },
          {R"(design "Level Fail" 4)", R"(progression Fail "4")"}},
         {&GameAnalyticsManager::GA_GamePaused,
          {R"(design "GamePaused")", R"(progression Start "Game Paused")"}},
-        {&GameAnalyticsManager::GA_NextLevel,
+        {[](GameAnalyticsManager& a) { a.GA_NextLevel(kLevel); },
          {R"(progression Complete "Next Button For Level " "4")",
           R"(design "Next Button For Level Pressed")"}},
     };
-    GameManager::Instance->SelectedLevel = 4;
     for (const Case& c : cases) {
         engine::Journal::clear();
-        (analytics().*c.op)();
+        c.report(analytics());
         EXPECT_EQ(sent(), c.events);
     }
     EXPECT_EQ(analytics().LevelSelectedInString, "4");
 }
 
-TEST_F(AnalyticsTest, TheLevelTextFollowsTheSelectedLevel) {
-    GameManager::Instance->SelectedLevel = 10;
-    analytics().GA_GamePlay();
+TEST_F(AnalyticsTest, TheLevelTextFollowsTheLevelReported) {
+    analytics().GA_GamePlay(10);
     EXPECT_EQ(analytics().LevelSelectedInString, "10");
-    GameManager::Instance->SelectedLevel = 7;
     engine::Journal::clear();
-    analytics().GA_LevelFail();
+    analytics().GA_LevelFail(7);
     EXPECT_EQ(sent().front(), R"(design "Level Fail" 7)");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/MonetizationDataFields.h"
 #include "game/sound/AudioManager.h"
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
@@ -60,13 +61,9 @@ protected:
     /// Call it after the first frame, once the remote configuration has been applied.
     void switchAdsOff() {
         MonetizationData& d = *scenes::advertisingRecord();
-        for (bool* flag :
-             {&d.PlayButtonInterstitial, &d.LevelButtonInterstitial, &d.LevelCompleteInterstitial,
-              &d.LevelFailInterstitial, &d.PauseButtonInterstitial, &d.MenuButtonInterstitial,
-              &d.GamePlayBanner, &d.OtherBanner, &d.RewardedVideo, &d.FirstLoadingSceneBB,
-              &d.MainMenuSceneBB, &d.LoadingSceneBB, &d.PausePanelBB, &d.LevelCompletePanelBB,
-              &d.LevelFailPanelBB})
-            *flag = false;
+        for (const AdField& field : kMonetizationDataFields)
+            if (field.kind == AdFieldKind::Switch)
+                d.*std::get<bool MonetizationData::*>(field.member) = false;
     }
 
     /// Start-up through to the main menu with every ad switched off.

@@ -1,8 +1,10 @@
 #include "GameFixture.h"
 #include "game/core/DoNotDestroyOnLoad_perName.h"
 #include "game/core/PersistentDataManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/monetization/GameAnalyticsManager.h"
 #include "game/monetization/MonetizationManager.h"
+#include "game/monetization/VideoReward.h"
 #include "game/sound/SoundManager.h"
 
 namespace core_tests {
@@ -101,6 +103,7 @@ TEST_F(GameManagerTest, ASecondVisitOfTheStartUpSceneKeepsTheLongLivedObjectsAnd
     EXPECT_EQ(live<GameManager>(), 1);
     EXPECT_EQ(live<PersistentDataManager>(), 1);
     EXPECT_EQ(live<GameAnalyticsManager>(), 1);
+    EXPECT_EQ(live<AdPlacements>(), 1);
     EXPECT_EQ(live<TamarindMonetization::MonetizationManager>(), 1);
     EXPECT_EQ(live<SoundManager>(), 1);
     EXPECT_EQ(live<AudioManager>(), 1);
@@ -172,22 +175,20 @@ TEST_F(GameManagerTest, SingletonUsesAPlacedInstanceAndRefusesToPickAmongTwo) {
     EXPECT_TRUE(fresh.contains("[Singleton] Using instance already created: Placed"));
 }
 
-// The level controller arrives with the level; a stand-in of that class name receives the reward.
-class RewardReceiver : public engine::Component {
+// The level controller arrives with the level and listens for rewards while it lives.
+class RewardReceiver : public engine::Component, public VideoReward {
 public:
-    static constexpr const char* kTypeName = "UIManager";
-    static void reflect(engine::TypeBuilder<RewardReceiver>& t) {
-        t.extends<engine::Component>().op("OnWatchVideoSuccessfullyReward",
-                                          &RewardReceiver::OnWatchVideoSuccessfullyReward);
-    }
-    void OnWatchVideoSuccessfullyReward() { ++rewards; }
+    static constexpr const char* kTypeName = "RewardReceiver";
+    static void reflect(engine::TypeBuilder<RewardReceiver>& t) { t.extends<engine::Component>(); }
+    void Awake() override { VideoReward::listen(*this, *this); }
+    void OnWatchVideoReward() override { ++rewards; }
     int rewards = 0;
 };
 
 TEST_F(GameManagerTest, ARewardReachesTheLevelControllerOrIsReportedMissing) {
-    GameManager& g = standalone();
+    auto* placements = world().create("AdPlacements").AddComponent<AdPlacements>();
     engine::Button& button = *world().create("Reward").AddComponent<engine::Button>();
-    button.addListener(g, "OnWatchVideoReward");
+    button.addListener(*placements, "OnWatchVideoReward");
     LogCapture log;
     button.click();
     EXPECT_TRUE(log.contains(LogLevel::Error, "UIManager"));
@@ -195,6 +196,13 @@ TEST_F(GameManagerTest, ARewardReachesTheLevelControllerOrIsReportedMissing) {
     auto* controller = world().create("Level").AddComponent<RewardReceiver>();
     button.click();
     EXPECT_EQ(controller->rewards, 1);
+
+    // A level loaded again brings a new controller: the reward goes to it, not the one gone.
+    world().Destroy(controller->gameObject());
+    frames(1);
+    auto* next = world().create("Level").AddComponent<RewardReceiver>();
+    button.click();
+    EXPECT_EQ(next->rewards, 1);
 }
 
 } // namespace

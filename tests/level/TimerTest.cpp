@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/level/TimerScript.h"
 #include "game/level/WatchVideoHandler.h"
+#include "game/monetization/VideoReward.h"
 #include "level/LevelFixture.h"
 #include "support/TestEngine.h"
 
@@ -97,7 +98,7 @@ TEST_F(TimeOutTest, FirstTimeOutOffersTheVideoAndTheRewardGivesAMinute) {
     engine::GameObject& body = controller().WatchVideoPannel->transform().GetChild(0);
     EXPECT_FLOAT_EQ(scale(body.transform().GetChild(1)), 1) << "opened on real time";
 
-    game().OnWatchVideoReward();
+    VideoReward::grant();
     advance(0.85);
     EXPECT_FALSE(controller().WatchVideoPannel->activeSelf());
     EXPECT_EQ(timeScale(), 1);
@@ -120,8 +121,8 @@ TEST_F(TimeOutTest, AMinuteRewardedWhileTheFocusIsAwayStartsWhenItReturns) {
     advance(2.8);
     ASSERT_TRUE(controller().WatchVideoPannel->activeSelf());
     engine().application().setFocus(false);
-    game().OnWatchVideoReward();
-    game().OnWatchVideoReward(); // a second report while the offer closes changes nothing
+    VideoReward::grant();
+    VideoReward::grant(); // a second report while the offer closes changes nothing
     advance(3.0);
     EXPECT_FALSE(controller().WatchVideoPannel->activeSelf());
     EXPECT_EQ(timeScale(), GameManager::kPausedTimeScale);

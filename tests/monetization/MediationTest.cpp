@@ -3,8 +3,8 @@
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
 #include "engine/runtime/Application.h"
-#include "game/core/GameManager.h"
 #include "game/monetization/AdmobMonetization.h"
+#include "game/monetization/VideoReward.h"
 #include "game/monetization/VireoMonetization.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,16 @@ using engine::ads::AdOverlay;
 using engine::ads::AdPosition;
 using Entries = std::vector<std::string>;
 
-/// Answers to the level controller's name, so the reward can be followed to where it lands.
-class LevelControllerStandIn : public engine::Component {
+/// Listens for rewards as the level controller does, so a reward can be followed to where it
+/// lands.
+class LevelControllerStandIn : public engine::Component, public VideoReward {
 public:
-    static constexpr const char* kTypeName = "UIManager";
+    static constexpr const char* kTypeName = "LevelControllerStandIn";
     static void reflect(engine::TypeBuilder<LevelControllerStandIn>& t) {
-        t.extends<engine::Component>().op("OnWatchVideoSuccessfullyReward",
-                                          &LevelControllerStandIn::OnWatchVideoSuccessfullyReward);
+        t.extends<engine::Component>();
     }
-    void OnWatchVideoSuccessfullyReward() {
+    void Awake() override { VideoReward::listen(*this, *this); }
+    void OnWatchVideoReward() override {
         threads.push_back(std::this_thread::get_id());
         frames.push_back(engine::Time::frameCount());
     }
@@ -274,12 +275,10 @@ TEST_F(MediationTest, BigBannerIsMadeOnceAndFollowsItsOwnPositionTable) {
     EXPECT_TRUE(manager().bigbannerbannerAlreadyShown);
 }
 
-/// The game manager and a level controller stand-in, for following rewards.
+/// A level controller stand-in, for following rewards.
 class RewardTest : public MediationTest {
 protected:
     RewardTest() {
-        auto* game = world().create("GameManager").AddComponent<GameManager>();
-        game->MData = data_;
         controller_ = world().create("UIManager").AddComponent<LevelControllerStandIn>();
         frames(1);
         loadAll();

@@ -27,22 +27,25 @@ using namespace std::chrono_literals;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr float kShortTimeout = 0.5f;
 
-/// Every code 1 and every switch off: what an empty document gives.
+/// Every code 1, every switch off and no least time: what an empty document gives.
 MonetizationData fallback() {
     MonetizationData d;
-    for (int* code :
-         {&d.FirstPriorityInterstitial, &d.SecondPriorityInterstitial, &d.ThirdPriorityInterstitial,
-          &d.FourthPriorityInterstitial, &d.FirstPriorityBanner, &d.SecondPriorityBanner,
-          &d.FirstPriorityRewarded, &d.SecondPriorityRewarded, &d.ThirdPriorityRewarded,
-          &d.FourthPriorityRewarded})
-        *code = 1;
-    for (bool* on :
-         {&d.PlayButtonInterstitial, &d.LevelButtonInterstitial, &d.LevelCompleteInterstitial,
-          &d.LevelFailInterstitial, &d.PauseButtonInterstitial, &d.MenuButtonInterstitial,
-          &d.GamePlayBanner, &d.OtherBanner, &d.RewardedVideo, &d.FirstLoadingSceneBB,
-          &d.MainMenuSceneBB, &d.LoadingSceneBB, &d.PausePanelBB, &d.LevelCompletePanelBB,
-          &d.LevelFailPanelBB, &d.OtherSceneBB})
-        *on = false;
+    for (const AdField& field : kMonetizationDataFields) {
+        switch (field.kind) {
+        case AdFieldKind::Priority:
+        case AdFieldKind::BannerPriority:
+            d.*std::get<int MonetizationData::*>(field.member) = 1;
+            break;
+        case AdFieldKind::Switch:
+            d.*std::get<bool MonetizationData::*>(field.member) = false;
+            break;
+        case AdFieldKind::Seconds:
+            d.*std::get<float MonetizationData::*>(field.member) = 0;
+            break;
+        case AdFieldKind::Unused:
+            break;
+        }
+    }
     return d;
 }
 
@@ -170,6 +173,17 @@ TEST_F(ServerIntegrationTest, MemberNamesMatchWithoutRegardToCase) {
     MonetizationData expected = fallback();
     expected.LevelCompleteInterstitial = true;
     expected.OtherBanner = true;
+    EXPECT_EQ(record(), engine::toJson(expected));
+}
+
+TEST_F(ServerIntegrationTest, TwoSwitchesAreSentUnderTheirDocumentNamesOnly) {
+    serve(R"({"MenuButtonInterstitial":"true","RewardedVideo":"true"})");
+    EXPECT_EQ(record(), engine::toJson(fallback()));
+
+    serve(R"({"MainMenuInterstitial":"true","Rewarded":"true"})");
+    MonetizationData expected = fallback();
+    expected.MenuButtonInterstitial = true;
+    expected.RewardedVideo = true;
     EXPECT_EQ(record(), engine::toJson(expected));
 }
 

@@ -140,7 +140,7 @@ std::vector<Event> events(const bool& windowFocused) {
         {"focus gained", 3, [&windowFocused](const Level&) { return !windowFocused; },
          say("focus gained")},
         {"interstitial", 1, [](const Level& l) { return l.inLevel() && !l.adShowing(); },
-         say("call GameManager.PauseBtnAd")},
+         say("call AdPlacements.PauseBtnAd")},
         {"ad close", 2, [](const Level& l) { return l.adShowing(); }, say("ad close")},
         {"ad finish", 2, [](const Level& l) { return l.adShowing(); }, say("ad finish")},
         {"ad skip", 1, [](const Level& l) { return l.adShowing(); }, say("ad skip")},

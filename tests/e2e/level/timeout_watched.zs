@@ -43,7 +43,7 @@ expect UIManager.WatchVideoPannel.active == true
 expect timescale 0
 
 # The ad side reports a watched video.
-call GameManager.OnWatchVideoReward
+call AdPlacements.OnWatchVideoReward
 wait 0.7
 expect UIManager.WatchVideoPannel.active == true
 wait 0.15

@@ -1,8 +1,9 @@
-#include "game/core/LoadingScriptHandler.h"
+#include "game/menus/LoadingScriptHandler.h"
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/monetization/AdPlacements.h"
 #include "game/monetization/ServerIntegrationManager.h"
 #include "game/sound/AudioClipsSource.h"
 #include "game/sound/SoundManager.h"
@@ -16,6 +17,10 @@ constexpr const char* kMainMenuScene = "MainMenu";
 constexpr const char* kWeaponSelectionScene = "WeaponSelection";
 constexpr const char* kLevelSelectionScene = "LevelSelection";
 constexpr const char* kPlayScene = "PlayScene";
+
+AdPlacements& placements() {
+    return *AdPlacements::Instance;
+}
 
 } // namespace
 
@@ -48,16 +53,16 @@ void LoadingScriptHandler::Start() {
         game.CheckMainMenutoGunSelection = false;
         game.CheckGunSelectiontoLevel = true;
         StartCoroutine(SecLoadScene());
-        game.LoadingStart();
+        placements().LoadingStart();
     } else if (game.CheckGunSelectiontoLevel) {
         StartCoroutine(FiveLoadScene());
-        game.LoadingStart();
+        placements().LoadingStart();
         fillBar(kLevelSelectionSeconds);
         game.CheckGunSelectiontoLevel = false;
     } else {
         fillBar(kPlaySeconds);
         StartCoroutine(thirdLoadScene());
-        game.LoadingStart();
+        placements().LoadingStart();
     }
     game.Firsttimecheck = false;
 }
@@ -70,11 +75,11 @@ void LoadingScriptHandler::Update() {
 }
 
 void LoadingScriptHandler::LoadAds() {
-    onceConfigured([] { GameManager::Instance->LoadAds(); });
+    onceConfigured([] { placements().LoadAds(); });
 }
 
 void LoadingScriptHandler::ShowNecessaryAds() {
-    onceConfigured([] { GameManager::Instance->FirstLoadingStart(); });
+    onceConfigured([] { placements().FirstLoadingStart(); });
 }
 
 bool LoadingScriptHandler::configurationPending() const {
@@ -102,9 +107,8 @@ void LoadingScriptHandler::fillBar(float seconds) {
 
 engine::Routine LoadingScriptHandler::loadAfter(float seconds, std::string scene) {
     co_await engine::WaitForSeconds{seconds};
-    GameManager& game = *GameManager::Instance;
-    game.HideBigBanner();
-    game.ChangeScene(scene);
+    placements().HideBigBanner();
+    GameManager::Instance->ChangeScene(scene);
 }
 
 engine::Routine LoadingScriptHandler::FirstLoadScene() {
