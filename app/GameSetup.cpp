@@ -1,7 +1,9 @@
 #include "app/GameSetup.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/platform/PlatformBridge.h"
 #include "frontend/FrameRenderer.h"
+#include "frontend/OffscreenPicture.h"
 #include "scenes/MonetizationSetup.h"
 #include "scenes/SceneCatalog.h"
 
@@ -42,6 +44,9 @@ GameSetup::GameSetup(const AppOptions& options)
     engine_->ui().textSize = [this](const engine::Text& text, engine::Vec2 box) {
         return textFit_.drawnSize(text, box);
     };
+    // Until a window installs its own, the picture to share is drawn offscreen.
+    engine::PlatformBridge::of(*engine_).installScreenPicture(
+        std::make_unique<frontend::OffscreenPicture>(*engine_));
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())
         scenes::setConfigUrl(options.configUrl);

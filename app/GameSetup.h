@@ -13,8 +13,9 @@
 namespace app {
 
 /// What every way of running the game shares: the log level, the data directory's lock, the
-/// log file in the data directory, the journal file when asked for, the engine and the game's
-/// scenes.
+/// log file in the data directory, the journal file when asked for, the engine, the game's
+/// scenes and the picture of the screen the game shares (drawn offscreen until a window
+/// installs its own).
 class GameSetup {
 public:
     /// Throws `DataDirLock::Busy` when another copy of the game runs on the data directory.

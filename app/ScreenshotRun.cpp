@@ -5,6 +5,7 @@
 #include "app/GameSetup.h"
 #include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/script/ScriptError.h"
 #include "engine/time/Clock.h"
@@ -12,6 +13,7 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/InputFeed.h"
+#include "frontend/platform/FramePicture.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
@@ -44,7 +46,8 @@ public:
     explicit Shot(const AppOptions& options)
         : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea) {}
 
-    bool open() {
+    /// Opens the window and renderer; the game's shared picture is drawn with them too.
+    bool open(engine::Engine& engine) {
         frontend::WindowOptions w = frontend::WindowOptions::offscreenOf(size_.width, size_.height);
         std::string error;
         window_ = frontend::Window::create(w, error);
@@ -55,6 +58,9 @@ public:
             std::cerr << "zedfall: cannot render offscreen: " << error << "\n";
             return false;
         }
+        engine::PlatformBridge::of(engine).installScreenPicture(
+            std::make_unique<frontend::FramePicture>(*window_,
+                                                     [this, &engine] { render(engine); }));
         return true;
     }
 
@@ -116,9 +122,9 @@ int runScripted(const AppOptions& options, Shot& shot) {
     if (!script)
         return 1;
     ScriptSession session(options, std::cout);
-    if (!shot.open())
-        return 1;
     engine::Engine& engine = session.game().engine();
+    if (!shot.open(engine))
+        return 1;
     registerContextLoss(session.driver(), [&] { shot.loseContext(engine); });
     std::string file = options.screenshot.string();
     engine.system<FrameHook>().onFrame = [&] {
@@ -140,9 +146,9 @@ int runScripted(const AppOptions& options, Shot& shot) {
 int runUnscripted(const AppOptions& options, Shot& shot) {
     ConsoleLog console;
     GameSetup game(options);
-    if (!shot.open())
-        return 1;
     engine::Engine& engine = game.engine();
+    if (!shot.open(engine))
+        return 1;
     engine.system<ScreenFit>().use(options);
     game.loadStartupScene();
     engine::VirtualClock clock(options.fps);

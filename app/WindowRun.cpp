@@ -17,8 +17,8 @@
 #include "frontend/platform/ErrorBox.h"
 #include "frontend/platform/EventPump.h"
 #include "frontend/platform/FramePacer.h"
+#include "frontend/platform/FramePicture.h"
 #include "frontend/platform/OpenUrl.h"
-#include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/TouchControls.h"
 
@@ -64,7 +64,6 @@ private:
     void frame(double seconds);
     void pace(double frameStart);
     void countFrame(double seconds);
-    bool capture(engine::ScreenPixels& out);
 
     engine::Engine& engine_;
     GameSetup& game_;
@@ -106,18 +105,9 @@ void WindowLoop::connectPlatform() {
     // The player closes full-screen ads here; they do not end by themselves.
     engine_.system<engine::ads::AdSystem>().autoClose = false;
     engine_.application().urlOpener = frontend::openUrl;
-    engine::PlatformBridge::of(engine_).screenCapture = [this](engine::ScreenPixels& out) {
-        return capture(out);
-    };
-}
-
-bool WindowLoop::capture(engine::ScreenPixels& out) {
-    // Drawn afresh into the back buffer, which the frame's own drawing then covers again.
-    frontend::Window::Size size = window_.drawableSize();
-    renderer_.draw(engine_, window_, &touch_);
-    frontend::Screenshot::Image image = frontend::Screenshot::read(size.width, size.height);
-    out = {image.width, image.height, std::move(image.rgba)};
-    return out.width > 0;
+    engine::PlatformBridge::of(engine_).installScreenPicture(
+        std::make_unique<frontend::FramePicture>(
+            window_, [this] { renderer_.draw(engine_, window_, &touch_); }));
 }
 
 void WindowLoop::events() {

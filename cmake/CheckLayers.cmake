@@ -1,8 +1,9 @@
 # What each layer may include, checked over the source tree before anything compiles:
 #   cmake -DROOT=<source dir> -P CheckLayers.cmake
 # Fails listing every include that reaches past a layer's neighbours, names another layer's
-# third-party library, or reaches a header that is private to another layer because it (or a
-# header it includes) names such a library. docs/architecture.md explains the rules.
+# third-party library, or reaches a header that is private to another layer: one in a detail/
+# folder. A header that names its layer's library (or includes a header that does) must be in
+# one, so what is private shows in its path. docs/architecture.md explains the rules.
 cmake_minimum_required(VERSION 3.25)
 
 set(layers engine game scenes frontend app)
@@ -13,7 +14,7 @@ set(allowed_frontend engine frontend)
 set(allowed_app app engine game scenes frontend)
 
 # The libraries a layer keeps to itself, by the paths of their headers.
-set(library_frontend "^(SDL2/|SDL[_.]|epoxy/|GL/|GLES[23]?/|EGL/)")
+set(library_frontend "^(SDL2/|SDL[_.]|epoxy/|GL/|GLES[23]?/|EGL/|stb[_/])")
 set(library_engine
   "^(btBullet|LinearMath/|BulletCollision/|BulletDynamics/|Recast|Detour|sqlite3|curl/|nlohmann/)")
 
@@ -22,6 +23,8 @@ file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/scenes/*.h ${ROOT}/scenes/*.cpp ${ROOT}/frontend/*.h ${ROOT}/frontend/*.cpp
   ${ROOT}/app/*.h ${ROOT}/app/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp
   ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp)
+# This check's own test tree breaks the rules on purpose.
+list(FILTER files EXCLUDE REGEX "^tests/layers/")
 
 function(layer_of path out)
   string(REGEX MATCH "^[^/]+" first "${path}")
@@ -77,6 +80,12 @@ while(grown)
 endwhile()
 
 set(faults "")
+foreach(file ${private})
+  if(NOT file MATCHES "/detail/")
+    layer_of(${file} layer)
+    list(APPEND faults "${file}: names a library of ${layer}/ outside a detail/ folder")
+  endif()
+endforeach()
 foreach(file ${files})
   layer_of(${file} layer)
   string(REGEX MATCH "^tests/[^/]+" area "${file}")
@@ -88,8 +97,9 @@ foreach(file ${files})
         list(APPEND faults "${file}: ${layer}/ may not include ${path}")
       endif()
       # A layer's own tests may look inside it; nothing else may.
-      if(path IN_LIST private AND NOT layer STREQUAL target AND NOT area STREQUAL "tests/${target}")
-        list(APPEND faults "${file}: ${path} names a library private to ${target}/")
+      if((path MATCHES "/detail/" OR path IN_LIST private) AND NOT layer STREQUAL target
+         AND NOT area STREQUAL "tests/${target}")
+        list(APPEND faults "${file}: ${path} is private to ${target}/")
       endif()
     elseif(name MATCHES "^<" AND layer IN_LIST layers)
       foreach(owner frontend engine)

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DisplaySettings.h"
 #include "frontend/gl/GlContext.h"
-#include "frontend/gl/SceneTarget.h"
+#include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
 #include "frontend/world/CameraPick.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/BulletShapes.h"
 
 #include "engine/log/Log.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletCollisionCommon.h>

@@ -1,6 +1,6 @@
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>

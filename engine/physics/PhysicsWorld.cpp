@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/log/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 #include <btBulletDynamicsCommon.h>
 

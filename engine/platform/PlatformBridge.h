@@ -1,23 +1,14 @@
 #pragma once
 
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/ScreenPicture.h"
 #include "engine/runtime/EngineSystem.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
 class Engine;
-
-/// Pixels of the screen as the window last drew it: rows from the top, RGBA.
-struct ScreenPixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
 
 /// The running engine's door to the platform: the desktop stand-in unless another is installed.
 class PlatformBridge : public EngineSystem {
@@ -28,8 +19,11 @@ public:
     /// The desktop stand-in, or null when another platform is installed.
     DesktopPlatform* desktop() { return dynamic_cast<DesktopPlatform*>(platform_.get()); }
     void install(std::unique_ptr<Platform> platform) { platform_ = std::move(platform); }
-    /// The window fills this to read back the last drawn frame; false when it has none.
-    std::function<bool(ScreenPixels&)> screenCapture;
+    /// What saves a picture of the screen; null until the front end installs one.
+    ScreenPicture* screenPicture() { return picture_.get(); }
+    void installScreenPicture(std::unique_ptr<ScreenPicture> picture) {
+        picture_ = std::move(picture);
+    }
 
     /// The current engine's platform.
     static Platform& current();
@@ -37,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<ScreenPicture> picture_;
 };
 
 } // namespace engine

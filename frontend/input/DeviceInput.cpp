@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
-#include "frontend/input/GamepadInput.h"
-#include "frontend/input/KeyBindings.h"
+#include "frontend/input/detail/GamepadInput.h"
+#include "frontend/input/detail/KeyBindings.h"
 #include "frontend/ui/AdOverlayView.h"
 
 #include <SDL2/SDL.h>

@@ -17,6 +17,14 @@
 
 namespace frontend {
 
+struct Font::Face {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+};
+
+Font::Font() : face_(std::make_unique<Face>()) {}
+Font::~Font() = default;
+
 std::unique_ptr<Font> Font::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -29,12 +37,13 @@ std::unique_ptr<Font> Font::load(const std::string& path) {
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
-    font->data_.resize(size > 0 ? size_t(size) : 0);
-    if (!in.read(reinterpret_cast<char*>(font->data_.data()), std::streamsize(font->data_.size())))
-        font->data_.clear();
-    int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
-    if (font->data_.empty() || offset < 0 ||
-        !stbtt_InitFont(&font->info_, font->data_.data(), offset)) {
+    font->face_->data.resize(size > 0 ? size_t(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(font->face_->data.data()),
+                 std::streamsize(font->face_->data.size())))
+        font->face_->data.clear();
+    int offset = stbtt_GetFontOffsetForIndex(font->face_->data.data(), 0);
+    if (font->face_->data.empty() || offset < 0 ||
+        !stbtt_InitFont(&font->face_->info, font->face_->data.data(), offset)) {
         engine::Log::error("Font file unreadable: ", path, "; text in this face is not drawn");
         return nullptr;
     }
@@ -64,12 +73,12 @@ const Font& Font::faceOf(int glyph, int& local) const {
 }
 
 float Font::scale(float pixelSize) const {
-    return stbtt_ScaleForMappingEmToPixels(&info_, pixelSize);
+    return stbtt_ScaleForMappingEmToPixels(&face_->info, pixelSize);
 }
 
 Font::LineMetrics Font::lineMetrics(float pixelSize) const {
     int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
+    stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &gap);
     float s = scale(pixelSize);
     return {float(ascent) * s, float(descent) * s, float(gap) * s};
 }
@@ -86,7 +95,7 @@ int Font::glyphIndex(char32_t codepoint) const {
 }
 
 int Font::ownGlyphIndex(char32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&info_, int(codepoint));
+    return stbtt_FindGlyphIndex(&face_->info, int(codepoint));
 }
 
 float Font::advance(int glyph, float pixelSize) const {
@@ -100,7 +109,7 @@ float Font::ownAdvance(int glyph, float pixelSize) const {
     auto it = advances_.find(glyph);
     if (it == advances_.end()) {
         int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info_, glyph, &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
         it = advances_.emplace(glyph, advance).first;
     }
     return float(it->second) * scale(pixelSize);
@@ -119,7 +128,7 @@ float Font::ownKerning(int left, int right, float pixelSize) const {
     uint64_t key = (uint64_t(uint32_t(left)) << 32) | uint32_t(right);
     auto it = kerning_.find(key);
     if (it == kerning_.end())
-        it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(&info_, left, right)).first;
+        it = kerning_.emplace(key, stbtt_GetGlyphKernAdvance(&face_->info, left, right)).first;
     return float(it->second) * scale(pixelSize);
 }
 
@@ -132,7 +141,7 @@ Font::Bitmap Font::ownRasterize(int glyph, float pixelSize) const {
     Bitmap b;
     float s = scale(pixelSize);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&info_, glyph, s, s, &x0, &y0, &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&face_->info, glyph, s, s, &x0, &y0, &x1, &y1);
     b.width = x1 - x0;
     b.height = y1 - y0;
     b.left = x0;
@@ -140,7 +149,7 @@ Font::Bitmap Font::ownRasterize(int glyph, float pixelSize) const {
     if (b.width <= 0 || b.height <= 0)
         return b;
     b.pixels.resize(size_t(b.width) * size_t(b.height));
-    stbtt_MakeGlyphBitmap(&info_, b.pixels.data(), b.width, b.height, b.width, s, s, glyph);
+    stbtt_MakeGlyphBitmap(&face_->info, b.pixels.data(), b.width, b.height, b.width, s, s, glyph);
     return b;
 }
 

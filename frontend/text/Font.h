@@ -3,14 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <stb_truetype.h>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace frontend {
 
-/// A TrueType face read with stb_truetype. Sizes are em sizes in pixels. A character the face
+/// A TrueType face. Sizes are em sizes in pixels. A character the face
 /// has no glyph for is taken from its fallback faces, in order; glyph numbers tell the faces
 /// apart, so callers use them as they are.
 class Font {
@@ -40,6 +39,7 @@ public:
 
     /// Null, with an error logged, when the file is missing or is not a font.
     static std::unique_ptr<Font> load(const std::string& path);
+    ~Font();
 
     const std::string& path() const { return path_; }
     void addFallback(std::shared_ptr<const Font> fallback);
@@ -58,7 +58,9 @@ private:
     static constexpr int kFaceShift = 16; // glyph numbers of fallback n carry n + 1 above this
     static constexpr int kLocalMask = (1 << kFaceShift) - 1;
 
-    Font() = default;
+    struct Face; // the file's bytes and the reader's view of them, kept out of this header
+
+    Font();
     float scale(float pixelSize) const;
     /// The face a glyph number belongs to, and the glyph's number in that face.
     const Font& faceOf(int glyph, int& local) const;
@@ -68,11 +70,10 @@ private:
     Bitmap ownRasterize(int glyph, float pixelSize) const;
 
     std::string path_;
-    std::vector<unsigned char> data_;
-    stbtt_fontinfo info_{};
+    std::unique_ptr<Face> face_;
     std::vector<std::shared_ptr<const Font>> fallbacks_;
-    mutable std::unordered_map<char32_t, int> glyphs_;  // stb's lookup walks the cmap each time
-    mutable std::unordered_map<int, int> advances_;     // font units
+    mutable std::unordered_map<char32_t, int> glyphs_; // the face's lookup walks the cmap each time
+    mutable std::unordered_map<int, int> advances_;    // font units
     mutable std::unordered_map<uint64_t, int> kerning_; // font units, by glyph pair
 };
 

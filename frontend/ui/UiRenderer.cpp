@@ -1,8 +1,8 @@
 #include "frontend/ui/UiRenderer.h"
 
 #include "engine/log/Log.h"
-#include "frontend/gl/GlProgram.h"
-#include "frontend/gl/VertexStream.h"
+#include "frontend/gl/detail/GlProgram.h"
+#include "frontend/gl/detail/VertexStream.h"
 #include "frontend/text/Utf8.h"
 
 #include <cmath>

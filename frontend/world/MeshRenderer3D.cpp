@@ -2,15 +2,15 @@
 
 #include "engine/log/Log.h"
 #include "frontend/gl/GlContext.h"
-#include "frontend/gl/MeshCache.h"
-#include "frontend/gl/VertexStream.h"
-#include "frontend/world/DebugLineRenderer.h"
-#include "frontend/world/EffectRenderer.h"
-#include "frontend/world/FogUniforms.h"
-#include "frontend/world/GroundDetail.h"
-#include "frontend/world/MergedGeometry.h"
-#include "frontend/world/MeshLook.h"
-#include "frontend/world/SkyRenderer.h"
+#include "frontend/gl/detail/MeshCache.h"
+#include "frontend/gl/detail/VertexStream.h"
+#include "frontend/world/detail/DebugLineRenderer.h"
+#include "frontend/world/detail/EffectRenderer.h"
+#include "frontend/world/detail/FogUniforms.h"
+#include "frontend/world/detail/GroundDetail.h"
+#include "frontend/world/detail/MergedGeometry.h"
+#include "frontend/world/detail/MeshLook.h"
+#include "frontend/world/detail/SkyRenderer.h"
 
 #include <algorithm>
 #include <array>

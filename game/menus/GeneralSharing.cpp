@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/runtime/Application.h"
-#include "game/menus/ScreenPicture.h"
+#include "engine/runtime/Engine.h"
 
 #include <filesystem>
 
@@ -28,6 +28,18 @@ std::string GeneralSharing::picturePath() {
     return engine::Application::persistentDataPath() + kFileName;
 }
 
+void GeneralSharing::savePicture(const std::string& path) {
+    engine::ScreenPicture* picture =
+        engine::PlatformBridge::of(engine::Engine::current()).screenPicture();
+    if (picture && picture->save(path))
+        return;
+    if (!picture)
+        engine::Log::error("GeneralSharing: nothing here can draw the screen's picture");
+    // An older picture left behind must not be shared as this one.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
 void GeneralSharing::OnShareSimpleText() {
     StartCoroutine(shareSequence(false));
 }
@@ -41,7 +53,7 @@ engine::Routine GeneralSharing::shareSequence(bool attachPicture) {
     // The frame has to be drawn before it can be captured.
     co_await engine::WaitForEndOfFrame{};
     const std::string path = picturePath();
-    ScreenPicture::writePng(ScreenPicture::capture(), path);
+    savePicture(path);
 
     const ShareTexts& texts = attachPicture ? kMediaShare : kTextShare;
     engine::Intent intent;

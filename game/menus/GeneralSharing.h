@@ -20,5 +20,7 @@ public:
     static std::string picturePath();
 
 private:
+    /// The screen's picture at `path`; no file left there when it cannot be made.
+    void savePicture(const std::string& path);
     engine::Routine shareSequence(bool attachPicture);
 };

@@ -1,4 +1,4 @@
-#include "frontend/world/GroundDetail.h"
+#include "frontend/world/detail/GroundDetail.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frontend/input/DeviceInput.h"
-#include "frontend/input/GamepadInput.h"
 #include "frontend/input/InputFeed.h"
+#include "frontend/input/detail/GamepadInput.h"
 #include "support/TestEngine.h"
 #include "tests/frontend/FrontendTestUi.h"
 

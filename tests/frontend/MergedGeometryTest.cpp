@@ -1,4 +1,4 @@
-#include "frontend/world/MergedGeometry.h"
+#include "frontend/world/detail/MergedGeometry.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -177,3 +177,39 @@ TEST_F(ScreenshotRunTest, AFrameAfterALostContextMatchesOneWithoutTheLoss) {
 }
 
 } // namespace
+
+namespace {
+
+/// The picture the menu shares is the front end's drawing of the screen: a small one in a run
+/// without a window, the frame itself in a run with one.
+TEST_F(ScreenshotRunTest, TheSharedPictureIsTheFrontEndsDrawingInEveryRunMode) {
+    fs::path script = dir.path() / "share.zs";
+    std::ofstream(script) << "until scene MainMenu within 15\n"
+                             "press MainMenuHandler.ShareButtonClick\n"
+                             "mark\n"
+                             "press GeneralSharing.OnShareTextWithImage\n"
+                             "frames 2\n"
+                             "expect log \"File exist : True\"\n";
+    struct Case {
+        const char* mode;
+        int width, height;
+    };
+    for (const Case& c : {Case{"--headless", 320, 180}, Case{"--screenshot-run", 1280, 720}}) {
+        SCOPED_TRACE(c.mode);
+        fs::path data = dir.path() / "data";
+        fs::remove_all(data);
+        const std::string common =
+            "--log info --script '" + script.string() + "' --data-dir '" + data.string() + "'";
+        ProgramRun r = std::string(c.mode) == "--headless"
+                           ? run("", "--headless " + common)
+                           : run("", "--screenshot '" + picture.string() + "' --at 12 " + common);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        Picture p = load(data / "MyImage.png");
+        EXPECT_EQ(p.width, c.width);
+        EXPECT_EQ(p.height, c.height);
+        EXPECT_GT(p.colours, 20) << "the menu is drawn";
+        EXPECT_GT(p.brightText, 20) << "with its text";
+    }
+}
+
+} // namespace

@@ -23,6 +23,23 @@ protected:
             out.push_back(e.text);
         return out;
     }
+    /// Saves by writing a few bytes, or fails, and remembers where it was asked to save.
+    struct FakePicture : engine::ScreenPicture {
+        explicit FakePicture(bool works) : works(works) {}
+        bool save(const std::string& path) override {
+            saved.push_back(path);
+            std::ofstream(path) << "picture";
+            return works;
+        }
+        bool works;
+        std::vector<std::string> saved;
+    };
+    FakePicture& installPicture(bool works) {
+        auto picture = std::make_unique<FakePicture>(works);
+        FakePicture& held = *picture;
+        engine::PlatformBridge::of(engine()).installScreenPicture(std::move(picture));
+        return held;
+    }
     template <class T>
     T& add() {
         return *world().create(T::kTypeName).template AddComponent<T>();
@@ -109,26 +126,21 @@ TEST_F(SharingTest, SocialButtonsWithoutValuesDoNothing) {
     EXPECT_TRUE(journal().empty());
 }
 
-TEST_F(SharingTest, PictureShareTwiceRewritesTheFileAndStartsTwoIntents) {
+TEST_F(SharingTest, PictureShareTwiceSavesThePictureEachTimeAndStartsTwoIntents) {
     auto& sharing = add<GeneralSharing>();
     const std::string path = GeneralSharing::picturePath();
     EXPECT_EQ(path, (dir_.path() / "MyImage.png").string());
+    FakePicture& picture = installPicture(true);
     engine::LogCapture log;
-    {
-        std::ofstream old(path);
-        old << "stale";
-    }
     sharing.OnShareTextWithImage();
     EXPECT_TRUE(journal().empty()) << "waits for the end of the frame";
+    EXPECT_TRUE(picture.saved.empty()) << "the frame is not drawn yet";
     frames(1);
     sharing.OnShareTextWithImage();
     frames(1);
+    EXPECT_EQ(picture.saved, (std::vector<std::string>{path, path}));
     EXPECT_TRUE(log.contains("Media Share"));
     EXPECT_TRUE(log.contains("File exist : True"));
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), {});
-    ASSERT_GT(bytes.size(), 8u);
-    EXPECT_EQ(bytes.substr(1, 3), "PNG");
     auto entries = journal();
     ASSERT_EQ(entries.size(), 2u);
     const std::string expected = "intent android.intent.action.SEND image/* "
@@ -141,11 +153,12 @@ TEST_F(SharingTest, PictureShareTwiceRewritesTheFileAndStartsTwoIntents) {
     EXPECT_EQ(entries[1], expected);
 }
 
-TEST_F(SharingTest, TextSequenceWritesThePictureButDoesNotAttachIt) {
+TEST_F(SharingTest, TextSequenceSavesThePictureButDoesNotAttachIt) {
     auto& sharing = add<GeneralSharing>();
+    FakePicture& picture = installPicture(true);
     sharing.OnShareSimpleText();
     frames(1);
-    EXPECT_TRUE(std::filesystem::exists(GeneralSharing::picturePath()));
+    EXPECT_EQ(picture.saved, std::vector<std::string>{GeneralSharing::picturePath()});
     auto entries = journal();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(entries[0].find("SUBJECT=\"Text Sharing \""), std::string::npos);
@@ -154,19 +167,26 @@ TEST_F(SharingTest, TextSequenceWritesThePictureButDoesNotAttachIt) {
     EXPECT_EQ(entries[0].find("chooser"), std::string::npos);
 }
 
-TEST_F(SharingTest, ACapturedFrameIsWhatGetsWritten) {
-    int calls = 0;
-    engine::PlatformBridge::of(engine()).screenCapture = [&](engine::ScreenPixels& px) {
-        ++calls;
-        px.width = 2;
-        px.height = 1;
-        px.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
-        return true;
-    };
-    add<GeneralSharing>().OnShareTextWithImage();
-    frames(1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(std::filesystem::exists(GeneralSharing::picturePath()));
+TEST_F(SharingTest, APictureThatCannotBeMadeLeavesNoOlderOneToAttach) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "the picture fails" : "no picture installed");
+        if (installed)
+            installPicture(false);
+        engine::Journal::clear();
+        const std::string path = GeneralSharing::picturePath();
+        {
+            std::ofstream old(path);
+            old << "an older picture";
+        }
+        engine::LogCapture log;
+        add<GeneralSharing>().OnShareTextWithImage();
+        frames(1);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(log.contains("File exist : False"));
+        auto entries = journal();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].find("STREAM"), std::string::npos);
+    }
 }
 
 } // namespace

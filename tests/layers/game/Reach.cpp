@@ -1,5 +1,6 @@
-// Reaches past the game's neighbours twice: into the front end, and at SDL itself.
+// Reaches past the game's neighbours: into the front end, at SDL and at stb themselves.
 #include "engine/core/World.h"
-#include "frontend/world/Lit.h"
+#include "frontend/world/detail/Lit.h"
 
 #include <SDL2/SDL.h>
+#include <stb_truetype.h>

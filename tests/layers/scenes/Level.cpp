@@ -1,3 +1,3 @@
 // Reaches the JSON library through an engine header.
-#include "engine/Json.h"
+#include "engine/detail/Json.h"
 #include "game/core/GameManager.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Private too: it includes a private header of its own layer.
-#include "frontend/world/Gl.h"
