@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/store/Store.h"
 #include "frontend/FrameRenderer.h"
 #include "scenes/MonetizationSetup.h"
 #include "scenes/SceneCatalog.h"

@@ -5,9 +5,11 @@
 #include "app/GameSetup.h"
 #include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/application/Application.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/script/ScriptError.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
@@ -30,7 +32,6 @@ constexpr double kTimeEpsilon = 1e-9;
 /// sequences: where a scripted run draws.
 class FrameHook : public engine::EngineSystem {
 public:
-    explicit FrameHook(engine::Engine&) {}
     std::function<void()> onFrame;
     void postUpdate(float) override {
         if (onFrame)

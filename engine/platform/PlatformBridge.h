@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
 #include "engine/platform/DesktopPlatform.h"
-#include "engine/runtime/EngineSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-class Engine;
 
 /// Pixels of the screen as the window last drew it: rows from the top, RGBA.
 struct ScreenPixels {
@@ -22,7 +20,7 @@ struct ScreenPixels {
 /// The running engine's door to the platform: the desktop stand-in unless another is installed.
 class PlatformBridge : public EngineSystem {
 public:
-    explicit PlatformBridge(Engine& engine);
+    PlatformBridge();
 
     Platform& platform() { return *platform_; }
     /// The desktop stand-in, or null when another platform is installed.
@@ -33,7 +31,8 @@ public:
 
     /// The current engine's platform.
     static Platform& current();
-    static PlatformBridge& of(Engine& engine);
+    /// The current engine's bridge.
+    static PlatformBridge& currentBridge();
 
 private:
     std::unique_ptr<Platform> platform_;

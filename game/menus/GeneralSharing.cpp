@@ -1,8 +1,8 @@
 #include "game/menus/GeneralSharing.h"
 
+#include "engine/application/Application.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
-#include "engine/runtime/Application.h"
 #include "game/menus/ScreenPicture.h"
 
 #include <filesystem>

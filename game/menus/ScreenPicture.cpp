@@ -1,10 +1,10 @@
 #include "game/menus/ScreenPicture.h"
 
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/MenuStyle.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ struct Canvas2D {
 } // namespace
 
 engine::ScreenPixels ScreenPicture::capture() {
-    auto& bridge = engine::PlatformBridge::of(engine::Engine::current());
+    auto& bridge = engine::PlatformBridge::currentBridge();
     engine::ScreenPixels pixels;
     if (bridge.screenCapture && bridge.screenCapture(pixels) && pixels.width > 0 &&
         pixels.rgba.size() == static_cast<std::size_t>(pixels.width * pixels.height * kChannels))
@@ -79,7 +79,7 @@ engine::ScreenPixels ScreenPicture::drawUiModel() {
     Canvas2D canvas{pixels, kModelWidth / engine::Canvas::kReferenceResolution.x};
     for (int i = 0; i < kModelWidth * kModelHeight; ++i)
         canvas.blend(i % kModelWidth, i / kModelWidth, menu_style::kBackdrop);
-    for (engine::GameObject* object : engine::Engine::current().ui().drawList()) {
+    for (engine::GameObject* object : engine::currentUi().drawList()) {
         const engine::Image* image = object->GetComponent<engine::Image>();
         const engine::RectTransform* rect = object->GetComponent<engine::RectTransform>();
         if (image && rect && image->enabled() && image->shape != engine::Image::Shape::Icon)

@@ -16,7 +16,9 @@ namespace {
 class SharingTest : public testing_support::EngineTest {
 protected:
     SharingTest() { engine::Journal::clear(); }
-    engine::DesktopPlatform& desktop() { return *engine::PlatformBridge::of(engine()).desktop(); }
+    engine::DesktopPlatform& desktop() {
+        return *engine::PlatformBridge::currentBridge().desktop();
+    }
     std::vector<std::string> journal() {
         std::vector<std::string> out;
         for (auto& e : engine::Journal::entries())
@@ -156,7 +158,7 @@ TEST_F(SharingTest, TextSequenceWritesThePictureButDoesNotAttachIt) {
 
 TEST_F(SharingTest, ACapturedFrameIsWhatGetsWritten) {
     int calls = 0;
-    engine::PlatformBridge::of(engine()).screenCapture = [&](engine::ScreenPixels& px) {
+    engine::PlatformBridge::currentBridge().screenCapture = [&](engine::ScreenPixels& px) {
         ++calls;
         px.width = 2;
         px.height = 1;
