@@ -1,9 +1,11 @@
 #include "app/CombatScriptCommands.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/runtime/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptError.h"
 #include "game/player/CameraControl.h"
@@ -94,16 +96,16 @@ void checkSpacing(engine::World& world) {
 
 void registerCombatCommands(engine::ScriptDriver& driver) {
     driver.addCommand(
-        kAimCommand, [](engine::ScriptDriver& d, std::span<const engine::ScriptToken> args) {
+        kAimCommand, [](engine::ScriptDriver&, std::span<const engine::ScriptToken> args) {
             if (!args.empty())
                 throw engine::ScriptError(std::string(kAimCommand) + " takes no arguments");
-            aimNearestEnemy(d.engine().world());
+            aimNearestEnemy(engine::currentWorld());
         });
     driver.addCommand(
-        kSpacingCommand, [](engine::ScriptDriver& d, std::span<const engine::ScriptToken> args) {
+        kSpacingCommand, [](engine::ScriptDriver&, std::span<const engine::ScriptToken> args) {
             if (!args.empty())
                 throw engine::ScriptError(std::string(kSpacingCommand) + " takes no arguments");
-            checkSpacing(d.engine().world());
+            checkSpacing(engine::currentWorld());
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/store/Store.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/OffscreenPicture.h"
 #include "scenes/MonetizationSetup.h"
@@ -45,7 +46,7 @@ GameSetup::GameSetup(const AppOptions& options)
         return textFit_.drawnSize(text, box);
     };
     // Until a window installs its own, the picture to share is drawn offscreen.
-    engine::PlatformBridge::of(*engine_).installScreenPicture(
+    engine::PlatformBridge::currentBridge().installScreenPicture(
         std::make_unique<frontend::OffscreenPicture>(*engine_));
     scenes::registerScenes(engine_->scenes().registry);
     if (!options.configUrl.empty())

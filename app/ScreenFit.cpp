@@ -1,10 +1,11 @@
 #include "app/ScreenFit.h"
 
+#include "engine/scene/SceneManager.h"
 #include "frontend/FrameRenderer.h"
 
 namespace app {
 
-ScreenFit::ScreenFit(engine::Engine& engine) : engine_(engine) {
+ScreenFit::ScreenFit() : engine_(engine::Engine::current()) {
     engine_.scenes().onSceneLoaded.push_back([this](const std::string&) { fit(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 class Engine;
@@ -14,7 +14,7 @@ namespace app {
 /// as a scene is loaded, so presses and layout checks see what a phone of that shape would show.
 class ScreenFit : public engine::EngineSystem {
 public:
-    explicit ScreenFit(engine::Engine& engine);
+    ScreenFit();
     void use(const AppOptions& options);
     void preUpdate(float) override { fit(); }
 

@@ -6,9 +6,11 @@
 #include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
 #include "engine/platform/PlatformBridge.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/application/Application.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/script/ScriptError.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
@@ -32,7 +34,6 @@ constexpr double kTimeEpsilon = 1e-9;
 /// sequences: where a scripted run draws.
 class FrameHook : public engine::EngineSystem {
 public:
-    explicit FrameHook(engine::Engine&) {}
     std::function<void()> onFrame;
     void postUpdate(float) override {
         if (onFrame)
@@ -58,7 +59,7 @@ public:
             std::cerr << "zedfall: cannot render offscreen: " << error << "\n";
             return false;
         }
-        engine::PlatformBridge::of(engine).installScreenPicture(
+        engine::PlatformBridge::currentBridge().installScreenPicture(
             std::make_unique<frontend::FramePicture>(*window_,
                                                      [this, &engine] { render(engine); }));
         return true;

@@ -14,7 +14,8 @@
 namespace app {
 
 ScriptSession::ScriptSession(const AppOptions& options, std::ostream& out)
-    : output_(out), game_(options), driver_(game_.engine(), options.fps, output_) {
+    : output_(out), game_(options),
+      driver_([this](double seconds) { game_.engine().step(seconds); }, options.fps, output_) {
     scenes::levels::registerCombatCommands(driver_);
     engine::ads::registerAdCommands(driver_);
     registerContextLoss(driver_, {});

@@ -5,10 +5,12 @@
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "engine/ads/AdSystem.h"
+#include "engine/application/Application.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
@@ -105,7 +107,7 @@ void WindowLoop::connectPlatform() {
     // The player closes full-screen ads here; they do not end by themselves.
     engine_.system<engine::ads::AdSystem>().autoClose = false;
     engine_.application().urlOpener = frontend::openUrl;
-    engine::PlatformBridge::of(engine_).installScreenPicture(
+    engine::PlatformBridge::currentBridge().installScreenPicture(
         std::make_unique<frontend::FramePicture>(
             window_, [this] { renderer_.draw(engine_, window_, &touch_); }));
 }

@@ -1,7 +1,10 @@
 // One engine frame with 10,000 updating components, 1,000 running timed sequences and 1,000
 // running tweens.
+#include "engine/core/Scheduler.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>

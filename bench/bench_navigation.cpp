@@ -2,6 +2,7 @@
 // capsule, frozen body) chasing a moving target, and 10 shooters casting rays every frame.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

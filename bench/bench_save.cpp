@@ -1,6 +1,7 @@
 // Saving the progress record at a save point: the record written as compact JSON under
 // "GameData", committed to the store, read back and logged, on an engine whose data directory is
 // a scratch folder of the system's temporary directory.
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/PersistentDataManager.h"

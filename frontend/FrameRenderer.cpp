@@ -3,6 +3,7 @@
 #include "engine/ads/AdSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/DisplaySettings.h"
+#include "engine/time/Time.h"
 #include "frontend/gl/GlContext.h"
 #include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"

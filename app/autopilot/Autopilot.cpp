@@ -1,6 +1,8 @@
 #include "app/autopilot/Autopilot.h"
 
+#include "engine/application/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "game/core/GameData.h"
 
 #include <cstdio>

@@ -1,9 +1,13 @@
 #include "app/autopilot/Fighter.h"
 
 #include "app/autopilot/Hands.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"

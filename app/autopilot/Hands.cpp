@@ -1,7 +1,9 @@
 #include "app/autopilot/Hands.h"
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 

@@ -1,7 +1,10 @@
 #include "app/autopilot/ProgressWatch.h"
 
 #include "app/autopilot/EventLog.h"
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/core/GameData.h"
 #include "game/zombie/EnemyHandler.h"
 

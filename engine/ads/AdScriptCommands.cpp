@@ -1,7 +1,6 @@
 #include "engine/ads/AdScriptCommands.h"
 
 #include "engine/ads/AdSystem.h"
-#include "engine/runtime/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptError.h"
 
@@ -26,10 +25,10 @@ bool act(AdSystem& ads, const std::string& action) {
 } // namespace
 
 void registerAdCommands(ScriptDriver& driver) {
-    driver.addCommand("ad", [](ScriptDriver& d, std::span<const ScriptToken> args) {
+    driver.addCommand("ad", [](ScriptDriver&, std::span<const ScriptToken> args) {
         if (args.size() != 1)
             throw ScriptError(kUsage);
-        if (!act(d.engine().system<AdSystem>(), args[0].text))
+        if (!act(AdSystem::current(), args[0].text))
             throw ScriptError("ad " + args[0].text + ": no full-screen ad is showing");
     });
 }

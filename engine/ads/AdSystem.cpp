@@ -1,7 +1,10 @@
 #include "engine/ads/AdSystem.h"
 
+#include "engine/application/Application.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,14 +18,14 @@ constexpr const char* kDefaultPlacement = "video";
 constexpr const char* kDefaultRewardedPlacement = "rewardedVideo";
 } // namespace
 
-AdSystem::AdSystem(Engine& engine) : engine_(engine) {
+AdSystem::AdSystem() : ui_(currentUi()), time_(currentTime()), application_(currentApplication()) {
     // A new account of the second network lists these two placements.
     vireo.placements = {kDefaultPlacement, kDefaultRewardedPlacement};
-    engine_.ui().overlays = [this](const Rect& safeArea) { return bannerOverlays(safeArea); };
+    ui_.overlays = [this](const Rect& safeArea) { return bannerOverlays(safeArea); };
 }
 
 AdSystem::~AdSystem() {
-    engine_.ui().overlays = nullptr;
+    ui_.overlays = nullptr;
     executor_.clear();
 }
 
@@ -37,11 +40,11 @@ std::vector<LayoutCheck::Overlay> AdSystem::bannerOverlays(const Rect& safeArea)
 }
 
 AdSystem& AdSystem::current() {
-    return Engine::current().system<AdSystem>();
+    return currentSystem<AdSystem>();
 }
 
 double AdSystem::now() const {
-    return engine_.time().realtime;
+    return time_.realtime;
 }
 
 std::vector<AdOverlay> AdSystem::overlays() const {
@@ -117,7 +120,7 @@ bool AdSystem::openFullScreen(AdOverlay overlay, EndHandler onEnd) {
         fullScreen_ = FullScreen{std::move(overlay), std::move(onEnd)};
     }
     // The ad's activity covers the game's, as on the phone.
-    engine_.application().setCovered(true);
+    application_.setCovered(true);
     return true;
 }
 
@@ -130,7 +133,7 @@ bool AdSystem::end(AdEnding ending) {
         ended = std::move(fullScreen_);
         fullScreen_.reset();
     }
-    engine_.application().setCovered(false);
+    application_.setCovered(false);
     if (ended->onEnd)
         ended->onEnd(ending);
     return true;
@@ -221,7 +224,7 @@ void AdSystem::preUpdate(float) {
     // What the SDK thread queued in earlier frames reaches the game first, then this frame's
     // countdowns and timers raise new events.
     executor_.drain();
-    countDown(engine_.time().unscaledDeltaTime);
+    countDown(time_.unscaledDeltaTime);
     runDueTimers();
 }
 

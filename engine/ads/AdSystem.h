@@ -3,7 +3,7 @@
 #include "engine/ads/AdEventThread.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/MainThreadExecutor.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/ui/LayoutCheck.h"
 
 #include <cstdint>
@@ -17,8 +17,10 @@
 #include <vector>
 
 namespace engine {
-class Engine;
-}
+class ApplicationState;
+class UiSystem;
+struct TimeState;
+} // namespace engine
 
 namespace engine::ads {
 
@@ -41,7 +43,7 @@ public:
     using EndHandler = std::function<void(AdEnding)>;
     enum class Deliver { SdkThread, MainThread };
 
-    explicit AdSystem(Engine& engine);
+    AdSystem();
     ~AdSystem() override;
 
     /// The running engine's ad system, made on first use. Main thread only.
@@ -111,7 +113,9 @@ private:
     static void runOnMainThread(const std::function<void()>& event);
     double now() const;
 
-    Engine& engine_;
+    UiSystem& ui_;
+    const TimeState& time_;
+    ApplicationState& application_;
     mutable std::mutex mutex_; // overlays: the SDK thread marks banners loaded
     std::optional<FullScreen> fullScreen_;
     std::map<int, Banner> banners_;

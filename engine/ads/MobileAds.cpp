@@ -1,9 +1,8 @@
 #include "engine/ads/MobileAds.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineSystem.h"
 
 #include <atomic>
 #include <memory>
@@ -16,7 +15,6 @@ constexpr double kInitializeSeconds = 0.1;
 
 /// Per engine: whether the SDK has started.
 struct MobileAdsState : EngineSystem {
-    explicit MobileAdsState(Engine&) {}
     std::shared_ptr<std::atomic<bool>> initialized = std::make_shared<std::atomic<bool>>(false);
     bool started = false;
 };
@@ -24,7 +22,7 @@ struct MobileAdsState : EngineSystem {
 } // namespace
 
 void MobileAds::Initialize(std::function<void()> onInitialized) {
-    auto& state = Engine::current().system<MobileAdsState>();
+    auto& state = currentSystem<MobileAdsState>();
     if (state.started) {
         Log::info("MobileAds: already initialising");
         return;
@@ -44,7 +42,7 @@ void MobileAds::Initialize(std::function<void()> onInitialized) {
 }
 
 bool MobileAds::isInitialized() {
-    return Engine::current().system<MobileAdsState>().initialized->load();
+    return currentSystem<MobileAdsState>().initialized->load();
 }
 
 MainThreadExecutor& MobileAds::EventExecutor() {

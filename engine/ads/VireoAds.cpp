@@ -1,15 +1,15 @@
 #include "engine/ads/VireoAds.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine::ads {
 
-VireoAds::VireoAds(Engine&) : system_(AdSystem::current()) {}
+VireoAds::VireoAds() : system_(AdSystem::current()) {}
 
 VireoAds& VireoAds::current() {
-    return Engine::current().system<VireoAds>();
+    return currentSystem<VireoAds>();
 }
 
 void VireoAds::Initialize(const std::string& gameId, bool testMode) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-
-namespace engine {
-class Engine;
-}
 
 namespace engine::ads {
 
@@ -32,7 +28,7 @@ public:
     static constexpr const char* kNetworkName = "Vireo";
     static constexpr const char* kDefaultPlacement = "video";
 
-    explicit VireoAds(Engine& engine);
+    VireoAds();
 
     static void Initialize(const std::string& gameId, bool testMode);
     static bool isInitialized();

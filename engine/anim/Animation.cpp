@@ -1,9 +1,9 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +26,11 @@ void Animation::Start() {
 }
 
 void Animation::OnEnable() {
-    Engine::current().system<AnimationSystem>().add(*this);
+    currentSystem<AnimationSystem>().add(*this);
 }
 
 void Animation::OnDisable() {
-    Engine::current().system<AnimationSystem>().remove(*this);
+    currentSystem<AnimationSystem>().remove(*this);
 }
 
 Animation::Slot* Animation::slot(const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 #include <vector>
 
@@ -8,13 +8,10 @@ namespace engine {
 
 class Animation;
 class Animator;
-class Engine;
 
 /// Advances every enabled Animator and Animation after Update, on game time.
 class AnimationSystem : public EngineSystem {
 public:
-    explicit AnimationSystem(Engine&) {}
-
     void postUpdate(float dt) override;
 
     void add(Animator& animator);

@@ -1,20 +1,20 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 
 namespace engine {
 
 void Animator::OnEnable() {
-    Engine::current().system<AnimationSystem>().add(*this);
+    currentSystem<AnimationSystem>().add(*this);
 }
 
 void Animator::OnDisable() {
-    Engine::current().system<AnimationSystem>().remove(*this);
+    currentSystem<AnimationSystem>().remove(*this);
 }
 
 void Animator::SetTrigger(const std::string& name) {

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +13,11 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnEnable() {
-    Engine::current().audio().add(*this);
+    currentAudio().add(*this);
 }
 
 void AudioSource::OnDisable() {
-    Engine::current().audio().remove(*this);
+    currentAudio().remove(*this);
     playing_ = false;
     paused_ = false;
     oneShots_.clear();
@@ -51,8 +50,7 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(ClipPtr oneShot, float volumeScale) {
     if (!oneShot || !isActiveAndEnabled())
         return;
-    oneShots_.push_back(
-        {std::move(oneShot), volumeScale, 0, Engine::current().audio().nextVoiceId++});
+    oneShots_.push_back({std::move(oneShot), volumeScale, 0, currentAudio().nextVoiceId++});
 }
 
 bool AudioSource::isPlaying() const {
@@ -83,16 +81,16 @@ void AudioState::advance(float seconds) {
 }
 
 bool AudioListener::pause() {
-    return Engine::current().audio().paused;
+    return currentAudio().paused;
 }
 void AudioListener::setPause(bool paused) {
-    Engine::current().audio().paused = paused;
+    currentAudio().paused = paused;
 }
 float AudioListener::volume() {
-    return Engine::current().audio().volume;
+    return currentAudio().volume;
 }
 void AudioListener::setVolume(float volume) {
-    Engine::current().audio().volume = std::clamp(volume, 0.0f, 1.0f);
+    currentAudio().volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 } // namespace engine

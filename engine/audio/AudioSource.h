@@ -92,4 +92,7 @@ private:
     std::vector<AudioSource*> sources_;
 };
 
+/// The running engine's sound state. Defined with the engine, in engine/runtime/.
+AudioState& currentAudio();
+
 } // namespace engine

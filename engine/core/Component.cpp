@@ -1,7 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -26,35 +27,35 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-    return Engine::current().scheduler().start(*this, std::move(routine));
+    return currentScheduler().start(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineId id) {
-    Engine::current().scheduler().stop(id);
+    currentScheduler().stop(id);
 }
 
 void Component::StopAllCoroutines() {
-    Engine::current().scheduler().stopAll(*this);
+    currentScheduler().stopAll(*this);
 }
 
 void Component::Invoke(std::string_view operation, float delay) {
-    Engine::current().scheduler().invoke(*this, operation, delay, -1);
+    currentScheduler().invoke(*this, operation, delay, -1);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delay, float interval) {
-    Engine::current().scheduler().invoke(*this, operation, delay, interval);
+    currentScheduler().invoke(*this, operation, delay, interval);
 }
 
 void Component::CancelInvoke(std::string_view operation) {
-    Engine::current().scheduler().cancelInvoke(*this, operation);
+    currentScheduler().cancelInvoke(*this, operation);
 }
 
 void Component::CancelInvoke() {
-    Engine::current().scheduler().cancelInvoke(*this, {});
+    currentScheduler().cancelInvoke(*this, {});
 }
 
 bool Component::IsInvoking(std::string_view operation) const {
-    return Engine::current().scheduler().isInvoking(*this, operation);
+    return currentScheduler().isInvoking(*this, operation);
 }
 
 bool Component::call(std::string_view operation, const Value& argument) {

@@ -1,7 +1,6 @@
 #include "engine/core/Prefab.h"
 
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -17,7 +16,7 @@ GameObject& Instantiate(World& world, const Prefab& prefab, Vec3 position, Quat 
 }
 
 GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, GameObject* parent) {
-    return Instantiate(Engine::current().world(), prefab, position, rotation, parent);
+    return Instantiate(currentWorld(), prefab, position, rotation, parent);
 }
 
 } // namespace engine

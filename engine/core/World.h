@@ -144,4 +144,7 @@ void World::guard(const Component& component, std::string_view hook, F&& f) cons
     }
 }
 
+/// The running engine's world. Defined with the engine, in engine/runtime/.
+World& currentWorld();
+
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include "engine/runtime/Engine.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -102,7 +100,7 @@ float InputState::axisRaw(std::string_view n) const {
 
 namespace {
 const InputState& in() {
-    return Engine::current().input();
+    return currentInput();
 }
 } // namespace
 

@@ -67,4 +67,7 @@ public:
     static bool GetKeyUp(std::string_view name);
 };
 
+/// The running engine's input. Defined with the engine, in engine/runtime/.
+InputState& currentInput();
+
 } // namespace engine

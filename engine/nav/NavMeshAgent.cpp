@@ -1,13 +1,13 @@
 #include "engine/nav/NavMeshAgent.h"
 
+#include "engine/core/EngineSystem.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 namespace {
 NavigationSystem& navigation() {
-    return Engine::current().system<NavigationSystem>();
+    return currentSystem<NavigationSystem>();
 }
 } // namespace
 

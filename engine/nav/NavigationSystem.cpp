@@ -6,7 +6,6 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -93,12 +92,11 @@ struct NavigationSystem::Impl {
         Vec3 coasted; // how far the agent went along its velocity since the crowd's step
     };
 
-    explicit Impl(Engine& e) : engine(e) {
+    Impl() {
         filter.setIncludeFlags(kWalkableFlag);
         filter.setExcludeFlags(0);
     }
 
-    Engine& engine;
     float cellHeight = NavMeshBuildSettings{}.cellHeight;
     NavMeshHandle mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
@@ -368,7 +366,7 @@ void NavigationSystem::Impl::turn(NavMeshAgent& a, const dtCrowdAgent& ag, float
 /// How far below a point of the mesh the static ground really is.
 float NavigationSystem::Impl::groundOffset(Vec3 onMesh) {
     const float reach = 2 * cellHeight;
-    for (const RaycastHit& hit : engine.system<PhysicsWorld>().raycastAll(
+    for (const RaycastHit& hit : currentSystem<PhysicsWorld>().raycastAll(
              onMesh + Vec3::up() * reach, {0, -1, 0}, 2 * reach, Physics::kAllLayers,
              QueryTriggerInteraction::Ignore)) {
         if (hit.rigidbody || dynamic_cast<CharacterController*>(hit.collider.get()))
@@ -433,7 +431,7 @@ void NavigationSystem::Impl::coast(NavMeshAgent& a, float dt) {
 
 // ---------------------------------------------------------------- system
 
-NavigationSystem::NavigationSystem(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) {}
 
 NavigationSystem::~NavigationSystem() = default;
 

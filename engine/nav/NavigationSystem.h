@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
 #include "engine/math/Vec.h"
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/DebugLine.h"
-#include "engine/runtime/EngineSystem.h"
 
 #include <memory>
 #include <optional>
@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Engine;
 class GameObject;
 class NavMeshAgent;
 
@@ -19,7 +18,7 @@ class NavMeshAgent;
 /// and the agents on it (a DetourCrowd), moved after Update on game time.
 class NavigationSystem : public EngineSystem {
 public:
-    explicit NavigationSystem(Engine& engine);
+    NavigationSystem();
     ~NavigationSystem() override;
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;

@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -165,7 +165,7 @@ ColliderShape CharacterController::shape() const {
 CollisionFlags CharacterController::Move(Vec3 motion) {
     if (!isActiveAndEnabled() || motion.length() < minMoveDistance)
         return flags_;
-    PhysicsWorld& world = Engine::current().system<PhysicsWorld>();
+    PhysicsWorld& world = currentSystem<PhysicsWorld>();
     world.moved(*this);
     Transform& t = transform();
     const Vec3 start = t.position();

@@ -1,8 +1,9 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -11,15 +12,15 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    Engine::current().system<PhysicsWorld>().colliderEnabled(*this);
+    currentSystem<PhysicsWorld>().colliderEnabled(*this);
 }
 
 void Collider::OnDisable() {
-    Engine::current().system<PhysicsWorld>().colliderDisabled(*this);
+    currentSystem<PhysicsWorld>().colliderDisabled(*this);
 }
 
 void Collider::OnDestroy() {
-    Engine::current().system<PhysicsWorld>().colliderDestroyed(*this);
+    currentSystem<PhysicsWorld>().colliderDestroyed(*this);
 }
 
 } // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/EngineSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 namespace {
 PhysicsWorld& world() {
-    return Engine::current().system<PhysicsWorld>();
+    return currentSystem<PhysicsWorld>();
 }
 } // namespace
 

@@ -41,7 +41,7 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
-PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+PhysicsWorld::Impl::Impl() {
     // Pairs are found once per step, tree against tree, instead of at every move: a horde's
     // bodies each move every frame, and only the step reads the pairs.
     broadphase.m_deferedcollide = true;
@@ -127,7 +127,7 @@ bool PhysicsWorld::Impl::interesting(const btCollisionObject* a, const btCollisi
     return !pairIgnored(a, b);
 }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

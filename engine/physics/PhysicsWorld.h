@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/DebugLine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/EngineSystem.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +14,6 @@ namespace engine {
 
 class CharacterController;
 class Collider;
-class Engine;
 class Rigidbody;
 
 /// Where a swept shape first touched something.
@@ -26,11 +25,11 @@ struct SweepHit {
 };
 
 /// The engine's physics (Bullet underneath): colliders, bodies, triggers and casts, stepped on
-/// game time at each fixed step. Reached with Engine::current().system<PhysicsWorld>() or,
+/// game time at each fixed step. Reached with currentSystem<PhysicsWorld>() or,
 /// for game code, through Physics.
 class PhysicsWorld : public EngineSystem {
 public:
-    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -1,13 +1,14 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 namespace {
 PhysicsWorld& physics() {
-    return Engine::current().system<PhysicsWorld>();
+    return currentSystem<PhysicsWorld>();
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "engine/platform/DesktopPlatform.h"
 
+#include "engine/application/Application.h"
 #include "engine/log/Journal.h"
-#include "engine/runtime/Application.h"
 
 #include <string>
 

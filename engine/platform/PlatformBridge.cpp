@@ -1,18 +1,18 @@
 #include "engine/platform/PlatformBridge.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/platform/Product.h"
 
 namespace engine {
 
-PlatformBridge::PlatformBridge(Engine& engine)
-    : platform_(std::make_unique<DesktopPlatform>(engine.product().activity)) {}
+PlatformBridge::PlatformBridge()
+    : platform_(std::make_unique<DesktopPlatform>(currentProduct().activity)) {}
 
 Platform& PlatformBridge::current() {
-    return of(Engine::current()).platform();
+    return currentBridge().platform();
 }
 
-PlatformBridge& PlatformBridge::of(Engine& engine) {
-    return engine.system<PlatformBridge>();
+PlatformBridge& PlatformBridge::currentBridge() {
+    return currentSystem<PlatformBridge>();
 }
 
 } // namespace engine

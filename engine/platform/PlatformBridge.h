@@ -1,19 +1,18 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/ScreenPicture.h"
-#include "engine/runtime/EngineSystem.h"
 
 #include <memory>
 
 namespace engine {
 
-class Engine;
 
 /// The running engine's door to the platform: the desktop stand-in unless another is installed.
 class PlatformBridge : public EngineSystem {
 public:
-    explicit PlatformBridge(Engine& engine);
+    PlatformBridge();
 
     Platform& platform() { return *platform_; }
     /// The desktop stand-in, or null when another platform is installed.
@@ -27,7 +26,8 @@ public:
 
     /// The current engine's platform.
     static Platform& current();
-    static PlatformBridge& of(Engine& engine);
+    /// The current engine's bridge.
+    static PlatformBridge& currentBridge();
 
 private:
     std::unique_ptr<Platform> platform_;

@@ -1,6 +1,6 @@
 #include "engine/render/DisplaySettings.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/store/Store.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@ int knownCap(int framesPerSecond) {
 
 } // namespace
 
-DisplaySettings::DisplaySettings(Engine& engine)
-    : store_(engine.store()),
+DisplaySettings::DisplaySettings()
+    : store_(currentStore()),
       renderScale_(clampScale(store_.getInt(kRenderScaleKey, kMaxRenderScale))),
       dynamicScale_(store_.getInt(kDynamicScaleKey, 0) != 0),
       frameCap_(knownCap(store_.getInt(kFrameCapKey, 0))) {}

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 
-class Engine;
 class Store;
 
 /// How the screen is drawn, as the player set it: the 3D view's resolution and the frame pace,
@@ -20,7 +19,7 @@ public:
     static constexpr const char* kFrameCapKey = "FrameCap";            // 0 (vsync) or 30
 
     /// Reads the stored settings, each brought within its range.
-    explicit DisplaySettings(Engine& engine);
+    DisplaySettings();
 
     /// The 3D view's resolution in percent; the automatic mode moves below it, never above.
     int renderScale() const { return renderScale_; }

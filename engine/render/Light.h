@@ -34,4 +34,7 @@ struct RenderSettings {
     bool night = false;
 };
 
+/// The running engine's world-wide look. Defined with the engine, in engine/runtime/.
+RenderSettings& currentRenderSettings();
+
 } // namespace engine

@@ -1,8 +1,23 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/application/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Journal.h"
+#include "engine/log/Log.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/Store.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cassert>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -11,21 +26,44 @@ Engine* currentEngine = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
+/// Everything the engine owns, in the order it is made (and the reverse of the order it goes).
+struct Engine::Parts {
+    explicit Parts(EngineOptions& options)
+        : product(std::move(options.product)), seed(options.seed), scheduler(time), ui(world),
+          scenes(world, time), application(world, options.dataDir), store(options.dataDir) {}
+
+    ProductSettings product;
+    std::uint32_t seed;
+    TimeState time;
+    World world;
+    Scheduler scheduler;
+    TweenSystem tweens;
+    InputState input;
+    AudioState audio;
+    UiSystem ui;
+    SceneState scenes;
+    ApplicationState application;
+    Store store;
+    RenderSettings renderSettings;
+    std::vector<std::unique_ptr<EngineSystem>> systems;
+    std::unordered_map<std::type_index, EngineSystem*> systemIndex;
+};
+
 Engine::Engine(EngineOptions options)
-    : product_(std::move(options.product)), seed_(options.seed), scheduler_(time_), ui_(world_),
-      scenes_(world_, time_), application_(world_, options.dataDir), store_(options.dataDir),
-      previous_(currentEngine) {
+    : parts_(std::make_unique<Parts>(options)), previous_(currentEngine) {
     currentEngine = this;
-    Log::setClock([this] { return time_.realtime; });
-    Journal::setClock([this] { return time_.realtime; });
-    world_.onComponentStopped = [this](Component& c) { scheduler_.stopAll(c); };
+    TimeState& time = parts_->time;
+    Log::setClock([&time] { return time.realtime; });
+    Journal::setClock([&time] { return time.realtime; });
+    Scheduler& scheduler = parts_->scheduler;
+    parts_->world.onComponentStopped = [&scheduler](Component& c) { scheduler.stopAll(c); };
 }
 
 Engine::~Engine() {
-    scheduler_.clear();
-    tweens_.clear();
-    world_.destroyAll();
-    systems_.clear();
+    parts_->scheduler.clear();
+    parts_->tweens.clear();
+    parts_->world.destroyAll();
+    parts_->systems.clear();
     Log::setClock({});
     Journal::setClock({});
     currentEngine = previous_;
@@ -40,50 +78,102 @@ bool Engine::exists() {
     return currentEngine != nullptr;
 }
 
+World& Engine::world() {
+    return parts_->world;
+}
+TimeState& Engine::time() {
+    return parts_->time;
+}
+Scheduler& Engine::scheduler() {
+    return parts_->scheduler;
+}
+TweenSystem& Engine::tweens() {
+    return parts_->tweens;
+}
+InputState& Engine::input() {
+    return parts_->input;
+}
+AudioState& Engine::audio() {
+    return parts_->audio;
+}
+UiSystem& Engine::ui() {
+    return parts_->ui;
+}
+SceneState& Engine::scenes() {
+    return parts_->scenes;
+}
+ApplicationState& Engine::application() {
+    return parts_->application;
+}
+Store& Engine::store() {
+    return parts_->store;
+}
+RenderSettings& Engine::renderSettings() {
+    return parts_->renderSettings;
+}
+const ProductSettings& Engine::product() const {
+    return parts_->product;
+}
+std::uint32_t Engine::seed() const {
+    return parts_->seed;
+}
+
+EngineSystem& Engine::system(std::type_index type, MakeSystem make) {
+    auto it = parts_->systemIndex.find(type);
+    if (it != parts_->systemIndex.end())
+        return *it->second;
+    std::unique_ptr<EngineSystem> s = make();
+    EngineSystem& ref = *s;
+    parts_->systemIndex[type] = s.get();
+    parts_->systems.push_back(std::move(s));
+    return ref;
+}
+
 void Engine::forEachSystem(const std::function<void(EngineSystem&)>& f) {
     // By index: a system may be made during another's step (a trigger spawning an agent).
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        f(*systems_[i]);
+    for (std::size_t i = 0; i < parts_->systems.size(); ++i)
+        f(*parts_->systems[i]);
 }
 
 void Engine::fixedPhase() {
-    time_.fixedAccumulator += time_.deltaTime;
+    parts_->time.fixedAccumulator += parts_->time.deltaTime;
     int steps = 0;
-    while (time_.timeScale > 0 && time_.fixedAccumulator >= time_.fixedDeltaTime &&
+    while (parts_->time.timeScale > 0 &&
+           parts_->time.fixedAccumulator >= parts_->time.fixedDeltaTime &&
            steps < kMaxFixedStepsPerFrame) {
-        world_.fixedUpdate();
-        forEachSystem([&](EngineSystem& s) { s.fixedStep(time_.fixedDeltaTime); });
-        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        parts_->world.fixedUpdate();
+        forEachSystem([&](EngineSystem& s) { s.fixedStep(parts_->time.fixedDeltaTime); });
+        parts_->time.fixedAccumulator -= parts_->time.fixedDeltaTime;
         ++steps;
     }
     if (steps == kMaxFixedStepsPerFrame)
-        time_.fixedAccumulator = 0; // a long frame does not snowball into the next ones
+        parts_->time.fixedAccumulator = 0; // a long frame does not snowball into the next ones
 }
 
 void Engine::step(double realSeconds, const std::function<void()>& draw) {
-    time_.beginFrame(realSeconds);
-    input_.beginFrame(time_.unscaledDeltaTime);
-    if (input_.pointerDown())
-        ui_.pointerDown(input_.pointerPosition());
-    if (input_.pointerUp())
-        ui_.pointerUp(input_.pointerPosition());
-    world_.runStarts();
+    parts_->time.beginFrame(realSeconds);
+    parts_->input.beginFrame(parts_->time.unscaledDeltaTime);
+    if (parts_->input.pointerDown())
+        parts_->ui.pointerDown(parts_->input.pointerPosition());
+    if (parts_->input.pointerUp())
+        parts_->ui.pointerUp(parts_->input.pointerPosition());
+    parts_->world.runStarts();
     fixedPhase();
-    world_.runStarts();
-    forEachSystem([&](EngineSystem& s) { s.preUpdate(time_.deltaTime); });
-    world_.update();
-    scheduler_.tickFrame();
-    forEachSystem([&](EngineSystem& s) { s.postUpdate(time_.deltaTime); });
-    world_.lateUpdate();
-    tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
-    audio_.advance(time_.unscaledDeltaTime);
+    parts_->world.runStarts();
+    forEachSystem([&](EngineSystem& s) { s.preUpdate(parts_->time.deltaTime); });
+    parts_->world.update();
+    parts_->scheduler.tickFrame();
+    forEachSystem([&](EngineSystem& s) { s.postUpdate(parts_->time.deltaTime); });
+    parts_->world.lateUpdate();
+    parts_->tweens.update(parts_->time.deltaTime, parts_->time.unscaledDeltaTime);
+    parts_->audio.advance(parts_->time.unscaledDeltaTime);
     if (draw)
         draw();
-    scheduler_.tickEndOfFrame();
-    world_.flushDestroys();
-    if (scenes_.loadPending()) {
+    parts_->scheduler.tickEndOfFrame();
+    parts_->world.flushDestroys();
+    if (parts_->scenes.loadPending()) {
         forEachSystem([](EngineSystem& s) { s.sceneUnloading(); });
-        scenes_.applyPendingLoad();
+        parts_->scenes.applyPendingLoad();
     }
 }
 

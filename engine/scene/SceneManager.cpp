@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -63,11 +62,11 @@ void SceneState::loadNow(std::string_view name) {
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-    Engine::current().scenes().requestLoad(name);
+    currentScenes().requestLoad(name);
 }
 
 const std::string& SceneManager::activeScene() {
-    return Engine::current().scenes().activeScene();
+    return currentScenes().activeScene();
 }
 
 } // namespace engine

@@ -56,4 +56,7 @@ public:
     static const std::string& activeScene();
 };
 
+/// The running engine's scenes. Defined with the engine, in engine/runtime/.
+SceneState& currentScenes();
+
 } // namespace engine

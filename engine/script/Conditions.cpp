@@ -1,11 +1,15 @@
 #include "engine/script/Conditions.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/log/Journal.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/store/Store.h"
+#include "engine/time/Time.h"
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,9 +155,9 @@ Condition Condition::parse(std::span<const ScriptToken> tokens) {
     return Condition(FieldIs{std::move(*path), compareOp(args[0]), ScriptParser::operand(args[1])});
 }
 
-Verdict Condition::layoutClean(Engine& engine) {
+Verdict Condition::layoutClean() {
     constexpr size_t kFaultsShown = 3;
-    std::vector<std::string> faults = LayoutCheck::faults(engine.ui(), engine.ui().textSize);
+    std::vector<std::string> faults = LayoutCheck::faults(currentUi(), currentUi().textSize);
     std::string detail;
     for (size_t i = 0; i < faults.size() && i < kFaultsShown; ++i)
         detail += (i ? "; " : "") + faults[i];
@@ -163,33 +167,32 @@ Verdict Condition::layoutClean(Engine& engine) {
 }
 
 Verdict Condition::evaluate(const ConditionContext& context) const {
-    Engine& engine = context.engine;
     return std::visit(
         Overloaded{
             [&](const SceneIs& c) -> Verdict {
-                const std::string& active = engine.scenes().activeScene();
+                const std::string& active = currentScenes().activeScene();
                 return {active == c.name, false, "the scene is " + Journal::quote(active)};
             },
             [&](const TimeScaleIs& c) -> Verdict {
-                float scale = engine.time().timeScale;
+                float scale = currentTime().timeScale;
                 return {std::abs(scale - c.value) <= kTimeScaleTolerance, false,
                         "the time scale is " + toText(static_cast<double>(scale))};
             },
             [&](const AudioPauseIs& c) -> Verdict {
-                bool paused = engine.audio().paused;
+                bool paused = currentAudio().paused;
                 return {paused == c.paused, false,
                         std::string("the audio pause is ") + (paused ? "on" : "off")};
             },
             [&](const CountIs& c) -> Verdict {
-                auto n = static_cast<double>(liveComponents(engine.world(), c.className).size());
+                auto n = static_cast<double>(liveComponents(currentWorld(), c.className).size());
                 return compareVerdict(n, c.op, c.count,
                                       "there are " + toText(n) + " live " + c.className);
             },
             [&](const FieldIs& c) -> Verdict {
                 try {
-                    FieldPlace place = c.path.resolve(engine.world());
+                    FieldPlace place = c.path.resolve(currentWorld());
                     Value actual = place.read();
-                    Value expected = c.value.resolve(engine.world());
+                    Value expected = c.value.resolve(currentWorld());
                     return compareVerdict(actual, c.op, expected,
                                           place.where() + " is " + describeValue(actual));
                 } catch (const ScriptError& e) {
@@ -218,12 +221,12 @@ Verdict Condition::evaluate(const ConditionContext& context) const {
                 return {true, false, {}};
             },
             [&](const PrefIs& c) -> Verdict {
-                Value stored = readPref(engine.store(), c.key);
+                Value stored = readPref(currentStore(), c.key);
                 std::string detail = std::holds_alternative<std::monostate>(stored)
                                          ? "pref " + c.key + " is not set"
                                          : "pref " + c.key + " is " + describeValue(stored);
                 try {
-                    return compareVerdict(stored, c.op, c.value.resolve(engine.world()), detail);
+                    return compareVerdict(stored, c.op, c.value.resolve(currentWorld()), detail);
                 } catch (const ScriptError& e) {
                     return {false, true, e.what()};
                 }
@@ -238,7 +241,7 @@ Verdict Condition::evaluate(const ConditionContext& context) const {
                     return inner;
                 return {!inner.holds, false, inner.detail};
             },
-            [&](const LayoutClean&) { return layoutClean(engine); },
+            [&](const LayoutClean&) { return layoutClean(); },
         },
         kind_);
 }

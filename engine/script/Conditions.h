@@ -12,13 +12,11 @@
 
 namespace engine {
 
-class Engine;
 class Store;
 
 /// What conditions see of a run besides the engine: the log lines and journal entries since
 /// the last mark and the real time since the run started.
 struct ConditionContext {
-    Engine& engine;
     const std::vector<std::string>& log;
     const std::vector<std::string>& journal;
     double elapsed;
@@ -85,7 +83,7 @@ private:
     using Kind = std::variant<SceneIs, TimeScaleIs, AudioPauseIs, CountIs, FieldIs, Logged,
                               Journaled, JournalOrder, PrefIs, TimeIs, Not, LayoutClean>;
 
-    static Verdict layoutClean(Engine& engine);
+    static Verdict layoutClean();
 
     explicit Condition(Kind kind) : kind_(std::move(kind)) {}
     Kind kind_;

@@ -1,12 +1,16 @@
 #include "engine/script/ScriptDriver.h"
 
+#include "engine/application/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/script/Overloaded.h"
 #include "engine/script/ScriptError.h"
 #include "engine/script/StateDump.h"
+#include "engine/store/Store.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
@@ -73,8 +77,8 @@ void checkArgument(const OpDesc& op, const Value& arg, const std::string& name) 
 
 } // namespace
 
-ScriptDriver::ScriptDriver(Engine& engine, int fps, ScriptOutput& output)
-    : engine_(engine), clock_(fps), output_(output), start_(engine.time().realtime),
+ScriptDriver::ScriptDriver(FrameStep step, int fps, ScriptOutput& output)
+    : step_(std::move(step)), clock_(fps), output_(output), start_(currentTime().realtime),
       logSink_(Log::addSink([this](const LogLine& line) {
           std::lock_guard lock(windowMutex_);
           log_.push_back(line.text);
@@ -102,7 +106,7 @@ void ScriptDriver::setStartup(std::function<void()> startup) {
 }
 
 double ScriptDriver::elapsed() const {
-    return engine_.time().realtime - start_;
+    return currentTime().realtime - start_;
 }
 
 ScriptResult ScriptDriver::run(std::string_view script) {
@@ -143,7 +147,7 @@ void ScriptDriver::fail(int line, const std::string& text, const std::string& re
     ++result_.failed;
     std::string shown =
         text.size() <= kShownOfFailedLine ? text : text.substr(0, kShownOfFailedLine) + "...";
-    output_.line(engine_.time().realtime, "FAIL",
+    output_.line(currentTime().realtime, "FAIL",
                  "line " + std::to_string(line) + ": " + shown + " (" + reason + ")");
 }
 
@@ -156,12 +160,12 @@ void ScriptDriver::ensureStarted() {
 }
 
 void ScriptDriver::advanceFrame() {
-    if (engine_.application().quitRequested()) {
+    if (currentApplication().quitRequested()) {
         stopped_ = true;
         throw ScriptError("the application has quit, so time cannot advance");
     }
     ensureStarted();
-    engine_.step(clock_.nextFrame());
+    step_(clock_.nextFrame());
     if (frameObserver_)
         frameObserver_();
 }
@@ -178,7 +182,7 @@ void ScriptDriver::advance(double seconds) {
 }
 
 Value ScriptDriver::valueOf(const ScriptToken& token) {
-    return ScriptParser::operand(token).resolve(engine_.world());
+    return ScriptParser::operand(token).resolve(currentWorld());
 }
 
 Verdict ScriptDriver::evaluate(const Condition& condition) {
@@ -188,7 +192,7 @@ Verdict ScriptDriver::evaluate(const Condition& condition) {
         log = log_;
         journal = journal_;
     }
-    return condition.evaluate({engine_, log, journal, elapsed()});
+    return condition.evaluate({log, journal, elapsed()});
 }
 
 void ScriptDriver::mark() {
@@ -198,7 +202,7 @@ void ScriptDriver::mark() {
 }
 
 void ScriptDriver::execute(const Step& step) {
-    InputState& input = engine_.input();
+    InputState& input = currentInput();
     std::visit(Overloaded{
                    [&](const ScriptCommand::Wait& c) { advance(c.seconds); },
                    [&](const ScriptCommand::Frames& c) {
@@ -209,13 +213,13 @@ void ScriptDriver::execute(const Step& step) {
                    [&](const ScriptCommand::Press& c) { press(c); },
                    [&](const ScriptCommand::Call& c) { call(c); },
                    [&](const ScriptCommand::Set& c) {
-                       c.path.resolve(engine_.world()).write(c.value.resolve(engine_.world()));
+                       c.path.resolve(currentWorld()).write(c.value.resolve(currentWorld()));
                    },
                    [&](const ScriptCommand::Pref& c) {
                        if (const int* n = std::get_if<int>(&c.value))
-                           engine_.store().setInt(c.key, *n);
+                           currentStore().setInt(c.key, *n);
                        else
-                           engine_.store().setString(c.key, std::get<std::string>(c.value));
+                           currentStore().setString(c.key, std::get<std::string>(c.value));
                    },
                    [&](const ScriptCommand::Key& c) {
                        input.setKey(c.name, true);
@@ -236,12 +240,12 @@ void ScriptDriver::execute(const Step& step) {
                        advanceFrame();
                    },
                    [&](const ScriptCommand::Type& c) { type(c); },
-                   [&](const ScriptCommand::Focus& c) { engine_.application().setFocus(c.gained); },
+                   [&](const ScriptCommand::Focus& c) { currentApplication().setFocus(c.gained); },
                    [&](const ScriptCommand::Mark&) { mark(); },
                    [&](const ScriptCommand::Expect& c) { expect(step, c); },
                    [&](const ScriptCommand::Dump& c) { dump(c); },
                    [&](const ScriptCommand::Quit&) {
-                       engine_.application().quit();
+                       currentApplication().quit();
                        stopped_ = true;
                    },
                    [&](const ScriptCommand::Extension& c) {
@@ -273,10 +277,10 @@ void ScriptDriver::expect(const Step& step, const ScriptCommand::Expect& command
 }
 
 void ScriptDriver::press(const ScriptCommand::Press& command) {
-    std::vector<Button*> buttons = engine_.ui().buttonsWiredTo(command.listener);
+    std::vector<Button*> buttons = currentUi().buttonsWiredTo(command.listener);
     std::string with;
     if (command.argument) {
-        Value wanted = command.argument->resolve(engine_.world());
+        Value wanted = command.argument->resolve(currentWorld());
         with = " with " + describeValue(wanted);
         std::erase_if(buttons, [&](const Button* b) {
             return std::none_of(b->onClick.begin(), b->onClick.end(), [&](const Listener& l) {
@@ -292,7 +296,7 @@ void ScriptDriver::press(const ScriptCommand::Press& command) {
 
 void ScriptDriver::tapButton(const std::vector<Button*>& candidates, const std::string& what) {
     // A finger at the button's centre: the UI's hit test decides what takes it.
-    UiSystem& ui = engine_.ui();
+    UiSystem& ui = currentUi();
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
         if (ui.reachable(**it)) {
             ui.tap(UiSystem::centreOf((*it)->gameObject()));
@@ -307,7 +311,7 @@ void ScriptDriver::tapButton(const std::vector<Button*>& candidates, const std::
 }
 
 void ScriptDriver::call(const ScriptCommand::Call& command) {
-    ScriptTarget target = command.target.resolveTarget(engine_.world());
+    ScriptTarget target = command.target.resolveTarget(currentWorld());
     std::string name = command.target.text() + "." + command.operation;
     Component* component = target.component;
     if (!component)
@@ -315,14 +319,14 @@ void ScriptDriver::call(const ScriptCommand::Call& command) {
     const OpDesc* op = component->typeDesc()->op(command.operation);
     if (!op)
         throw ScriptError(component->className() + " has no operation " + command.operation);
-    Value argument = command.argument ? command.argument->resolve(engine_.world()) : Value{};
+    Value argument = command.argument ? command.argument->resolve(currentWorld()) : Value{};
     checkArgument(*op, argument, name);
-    engine_.world().guard(*component, command.operation,
-                          [&] { component->call(command.operation, argument); });
+    currentWorld().guard(*component, command.operation,
+                         [&] { component->call(command.operation, argument); });
 }
 
 void ScriptDriver::type(const ScriptCommand::Type& command) {
-    ScriptTarget target = command.field.resolveTarget(engine_.world());
+    ScriptTarget target = command.field.resolveTarget(currentWorld());
     InputField* found = dynamic_cast<InputField*>(target.component);
     if (!found)
         found = target.object->GetComponent<InputField>();
@@ -336,7 +340,7 @@ void ScriptDriver::type(const ScriptCommand::Type& command) {
             throw ScriptError(command.field.text() + " is not interactable");
     };
     usable();
-    engine_.ui().focus(*field);
+    currentUi().focus(*field);
     const std::string& text = command.text;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length =
@@ -350,13 +354,13 @@ void ScriptDriver::type(const ScriptCommand::Type& command) {
 
 void ScriptDriver::dump(const ScriptCommand::Dump& command) {
     if (!command.target) {
-        output_.line(StateDump::summary(engine_, elapsed()));
+        output_.line(StateDump::summary(elapsed()));
         return;
     }
-    ScriptTarget target = command.target->resolveTarget(engine_.world());
+    ScriptTarget target = command.target->resolveTarget(currentWorld());
     if (!target.component)
         throw ScriptError(command.target->text() + " is a GameObject; name a component");
-    output_.line(StateDump::component(engine_.world(), *target.component));
+    output_.line(StateDump::component(currentWorld(), *target.component));
 }
 
 } // namespace engine

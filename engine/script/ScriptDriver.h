@@ -16,7 +16,6 @@
 
 namespace engine {
 
-class Engine;
 class Button;
 
 /// How a scenario went: expects that held and failures (failed expects, `until` timeouts, lines
@@ -27,9 +26,9 @@ struct ScriptResult {
     int exitCode() const { return failed > 0 ? 1 : 0; }
 };
 
-/// Runs a scenario script on an engine, advancing time in fixed frames of 1/fps real seconds.
-/// Commands before the first one that advances time run before the first frame; the start-up
-/// action (loading the first scene) runs just before that frame, so `pref` can prepare the
+/// Runs a scenario script on the running engine, advancing time in fixed frames of 1/fps real
+/// seconds. Commands before the first one that advances time run before the first frame; the
+/// start-up action (loading the first scene) runs just before that frame, so `pref` can prepare the
 /// store the first scene reads.
 class ScriptDriver {
 public:
@@ -37,7 +36,10 @@ public:
     /// name and throws ScriptError when it cannot do its work.
     using Command = std::function<void(ScriptDriver&, std::span<const ScriptToken> args)>;
 
-    ScriptDriver(Engine& engine, int fps, ScriptOutput& output);
+    /// Steps the running engine one frame of the given real seconds.
+    using FrameStep = std::function<void(double realSeconds)>;
+
+    ScriptDriver(FrameStep step, int fps, ScriptOutput& output);
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -51,7 +53,6 @@ public:
     ScriptResult run(std::string_view script);
 
     // For commands the game adds.
-    Engine& engine() { return engine_; }
     /// One frame; throws ScriptError once the application has quit.
     void advanceFrame();
     /// Frames until `seconds` more real time has passed.
@@ -84,7 +85,7 @@ private:
     void dump(const ScriptCommand::Dump& command);
     void mark();
 
-    Engine& engine_;
+    FrameStep step_;
     VirtualClock clock_;
     ScriptOutput& output_;
     double start_;

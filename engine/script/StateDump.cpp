@@ -1,7 +1,9 @@
 #include "engine/script/StateDump.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/script/FieldPath.h"
+#include "engine/time/Time.h"
 
 #include <charconv>
 #include <cmath>
@@ -95,13 +97,13 @@ std::string StateDump::component(World& world, Component& component) {
     return out.dump();
 }
 
-std::string StateDump::summary(Engine& engine, double elapsed) {
+std::string StateDump::summary(double elapsed) {
     std::map<std::string, int> counts;
-    for (Component* c : engine.world().FindObjectsOfType<Component>())
+    for (Component* c : currentWorld().FindObjectsOfType<Component>())
         ++counts[c->className()];
     json out = json::object();
-    out["scene"] = engine.scenes().activeScene();
-    out["timeScale"] = shortest(engine.time().timeScale);
+    out["scene"] = currentScenes().activeScene();
+    out["timeScale"] = shortest(currentTime().timeScale);
     out["time"] = std::round(elapsed * 1000) / 1000;
     out["components"] = counts;
     return out.dump();

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-class Engine;
 class World;
 class Component;
 
@@ -16,7 +15,7 @@ public:
     static std::string component(World& world, Component& component);
     /// The scene, the time scale, the real time of the run and how many live components of
     /// each class there are.
-    static std::string summary(Engine& engine, double elapsed);
+    static std::string summary(double elapsed);
 };
 
 } // namespace engine

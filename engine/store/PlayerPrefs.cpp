@@ -1,12 +1,12 @@
 #include "engine/store/PlayerPrefs.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 
 namespace {
 Store& store() {
-    return Engine::current().store();
+    return currentStore();
 }
 } // namespace
 

@@ -101,4 +101,7 @@ private:
     mutable std::mutex mutex_; // the prepared statements are shared state
 };
 
+/// The running engine's saved data. Defined with the engine, in engine/runtime/.
+Store& currentStore();
+
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/time/Time.h"
 
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ void TimeState::beginFrame(double realSeconds) {
 
 namespace {
 TimeState& state() {
-    return Engine::current().time();
+    return currentTime();
 }
 } // namespace
 
@@ -74,7 +73,8 @@ std::uint64_t Time::frameCount() {
 }
 
 bool Time::wallClock() {
-    return Engine::exists() && state().wallClock;
+    TimeState* time = runningTime();
+    return time && time->wallClock;
 }
 
 } // namespace engine

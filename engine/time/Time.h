@@ -47,4 +47,9 @@ public:
     static bool wallClock();
 };
 
+/// The running engine's clock. Defined with the engine, in engine/runtime/.
+TimeState& currentTime();
+/// The running engine's clock, or null while no engine runs.
+TimeState* runningTime();
+
 } // namespace engine

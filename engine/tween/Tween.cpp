@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -141,19 +140,19 @@ int TweenSystem::kill(const GameObject& target, bool complete) {
 }
 
 Tween Tweens::scale(GameObject& target, float end, float duration) {
-    return Engine::current().tweens().scale(target, end, duration);
+    return currentTweens().scale(target, end, duration);
 }
 
 Tween Tweens::fillAmount(Image& target, float end, float duration) {
-    return Engine::current().tweens().fillAmount(target, end, duration);
+    return currentTweens().fillAmount(target, end, duration);
 }
 
 Tween Tweens::anchoredPosition(RectTransform& target, Vec2 end, float duration) {
-    return Engine::current().tweens().anchoredPosition(target, end, duration);
+    return currentTweens().anchoredPosition(target, end, duration);
 }
 
 int Tweens::kill(const GameObject& target, bool complete) {
-    return Engine::current().tweens().kill(target, complete);
+    return currentTweens().kill(target, complete);
 }
 
 } // namespace engine

@@ -86,4 +86,7 @@ public:
     static int kill(const GameObject& target, bool complete = false);
 };
 
+/// The running engine's tweens. Defined with the engine, in engine/runtime/.
+TweenSystem& currentTweens();
+
 } // namespace engine

@@ -69,4 +69,7 @@ private:
     Ref<InputField> focused_;
 };
 
+/// The running engine's screen space. Defined with the engine, in engine/runtime/.
+UiSystem& currentUi();
+
 } // namespace engine

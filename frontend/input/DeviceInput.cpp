@@ -1,7 +1,10 @@
 #include "frontend/input/DeviceInput.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/application/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/input/detail/GamepadInput.h"

@@ -1,8 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include "engine/application/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/sound/SoundManager.h"

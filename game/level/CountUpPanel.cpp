@@ -1,7 +1,7 @@
 #include "game/level/CountUpPanel.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/support/Required.h"
@@ -90,7 +90,7 @@ void CountUpPanel::fill(const engine::Ref<engine::GameObject>& button, float sec
 }
 
 void CountUpPanel::Update() {
-    if (!engine::Engine::current().input().pointerHeld())
+    if (!engine::currentInput().pointerHeld())
         return;
     if (isTouchActivate && !isSecondTouchActive) {
         isTouchActivate = false;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/runtime/Engine.h"
 
 void LevelAtmosphere::reflect(engine::TypeBuilder<LevelAtmosphere>& t) {
     t.extends<engine::Component>()
@@ -23,7 +22,7 @@ void LevelAtmosphere::reflect(engine::TypeBuilder<LevelAtmosphere>& t) {
 }
 
 void LevelAtmosphere::OnEnable() {
-    engine::RenderSettings& rs = engine::Engine::current().renderSettings();
+    engine::RenderSettings& rs = engine::currentRenderSettings();
     rs.ambientSky = ambientSky;
     rs.ambientGround = ambientGround;
     rs.fog = true;

@@ -1,8 +1,8 @@
 #include "game/level/NavMeshBaker.h"
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/runtime/Engine.h"
 
 void NavMeshBaker::reflect(engine::TypeBuilder<NavMeshBaker>& t) {
     t.extends<engine::Component>()
@@ -13,7 +13,7 @@ void NavMeshBaker::reflect(engine::TypeBuilder<NavMeshBaker>& t) {
 }
 
 void NavMeshBaker::Start() {
-    engine::NavigationSystem& nav = engine::Engine::current().system<engine::NavigationSystem>();
+    engine::NavigationSystem& nav = engine::currentSystem<engine::NavigationSystem>();
     nav.settings.cellSize = cellSize;
     nav.settings.agentRadius = agentRadius;
     baked = nav.bake(gameObject());

@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 
@@ -26,8 +25,7 @@ void ObjectiveHandler::Awake() {
 
 void ObjectiveHandler::Update() {
     // A tap on the screen counts as the primary fire input here.
-    bool tapped =
-        engine::Input::GetButtonDown(kTapButton) || engine::Engine::current().input().pointerDown();
+    bool tapped = engine::Input::GetButtonDown(kTapButton) || engine::currentInput().pointerDown();
     if (!tapped)
         return;
     StopAllCoroutines();

@@ -1,7 +1,7 @@
 #include "game/menus/ExitPanel.h"
 
+#include "engine/application/Application.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Application.h"
 
 void ExitPanel::reflect(engine::TypeBuilder<ExitPanel>& t) {
     t.extends<engine::Component>()

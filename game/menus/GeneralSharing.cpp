@@ -1,9 +1,9 @@
 #include "game/menus/GeneralSharing.h"
 
+#include "engine/application/Application.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Engine.h"
+#include "engine/application/Application.h"
 
 #include <filesystem>
 
@@ -30,7 +30,7 @@ std::string GeneralSharing::picturePath() {
 
 void GeneralSharing::savePicture(const std::string& path) {
     engine::ScreenPicture* picture =
-        engine::PlatformBridge::of(engine::Engine::current()).screenPicture();
+        engine::PlatformBridge::currentBridge().screenPicture();
     if (picture && picture->save(path))
         return;
     if (!picture)

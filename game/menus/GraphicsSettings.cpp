@@ -1,7 +1,7 @@
 #include "game/menus/GraphicsSettings.h"
 
+#include "engine/core/EngineSystem.h"
 #include "engine/render/DisplaySettings.h"
-#include "engine/runtime/Engine.h"
 #include "game/menus/MenuSound.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ using engine::DisplaySettings;
 constexpr std::array<int, 4> kScaleSteps{100, 85, 70, 50};
 
 DisplaySettings& display() {
-    return engine::Engine::current().system<DisplaySettings>();
+    return engine::currentSystem<DisplaySettings>();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "game/menus/MainMenuHandler.h"
 
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "game/monetization/GameAnalyticsManager.h"
 
-#include "engine/runtime/Application.h"
+#include "engine/application/Application.h"
 #include "game/support/KeepFirstInstance.h"
 
 #include <string>

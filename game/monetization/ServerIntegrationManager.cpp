@@ -3,7 +3,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpFetch.h"
-#include "engine/runtime/Engine.h"
+#include "engine/platform/Product.h"
 #include "engine/time/Time.h"
 #include "game/monetization/MonetizationManager.h"
 #include "game/support/Required.h"
@@ -140,7 +140,7 @@ engine::HttpOptions ServerIntegrationManager::requestOptions() const {
     using std::chrono::milliseconds;
     auto total = milliseconds(static_cast<long long>(std::max(0.0f, TimeoutSeconds) * 1000));
     engine::HttpOptions options;
-    options.userAgent = engine::Engine::current().product().name;
+    options.userAgent = engine::currentProduct().name;
     options.totalTimeout = total;
     options.connectTimeout =
         std::min(total, milliseconds(static_cast<long long>(kConnectTimeoutSeconds * 1000)));

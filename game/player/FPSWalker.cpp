@@ -1,13 +1,13 @@
 #include "game/player/FPSWalker.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/player/InputControl.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr float kSameSpot = 1e-3f; // metres: too close to tell a direction
 
 engine::NavigationSystem& navigation() {
-    return engine::Engine::current().system<engine::NavigationSystem>();
+    return engine::currentSystem<engine::NavigationSystem>();
 }
 } // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 /// Class-wide state that lives exactly as long as the running engine. A shipped build runs one
 /// engine, so this is plain static state there; every test's engine starts from fresh state.
@@ -9,11 +8,10 @@
 template <class State>
 class PerRun {
 public:
-    static State& get() { return engine::Engine::current().system<Holder>().value; }
+    static State& get() { return engine::currentSystem<Holder>().value; }
 
 private:
     struct Holder : engine::EngineSystem {
-        explicit Holder(engine::Engine&) {}
         State value;
     };
 };

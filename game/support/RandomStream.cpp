@@ -1,5 +1,6 @@
 #include "game/support/RandomStream.h"
 
+#include "engine/runtime/Engine.h"
 #include "game/support/PerRun.h"
 
 #include <unordered_map>

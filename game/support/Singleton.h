@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "game/support/PerRun.h"
 
 #include <mutex>
@@ -41,7 +40,7 @@ engine::Ref<T> Singleton<T>::Instance() {
     std::lock_guard lock(_lock);
     if (s._instance)
         return s._instance;
-    engine::World& world = engine::Engine::current().world();
+    engine::World& world = engine::currentWorld();
     s._instance = world.FindObjectOfType<T>();
     if (world.FindObjectsOfType<T>().size() > 1) {
         engine::Log::error("[Singleton] Something went really wrong  - there should never be more "

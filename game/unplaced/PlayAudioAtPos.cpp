@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 
 void PlayAudioAtPos::reflect(engine::TypeBuilder<PlayAudioAtPos>& t) {
     t.extends<engine::Component>();
@@ -16,7 +15,7 @@ void PlayAudioAtPos::PlayClipAt(const engine::ClipPtr& clip, engine::Vec3 pos, f
         engine::Log::error("PlayClipAt: no clip to play");
         return;
     }
-    engine::World& world = engine::Engine::current().world();
+    engine::World& world = engine::currentWorld();
     PlayAudioAtPos* pool = world.FindObjectOfType<PlayAudioAtPos>();
     if (!pool)
         pool = world.create("One-shot sounds").AddComponent<PlayAudioAtPos>();

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/Engine.h"
 #include "game/menus/MenuStyle.h"
 #include "game/menus/OwnedMark.h"
 #include "game/menus/WeaponSelectionHandler.h"
@@ -56,7 +55,7 @@ void stage(engine::World& world) {
     light.transform().localRotation = engine::Quat::euler(35, -30, 0);
     light.AddComponent<engine::Light>()->intensity = 1.8f;
     // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
-    engine::RenderSettings& look = engine::Engine::current().renderSettings();
+    engine::RenderSettings& look = engine::currentRenderSettings();
     look = engine::RenderSettings{}; // nothing of the last level's air or ground
     look.fog = false;
     look.ambientSky = engine::Color::rgb(0xa99cc4);

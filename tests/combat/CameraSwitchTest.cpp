@@ -1,4 +1,5 @@
 // Every weapon switch after the level's first second dips the view and brings it back.
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"

@@ -1,5 +1,6 @@
 #include "game/player/SniperScope.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/MonetizationDataFields.h"
 #include "game/sound/AudioManager.h"

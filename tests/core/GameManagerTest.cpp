@@ -1,4 +1,6 @@
 #include "GameFixture.h"
+#include "engine/application/Application.h"
+#include "engine/ui/Button.h"
 #include "game/core/DoNotDestroyOnLoad_perName.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/monetization/AdPlacements.h"

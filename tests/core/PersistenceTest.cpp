@@ -1,3 +1,4 @@
+#include "engine/application/Application.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"

@@ -1,4 +1,6 @@
 #include "GameFixture.h"
+#include "engine/application/Application.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayHandler.h"

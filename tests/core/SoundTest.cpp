@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"

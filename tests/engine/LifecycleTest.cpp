@@ -1,6 +1,6 @@
+#include "engine/application/Application.h"
 #include "engine/core/Prefab.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
 #include "support/TestEngine.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "engine/time/Routine.h"
 
+#include "engine/core/Scheduler.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

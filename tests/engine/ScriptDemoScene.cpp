@@ -1,11 +1,11 @@
 #include "ScriptDemoScene.h"
 
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"

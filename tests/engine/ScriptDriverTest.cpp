@@ -1,13 +1,17 @@
 #include "engine/script/ScriptDriver.h"
 
 #include "ScriptDemoScene.h"
+#include "engine/application/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/script/ScriptError.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +27,7 @@ namespace {
 
 class ScriptDriverTest : public testing_support::EngineTest {
 protected:
-    ScriptDriverTest() : output_(out_), driver_(engine(), 60, output_) {
+    ScriptDriverTest() : output_(out_), driver_(stepper(), 60, output_) {
         script_demo::registerScenes(engine().scenes().registry);
         driver_.setStartup([this] { engine().scenes().loadNow("DemoStart"); });
     }
@@ -185,7 +189,7 @@ expect time < 1.6
 TEST_F(ScriptDriverTest, TimeAdvancesInWholeFramesOfTheVirtualClock) {
     expectClean(run("wait 1\nexpect time == 1\nframes 3\nwait 0"), 1);
     EXPECT_EQ(engine().time().frameCount, 63u);
-    ScriptDriver slow(engine(), 30, output_);
+    ScriptDriver slow(stepper(), 30, output_);
     expectClean(slow.run("wait 0.5\nexpect time == 0.5"), 1);
     EXPECT_EQ(engine().time().frameCount, 78u);
 }

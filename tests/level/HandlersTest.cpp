@@ -2,6 +2,7 @@
 // level-start hook's settings and scene buttons.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "game/level/BackPressPause.h"

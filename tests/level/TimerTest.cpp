@@ -1,5 +1,6 @@
 // The level timer's label on the virtual clock, and its two time-outs in a level.
 
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"

@@ -1,5 +1,6 @@
 #include "engine/render/DisplaySettings.h"
 
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "game/menus/GraphicsSettings.h"
 #include "menus/MenuFixture.h"

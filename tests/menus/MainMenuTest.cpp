@@ -1,4 +1,6 @@
+#include "engine/application/Application.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/PersistentDataManager.h"

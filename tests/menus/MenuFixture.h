@@ -5,6 +5,7 @@
 #include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/SceneCatalog.h"
 
 #include <string>
@@ -42,7 +43,9 @@ protected:
         return !engine().ui().buttonsWiredTo(listener).empty();
     }
 
-    engine::DesktopPlatform& desktop() { return *engine::PlatformBridge::of(engine()).desktop(); }
+    engine::DesktopPlatform& desktop() {
+        return *engine::PlatformBridge::currentBridge().desktop();
+    }
 
     static int journalCount(std::string_view text, std::size_t from = 0) {
         int n = 0;

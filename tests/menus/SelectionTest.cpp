@@ -1,5 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/LevelSelectionHandler.h"
 #include "game/menus/OwnedMark.h"
 #include "game/menus/UpdateCoins.h"

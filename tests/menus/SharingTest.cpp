@@ -16,7 +16,9 @@ namespace {
 class SharingTest : public testing_support::EngineTest {
 protected:
     SharingTest() { engine::Journal::clear(); }
-    engine::DesktopPlatform& desktop() { return *engine::PlatformBridge::of(engine()).desktop(); }
+    engine::DesktopPlatform& desktop() {
+        return *engine::PlatformBridge::currentBridge().desktop();
+    }
     std::vector<std::string> journal() {
         std::vector<std::string> out;
         for (auto& e : engine::Journal::entries())
@@ -37,7 +39,7 @@ protected:
     FakePicture& installPicture(bool works) {
         auto picture = std::make_unique<FakePicture>(works);
         FakePicture& held = *picture;
-        engine::PlatformBridge::of(engine()).installScreenPicture(std::move(picture));
+        engine::PlatformBridge::currentBridge().installScreenPicture(std::move(picture));
         return held;
     }
     template <class T>

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/script/ScriptOutput.h"
+#include "engine/ui/UiSystem.h"
 #include "game/monetization/AdmobMonetization.h"
 #include "game/monetization/VireoMonetization.h"
 
@@ -140,7 +141,7 @@ TEST_F(AdSimulatorTest, ScriptCommandsActOnTheShowingAd) {
     advance(kLoadDelay + 0.1);
     std::ostringstream text;
     engine::ScriptOutput output(text);
-    engine::ScriptDriver driver(engine(), 60, output);
+    engine::ScriptDriver driver(stepper(), 60, output);
     engine::ads::registerAdCommands(driver);
 
     manager().vireo->ShowRewarded();

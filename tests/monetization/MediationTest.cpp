@@ -2,7 +2,7 @@
 #include "engine/ads/BannerView.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
-#include "engine/runtime/Application.h"
+#include "engine/application/Application.h"
 #include "game/monetization/AdmobMonetization.h"
 #include "game/monetization/VideoReward.h"
 #include "game/monetization/VireoMonetization.h"

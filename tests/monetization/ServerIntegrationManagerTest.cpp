@@ -1,6 +1,7 @@
 #include "game/monetization/ServerIntegrationManager.h"
 
 #include "AdsTestSupport.h"
+#include "engine/application/Application.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/log/Log.h"
 #include "scenes/MonetizationSetup.h"

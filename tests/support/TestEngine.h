@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -40,6 +43,10 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             engine_->step(kFrame);
+    }
+    /// One frame of the engine, as the script driver steps it.
+    std::function<void(double)> stepper() {
+        return [this](double seconds) { engine_->step(seconds); };
     }
     /// Steps whole frames until `seconds` of real time have passed.
     void advance(double seconds) {

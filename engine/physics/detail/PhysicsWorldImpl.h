@@ -80,7 +80,7 @@ struct ObjectPhysics {
 };
 
 struct PhysicsWorld::Impl {
-    explicit Impl(Engine& e);
+    Impl();
     ~Impl();
 
     // Lifecycle of entries.
@@ -139,7 +139,6 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    Engine& engine;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

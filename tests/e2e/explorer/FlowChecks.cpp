@@ -1,11 +1,13 @@
 #include "FlowChecks.h"
 
 #include "engine/ads/AdSystem.h"
+#include "engine/application/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/level/TimerScript.h"
 #include "game/zombie/EnemyScript.h"

@@ -76,4 +76,7 @@ private:
     bool dirty_ = false;
 };
 
+/// The running engine's scheduler. Defined with the engine, in engine/runtime/.
+Scheduler& currentScheduler();
+
 } // namespace engine

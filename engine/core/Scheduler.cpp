@@ -1,8 +1,7 @@
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@ namespace engine {
 
 namespace {
 Scheduler& scheduler() {
-    return Engine::current().scheduler();
+    return currentScheduler();
 }
 } // namespace
 

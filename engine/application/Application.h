@@ -49,4 +49,7 @@ public:
     static bool isFocused();
 };
 
+/// The running engine's application state. Defined with the engine, in engine/runtime/.
+ApplicationState& currentApplication();
+
 } // namespace engine

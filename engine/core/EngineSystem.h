@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <typeindex>
+
 namespace engine {
 
 /// A subsystem that runs inside the frame: physics, navigation, animation.
@@ -15,5 +18,17 @@ public:
     /// Before the objects of a scene are destroyed for the next one.
     virtual void sceneUnloading() {}
 };
+
+using MakeSystem = std::unique_ptr<EngineSystem> (*)();
+
+/// The running engine's instance of the subsystem `type`, made by `make` on first use.
+/// Defined with the engine, in engine/runtime/.
+EngineSystem& currentSystem(std::type_index type, MakeSystem make);
+
+template <class S>
+S& currentSystem() {
+    return static_cast<S&>(currentSystem(
+        typeid(S), []() -> std::unique_ptr<EngineSystem> { return std::make_unique<S>(); }));
+}
 
 } // namespace engine

@@ -1,8 +1,7 @@
-#include "engine/runtime/Application.h"
+#include "engine/application/Application.h"
 
 #include "engine/core/World.h"
 #include "engine/log/Journal.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -46,19 +45,19 @@ void ApplicationState::openUrl(const std::string& url) {
 }
 
 void Application::Quit() {
-    Engine::current().application().quit();
+    currentApplication().quit();
 }
 
 void Application::OpenURL(const std::string& url) {
-    Engine::current().application().openUrl(url);
+    currentApplication().openUrl(url);
 }
 
 std::string Application::persistentDataPath() {
-    return Engine::current().application().dataDir().string();
+    return currentApplication().dataDir().string();
 }
 
 bool Application::isFocused() {
-    return Engine::current().application().focused();
+    return currentApplication().focused();
 }
 
 } // namespace engine

@@ -1,0 +1,1 @@
+// Included from core and including nothing back: one way, allowed.
