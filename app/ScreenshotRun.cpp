@@ -5,9 +5,9 @@
 #include "app/GameSetup.h"
 #include "app/ScreenFit.h"
 #include "app/ScriptSession.h"
-#include "engine/platform/PlatformBridge.h"
 #include "engine/application/Application.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/script/ScriptError.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -15,10 +15,10 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/InputFeed.h"
+#include "frontend/input/TouchControls.h"
 #include "frontend/platform/FramePicture.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
-#include "frontend/ui/TouchControls.h"
 
 #include <functional>
 #include <iostream>

@@ -15,6 +15,7 @@
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/SoundSync.h"
 #include "frontend/input/DeviceInput.h"
+#include "frontend/input/TouchControls.h"
 #include "frontend/platform/BackgroundAudio.h"
 #include "frontend/platform/ErrorBox.h"
 #include "frontend/platform/EventPump.h"
@@ -22,7 +23,6 @@
 #include "frontend/platform/FramePicture.h"
 #include "frontend/platform/OpenUrl.h"
 #include "frontend/platform/Window.h"
-#include "frontend/ui/TouchControls.h"
 
 #include <algorithm>
 #include <chrono>

@@ -116,7 +116,7 @@ if(faults)
   message(SEND_ERROR "Includes that break the layers:\n  ${text}")
 endif()
 
-# Inside engine/ the folders point one way: no folder includes, through any chain of files, a
+# Inside engine/, game/ and frontend/ the folders point one way: no folder includes, through any chain of files, a
 # folder that includes it back, so each folder reads with only the folders below it.
 function(check_folder_cycles layer)
   set(folders "")
@@ -168,4 +168,6 @@ function(check_folder_cycles layer)
     message(SEND_ERROR "Folders of ${layer}/ that include each other:\n  ${text}")
   endif()
 endfunction()
-check_folder_cycles(engine)
+foreach(layer engine game frontend)
+  check_folder_cycles(${layer})
+endforeach()

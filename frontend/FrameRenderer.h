@@ -2,10 +2,10 @@
 
 #include "engine/runtime/Engine.h"
 #include "frontend/input/PointerSpace.h"
+#include "frontend/input/TouchControls.h"
 #include "frontend/platform/SafeArea.h"
 #include "frontend/platform/Window.h"
 #include "frontend/ui/CanvasPainter.h"
-#include "frontend/ui/TouchControls.h"
 #include "frontend/ui/UiRenderer.h"
 #include "frontend/world/DynamicResolution.h"
 #include "frontend/world/MeshRenderer3D.h"

@@ -3,7 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "frontend/input/InputFeed.h"
 #include "frontend/input/PointerSpace.h"
-#include "frontend/ui/TouchControls.h"
+#include "frontend/input/TouchControls.h"
 
 #include <cstdint>
 #include <memory>

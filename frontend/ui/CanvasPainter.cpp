@@ -185,7 +185,7 @@ TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
     return style;
 }
 
-void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const TouchControls* touch) {
+void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
     collect(ui);
     hideCovered();
     const engine::InputField* field = ui.focusedField();
@@ -204,8 +204,8 @@ void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const Touch
         batching = batching || (e.image && !e.opaque) || e.text;
         if (e.text)
             drawText(*e.text, e.rect, e.scale, e.look);
-        if (touch && e.object->name == TouchControls::kLayerName) {
-            touch->draw(renderer_);
+        if (over && e.object->name == over->layerName()) {
+            over->draw(renderer_);
             batching = true;
         }
         if (!caretOn)

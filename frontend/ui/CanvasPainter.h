@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "frontend/ui/TouchControls.h"
+#include "frontend/ui/LayerDrawing.h"
 #include "frontend/ui/UiRenderer.h"
 
 #include <optional>
@@ -34,7 +34,7 @@ public:
     /// Draws between the renderer's begin and end. `seconds` (real time) blinks the caret. The
     /// on-screen controls, if given, are drawn where their layer comes in the drawing order,
     /// so panels opened over the level cover them as they cover the rest of the HUD.
-    void draw(const engine::UiSystem& ui, double seconds, const TouchControls* touch = nullptr);
+    void draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over = nullptr);
 
     static std::optional<Icon> iconNamed(const std::string& name);
     static TextStyle textStyle(const engine::Text& text, float scale);

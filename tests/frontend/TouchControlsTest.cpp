@@ -1,4 +1,4 @@
-#include "frontend/ui/TouchControls.h"
+#include "frontend/input/TouchControls.h"
 
 #include "frontend/input/InputFeed.h"
 #include "support/TestEngine.h"

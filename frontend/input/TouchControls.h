@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "frontend/input/InputFeed.h"
-#include "frontend/ui/UiRenderer.h"
+#include "frontend/ui/LayerDrawing.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +43,7 @@ inline constexpr std::array<TouchControl, 8> kTouchControls{{
 /// feeds "Joystick Move X/Y". Drags in the look area (and on the fire button, so one thumb can
 /// fire and turn) feed "Touch Look X/Y". Fire, reload, jump, the weapon switch and the blow are
 /// held while touched; aim toggles.
-class TouchControls {
+class TouchControls : public LayerDrawing {
 public:
     static constexpr const char* kLayerName = "cf";
     static constexpr float kStickRadius = 85;           // canvas units of full deflection
@@ -70,7 +70,8 @@ public:
     void releaseAll();
     bool holds(std::int64_t finger) const { return grabs_.contains(finger); }
 
-    void draw(UiRenderer& renderer) const;
+    std::string_view layerName() const override { return kLayerName; }
+    void draw(UiRenderer& renderer) const override;
 
 private:
     struct Slot {

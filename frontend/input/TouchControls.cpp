@@ -1,4 +1,4 @@
-#include "frontend/ui/TouchControls.h"
+#include "frontend/input/TouchControls.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
