@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -59,6 +60,7 @@ constexpr double kMenuOpensBy = 15;     // seconds of the start-up route
 constexpr int kSettleFrames = 30;       // the horde's first steps
 constexpr double kFadeClearsBy = 60;    // seconds
 constexpr int kScaleSettleFrames = 240; // enough for the dynamic scale to go all the way down
+constexpr double kProgramSeconds = 30;  // a start-up run that takes longer is stuck
 
 struct Screen {
     std::unique_ptr<frontend::Window> window;
@@ -358,7 +360,8 @@ double monotonicSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-/// Runs the program to its end; false, with the reason in `error`, unless it exits with 0.
+/// Runs the program to its end; false, with the reason in `error`, unless it exits with 0 within
+/// kProgramSeconds (it is stopped then).
 bool runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                 std::string& error) {
     std::vector<char*> argv, envp;
@@ -373,8 +376,18 @@ bool runProgram(const std::vector<std::string>& args, const std::vector<std::str
         error = "cannot start " + args[0];
         return false;
     }
+    const double deadline = monotonicSeconds() + kProgramSeconds;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && monotonicSeconds() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        error = args[0] + " was still running after " + std::to_string(int(kProgramSeconds)) + " s";
+        return false;
+    }
+    if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = args[0] + " did not exit cleanly";
         return false;
     }
