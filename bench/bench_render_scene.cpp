@@ -1,13 +1,13 @@
 // The game drawn as the window draws it, offscreen at 1280x720 on software OpenGL (llvmpipe)
 // with two threads: frames per second of the main menu, and of a level with 30 zombies in view
 // (level 10's horde topped up to 30, all chasing an invulnerable player, once the level's
-// fade-in has cleared), and of level 10 with its own horde gathered ahead of the player, every
-// zombie in view, and of the horde mode's arena with the most zombies it keeps alive, all
-// chasing, drawn with the render scale left to its dynamic setting as on a phone. Each frame is
-// the whole engine step with the frame drawn inside it,
-// finished with glFinish and presented; the level is also measured drawing only. And the time from
-// starting the program to its first drawn frame, as `zedfall --screenshot FILE --at 0` renders it:
-// the program's whole run, which also writes the PNG (measured on its own) and exits.
+// fade-in has cleared), and of level 10 with its own horde gathered ahead of the player (the run
+// fails if the 3D pass leaves any of them out), and of the horde mode's arena with the most
+// zombies it keeps alive, all chasing, drawn with the render scale left to its dynamic setting
+// as on a phone. Each frame is the whole engine step with the frame drawn inside it, finished
+// with glFinish and presented; the level is also measured drawing only. And the time from
+// starting the program to its first presented frame, and to its first frame saved by
+// `zedfall --screenshot FILE --at 0`.
 #include "engine/log/Log.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/runtime/Engine.h"
@@ -16,6 +16,9 @@
 #include "frontend/input/TouchControls.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
+#include "frontend/world/CameraPick.h"
+#include "frontend/world/Frustum.h"
+#include "frontend/world/SceneView.h"
 #include "game/core/GameManager.h"
 #include "game/level/HordeMode.h"
 #include "game/level/UIManager.h"
@@ -25,15 +28,22 @@
 #include "scenes/play/ZombieFigure.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -50,12 +60,32 @@ constexpr double kMenuOpensBy = 15;     // seconds of the start-up route
 constexpr int kSettleFrames = 30;       // the horde's first steps
 constexpr double kFadeClearsBy = 60;    // seconds
 constexpr int kScaleSettleFrames = 240; // enough for the dynamic scale to go all the way down
+constexpr double kProgramSeconds = 30;  // a start-up run that takes longer is stuck
 
 struct Screen {
     std::unique_ptr<frontend::Window> window;
     std::unique_ptr<frontend::FrameRenderer> renderer;
 };
 Screen* screen = nullptr;
+
+/// Whether the 3D pass keeps a part, by the test it culls with: its mesh's bounding sphere
+/// reaches into the view and begins nearer than where the fog is complete.
+bool partInView(const engine::MeshRenderer& part, const engine::Mat4& viewProjection,
+                const frontend::Frustum& frustum, float fogged) {
+    if (!part.mesh || part.overlay)
+        return false;
+    engine::Mat4 model = part.transform().localToWorld();
+    Vec3 lo = part.mesh->boundsMin(), hi = part.mesh->boundsMax();
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, Vec3{model.at(0, c), model.at(1, c), model.at(2, c)}.length());
+    Vec3 centre = model.transformPoint((lo + hi) * 0.5f);
+    float radius = (hi - lo).length() * 0.5f * scale;
+    const engine::Mat4& m = viewProjection;
+    Vec3 depthRow{m.at(3, 0), m.at(3, 1), m.at(3, 2)};
+    float nearest = engine::dot(depthRow, centre) + m.at(3, 3) - radius * depthRow.length();
+    return nearest < fogged && frustum.intersectsSphere(centre, radius);
+}
 
 /// The game on one engine, drawn into the benchmark's window.
 class Game {
@@ -136,6 +166,29 @@ public:
     }
 
     int zombies() { return int(engine_.world().FindObjectsOfType<EnemyScript>().size()); }
+    /// The zombies the 3D pass leaves out whole as the frame stands: not one of their parts is
+    /// in the drawn camera's view.
+    int zombiesCulled() {
+        const engine::Camera* camera = frontend::drawnCamera(engine_.world());
+        if (!camera)
+            return zombies();
+        frontend::Camera3D view =
+            frontend::SceneView::view(*camera, float(kWidth) / float(kHeight), camera->nearClip);
+        frontend::SceneLighting lighting = frontend::SceneView::lighting(engine_, *camera);
+        float fogged = lighting.fogMode == frontend::FogMode::Linear
+                           ? lighting.fogEnd
+                           : std::numeric_limits<float>::infinity();
+        engine::Mat4 viewProjection = view.viewProjection();
+        frontend::Frustum frustum(viewProjection);
+        int culled = 0;
+        for (EnemyScript* z : engine_.world().FindObjectsOfType<EnemyScript>()) {
+            auto parts = z->gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+            culled += std::none_of(parts.begin(), parts.end(), [&](engine::MeshRenderer* part) {
+                return partInView(*part, viewProjection, frustum, fogged);
+            });
+        }
+        return culled;
+    }
     frontend::FrameRenderer& renderer() { return *screen->renderer; }
     const std::string& scene() { return engine_.scenes().activeScene(); }
 
@@ -262,13 +315,23 @@ void LevelDrawingWith30Zombies(benchmark::State& state) {
     keepPicture(game);
 }
 
+/// Fails when the 3D pass left any zombie out, at the first measured frame or the last.
 void Level10FrameAllZombiesInView(benchmark::State& state) {
     Game game;
     game.openLevelWithHorde(Game::Horde::Own);
+    game.frame();
+    int culled = game.zombiesCulled();
     for (auto _ : state)
         game.frame();
+    culled = std::max(culled, game.zombiesCulled());
     report(state, game);
     state.counters["zombies"] = game.zombies();
+    state.counters["zombies_culled"] = culled;
+    if (culled > 0) {
+        std::string error = std::to_string(culled) + " of " + std::to_string(game.zombies()) +
+                            " zombies are out of view";
+        state.SkipWithError(error.c_str());
+    }
 }
 
 void HordeModeFrame(benchmark::State& state) {
@@ -291,10 +354,90 @@ std::filesystem::path zedfall() {
            "zedfall";
 }
 
-/// Process start to its first frame saved: the program renders the frame at 0 s, writes it and
-/// exits. The iteration time is until the PNG appears; the first frame was drawn that long
-/// minus SaveFrameAsPng before. The counter `exit_ms` is the whole run.
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// Runs the program to its end; false, with the reason in `error`, unless it exits with 0 within
+/// kProgramSeconds (it is stopped then).
+bool runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                std::string& error) {
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        error = "cannot start " + args[0];
+        return false;
+    }
+    const double deadline = monotonicSeconds() + kProgramSeconds;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && monotonicSeconds() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        error = args[0] + " was still running after " + std::to_string(int(kProgramSeconds)) + " s";
+        return false;
+    }
+    if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = args[0] + " did not exit cleanly";
+        return false;
+    }
+    return true;
+}
+
+/// This process's environment with `extra` (NAME=value each) put in place of the same names.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        auto named = [&](const std::string& x) {
+            return entry.rfind(x.substr(0, x.find('=') + 1), 0) == 0;
+        };
+        if (std::none_of(extra.begin(), extra.end(), named))
+            env.push_back(entry);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+/// Process start to its first presented frame: the program starts as a player starts it, in
+/// its window (offscreen), with a small library beside it that notes when the window first
+/// presents and ends the program there.
 void StartToFirstFrame(benchmark::State& state) {
+    testing_support::TempDir dir;
+    std::string program = zedfall().string(), data = (dir.path() / "data").string();
+    std::string note = (dir.path() / "presented").string();
+    std::vector<std::string> env = environmentWith(
+        {std::string("LD_PRELOAD=") + ZF_FIRST_PRESENT_LIBRARY, "ZF_FIRST_PRESENT=" + note});
+    for (auto _ : state) {
+        std::filesystem::remove(note);
+        double start = monotonicSeconds();
+        std::string error;
+        if (!runProgram({program, "--data-dir", data}, env, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        double presentedNs = 0;
+        if (!(std::ifstream(note) >> presentedNs)) {
+            state.SkipWithError("zedfall ended without presenting a frame");
+            return;
+        }
+        state.SetIterationTime(presentedNs * 1e-9 - start);
+    }
+}
+
+/// Process start to its first frame saved: the program renders the frame at 0 s, writes it and
+/// exits. The iteration time is until the PNG appears; the counter `exit_ms` is the whole run.
+void StartToFirstFrameSaved(benchmark::State& state) {
     testing_support::TempDir dir;
     std::string program = zedfall().string(), picture = (dir.path() / "first.png").string();
     std::string data = (dir.path() / "data").string();
@@ -330,17 +473,6 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["exit_ms"] = exitSeconds * 1000 / double(state.iterations());
 }
 
-/// What of that the picture itself takes: reading the frame back and writing the PNG.
-void SaveFrameAsPng(benchmark::State& state) {
-    Game game;
-    game.runUntilMainMenu();
-    game.frame();
-    testing_support::TempDir dir;
-    std::string file = (dir.path() / "frame.png").string();
-    for (auto _ : state)
-        frontend::Screenshot::save(kWidth, kHeight, file);
-}
-
 } // namespace
 
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -352,7 +484,7 @@ BENCHMARK(LevelDrawingWith30Zombies)
 BENCHMARK(Level10FrameAllZombiesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HordeModeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(SaveFrameAsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(StartToFirstFrameSaved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "2", 0); // the target machine: software GL on two threads

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 /// The running engine's door to the platform: the desktop stand-in unless another is installed.
 class PlatformBridge : public EngineSystem {
 public:

@@ -3,7 +3,6 @@
 #include "engine/application/Application.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
-#include "engine/application/Application.h"
 
 #include <filesystem>
 
@@ -29,8 +28,7 @@ std::string GeneralSharing::picturePath() {
 }
 
 void GeneralSharing::savePicture(const std::string& path) {
-    engine::ScreenPicture* picture =
-        engine::PlatformBridge::currentBridge().screenPicture();
+    engine::ScreenPicture* picture = engine::PlatformBridge::currentBridge().screenPicture();
     if (picture && picture->save(path))
         return;
     if (!picture)
