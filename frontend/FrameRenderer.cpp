@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 constexpr float kStatusSize = 18;
+// The band between the move stick's area and the nearest button, on the 1280-wide reference.
+constexpr float kStatusWidth = 480;
+constexpr float kStatusMargin = 6;
 constexpr engine::Color kStatusColour{1, 1, 0.6f, 1};
 
 /// Matches the reference's width on screens taller than it and its height on wider ones, so
@@ -121,7 +124,7 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(), canvas,
                         engine.ui().safeArea(canvas));
     if (!status_.empty())
-        drawStatus();
+        drawStatus(engine);
     ui_->end();
 }
 
@@ -157,13 +160,21 @@ void FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size) {
     scene_.draw(engine, size.width, size.height);
 }
 
-void FrameRenderer::drawStatus() {
+UiRect FrameRenderer::statusRect(const engine::Rect& safe) {
+    const float height = kStatusSize * 2;
+    const float width = std::min(kStatusWidth, safe.size().x);
+    return {safe.center().x - width * 0.5f, safe.max.y - height - kStatusMargin, width, height};
+}
+
+void FrameRenderer::drawStatus(engine::Engine& engine) {
     TextStyle style;
     style.size = kStatusSize;
     style.color = kStatusColour;
     style.outlineWidth = 1.5f;
+    style.hAlign = HAlign::Centre;
+    style.vAlign = VAlign::Bottom;
     engine::Vec2 canvas = ui_->scaler().canvasSize();
-    ui_->drawText(status_, {8, 4, canvas.x - 16, kStatusSize * 2}, style);
+    ui_->drawText(status_, statusRect(engine.ui().safeArea(canvas)), style);
 }
 
 } // namespace frontend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/input/PointerSpace.h"
 #include "frontend/input/TouchControls.h"
 #include "frontend/platform/SafeArea.h"
@@ -52,6 +53,9 @@ public:
     void draw(engine::Engine& engine, const Window& window, const TouchControls* touch);
     /// A line of figures drawn over everything (the debug view's frame rate).
     void setStatusLine(std::string line) { status_ = std::move(line); }
+    /// Where that line goes: the bottom middle of the safe area, between the move stick and the
+    /// buttons and clear of the pause button, the timer and the readings at the top.
+    static UiRect statusRect(const engine::Rect& safeArea);
 
     SceneView& scene() { return scene_; }
     const UiRenderer& ui() const { return *ui_; }
@@ -64,7 +68,7 @@ private:
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
     void drawWorld(engine::Engine& engine, Window::Size size);
-    void drawStatus();
+    void drawStatus(engine::Engine& engine);
 
     UiOptions options_;
     unsigned generation_;

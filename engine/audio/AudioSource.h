@@ -18,7 +18,8 @@ public:
             .field("volume", &AudioSource::volume)
             .field("pitch", &AudioSource::pitch)
             .field("loop", &AudioSource::loop)
-            .field("mute", &AudioSource::mute);
+            .field("mute", &AudioSource::mute)
+            .field("music", &AudioSource::music);
     }
 
     ClipPtr clip;
@@ -28,6 +29,8 @@ public:
     bool mute = false;
     bool playOnAwake = false;
     bool ignoreListenerPause = false;
+    /// Background music: mixed under the effects, and dipped while they sound.
+    bool music = false;
     float spatialBlend = 0; // 0: flat, 1: fully positional
     float minDistance = 1;
     float maxDistance = 50;

@@ -329,6 +329,7 @@ void Mixer::report() {
 
 void Mixer::mix(float* out, int frames) {
     std::fill(out, out + size_t(frames) * kChannels, 0.0f);
+    music_.assign(size_t(frames) * kChannels, 0.0f);
     {
         std::lock_guard lock(mutex_);
         std::swap(inbox_, pending_);
@@ -344,7 +345,8 @@ void Mixer::mix(float* out, int frames) {
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = voices_[i];
         bool held = paused_ && !v.settings.ignorePause;
-        if (held || render(v, out, frames)) {
+        float* bus = v.settings.bus == Bus::Music ? music_.data() : out;
+        if (held || render(v, bus, frames)) {
             ++i;
             continue;
         }
@@ -353,6 +355,7 @@ void Mixer::mix(float* out, int frames) {
             voices_[i] = std::move(voices_.back());
         voices_.pop_back();
     }
+    ducker_.mixInto(out, music_.data(), frames);
     limiter_.process(out, frames);
     report();
 }

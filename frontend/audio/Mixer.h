@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "frontend/audio/Limiter.h"
+#include "frontend/audio/MusicDucker.h"
 #include "frontend/audio/VoiceSettings.h"
 
 #include <atomic>
@@ -16,7 +17,8 @@ using VoiceId = uint32_t;
 inline constexpr VoiceId kNoVoice = 0;
 
 /// Our own mixer on SDL's audio device: voices play shared mono clips with volume, pitch,
-/// loop, pan and distance rolloff into 44.1 kHz stereo floats, through a peak limiter.
+/// loop, pan and distance rolloff into 44.1 kHz stereo floats, through a peak limiter. Music
+/// voices go on their own bus, set under the effects and dipped while they sound.
 ///
 /// The main thread only queues commands; the audio callback takes the whole queue in one swap
 /// under a short lock, applies it and mixes. What the callback last saw (which voices play and
@@ -142,6 +144,8 @@ private:
     Listener listener_;
     float master_ = 1;
     Limiter limiter_{kSampleRate};
+    MusicDucker ducker_{kSampleRate};
+    std::vector<float> music_; // the music bus's block
     bool paused_ = false;
     uint64_t appliedLocal_ = 0;
 };

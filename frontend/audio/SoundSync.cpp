@@ -138,6 +138,7 @@ VoiceSettings SoundSync::settingsOf(const engine::AudioSource& source, float vol
     s.volume = source.mute ? 0 : source.volume * volumeScale;
     s.pitch = source.pitch;
     s.ignorePause = source.ignoreListenerPause;
+    s.bus = source.music ? Bus::Music : Bus::Effects;
     if (source.spatialBlend > 0) {
         SpatialSettings spatial;
         spatial.position = source.transform().position();

@@ -17,6 +17,9 @@ struct SpatialSettings {
     Rolloff rolloff = Rolloff::Logarithmic;
 };
 
+/// Which bus a voice is mixed on: the music sits under the effects and dips for them.
+enum class Bus { Effects, Music };
+
 /// What a playing voice can change from frame to frame.
 struct VoiceSettings {
     float volume = 1;
@@ -24,6 +27,7 @@ struct VoiceSettings {
     float pan = 0;   // -1 left .. 1 right
     bool loop = false;
     bool ignorePause = false; // keeps playing through pauseAll (menu clicks)
+    Bus bus = Bus::Effects;
     std::optional<SpatialSettings> spatial;
 };
 

@@ -12,6 +12,7 @@
 #include "frontend/ui/AdOverlayView.h"
 
 #include <SDL2/SDL.h>
+#include <cstdlib>
 
 namespace frontend {
 
@@ -19,6 +20,8 @@ namespace {
 
 /// Below this the clock is held by a panel; bullet time runs well above it.
 constexpr float kPausedTimeScale = 0.01f;
+/// A pad axis past this (of 32767) means the pad is being played, not drifting.
+constexpr int kPadPlays = 12000;
 /// Sources of the mouse buttons in the feed, apart from keys, pads and touches.
 constexpr int kMouseSourceBase = 300000;
 
@@ -70,7 +73,13 @@ bool DeviceInput::handle(const SDL_Event& e) {
         finger(e.tfinger);
         return true;
     default:
-        return gamepads_->handle(e, feed_);
+        if (!gamepads_->handle(e, feed_))
+            return false;
+        // The pad plays: a button, or a stick pushed well past its drift.
+        if (e.type == SDL_CONTROLLERBUTTONDOWN ||
+            (e.type == SDL_CONTROLLERAXISMOTION && std::abs(int(e.caxis.value)) > kPadPlays))
+            touchMode_ = false;
+        return true;
     }
 }
 
@@ -89,6 +98,7 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
         return;
     if (e.repeat)
         return;
+    touchMode_ = false;
     std::string name = engineKeyName(code);
     if (!name.empty())
         feed_.key(name, down, int(code));
@@ -239,6 +249,7 @@ void DeviceInput::setCaptured(bool captured) {
 
 void DeviceInput::beforeFrame() {
     touch_.sync(engine_.world());
+    touch_.followDevice(touchMode_, engine_.time().unscaledDeltaTime);
     setCaptured(!touchMode_ && inPlay(engine_));
     bool wantsText = engine_.ui().focusedField() != nullptr;
     if (wantsText != bool(SDL_IsTextInputActive()))

@@ -79,7 +79,7 @@ private:
     std::optional<std::int64_t> uiPointer_; // the finger (or mouse) that clicks the UI
     engine::Vec2 mouseAt_;
     bool captured_ = false;
-    bool touchMode_ = false; // after touches, until the mouse moves again: touch never captures
+    bool touchMode_ = false; // after touches, until the mouse, a key or a pad plays again
 };
 
 } // namespace frontend

@@ -68,6 +68,12 @@ void TouchControls::sync(const engine::World& world) {
         }
 }
 
+void TouchControls::followDevice(bool touching, float seconds) {
+    touching_ = touching;
+    float step = kFadeSeconds > 0 ? std::max(seconds, 0.0f) / kFadeSeconds : 1;
+    opacity_ = touching ? std::min(1.0f, opacity_ + step) : std::max(0.0f, opacity_ - step);
+}
+
 UiRect TouchControls::controlRect(size_t index) const {
     UiRect r = slots_[index].rect;
     Kind kind = kControls[index].kind;
@@ -161,7 +167,7 @@ void TouchControls::look(Vec2 delta) {
 }
 
 void TouchControls::draw(UiRenderer& renderer) const {
-    if (!shown_)
+    if (!shown_ || opacity_ <= 0)
         return;
     for (size_t i = 0; i < kControls.size(); ++i) {
         if (!slots_[i].shown)
@@ -183,9 +189,10 @@ void TouchControls::drawStick(UiRenderer& renderer, const Slot& slot) const {
             knob = centre + (d.length() > kStickRadius ? d.normalized() * kStickRadius : d);
         }
     float r = kStickRadius;
-    renderer.drawBox({centre.x - r, centre.y - r, 2 * r, 2 * r}, {kBase, r, kRim, kRimWidth});
+    renderer.drawBox({centre.x - r, centre.y - r, 2 * r, 2 * r},
+                     {faded(kBase), r, faded(kRim), kRimWidth});
     float k = r * kKnobShare;
-    renderer.drawBox({knob.x - k, knob.y - k, 2 * k, 2 * k}, {kKnob, k});
+    renderer.drawBox({knob.x - k, knob.y - k, 2 * k, 2 * k}, {faded(kKnob), k});
 }
 
 void TouchControls::drawButton(UiRenderer& renderer, size_t index) const {
@@ -196,19 +203,19 @@ void TouchControls::drawButton(UiRenderer& renderer, size_t index) const {
     bool fire = std::string_view(c.control) == kFireControlName;
     UiRect r = controlRect(index);
     Color fill = fire ? (held ? kFireHeld : kFire) : (held ? kHeld : kBase);
-    renderer.drawBox(r, {fill, r.width * 0.5f, kRim, kRimWidth});
+    renderer.drawBox(r, {faded(fill), r.width * 0.5f, faded(kRim), kRimWidth});
     if (*c.caption == 0 && !fire)
         return; // the scene's icon lies over the button
     if (fire) {
         float s = r.width * kIconShare;
         Vec2 c = r.centre();
-        renderer.drawIcon(Icon::Crosshair, {c.x - s * 0.5f, c.y - s * 0.5f, s, s}, kMark);
+        renderer.drawIcon(Icon::Crosshair, {c.x - s * 0.5f, c.y - s * 0.5f, s, s}, faded(kMark));
         return;
     }
     TextStyle style;
     style.face = FontFace::Bold;
     style.size = r.width * kCaptionEm;
-    style.color = kMark;
+    style.color = faded(kMark);
     style.hAlign = HAlign::Centre;
     style.vAlign = VAlign::Middle;
     renderer.drawText(c.caption, r, style);

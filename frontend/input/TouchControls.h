@@ -43,12 +43,16 @@ inline constexpr std::array<TouchControl, 8> kTouchControls{{
 /// feeds "Joystick Move X/Y". Drags in the look area (and on the fire button, so one thumb can
 /// fire and turn) feed "Touch Look X/Y". Fire, reload, jump, the weapon switch and the blow are
 /// held while touched; aim toggles.
+///
+/// They are for fingers only: while the player plays on mouse, keyboard or pad they fade out
+/// (the scene's icons on them with them), and the first touch fades them back in.
 class TouchControls : public LayerDrawing {
 public:
     static constexpr const char* kLayerName = "cf";
     static constexpr float kStickRadius = 85;           // canvas units of full deflection
     static constexpr float kMinThumbSize = 118;         // smallest drawn and touched button
     static constexpr float kLookUnitsPerCanvas = 0.12f; // look input per canvas unit dragged
+    static constexpr float kFadeSeconds = 0.2f;         // to fade in or out when the device changes
 
     using Kind = TouchControl::Kind;
     static constexpr const auto& kControls = kTouchControls;
@@ -62,6 +66,10 @@ public:
     bool shown() const { return shown_; }
     /// Where a control is drawn and touched, in canvas units.
     UiRect controlRect(size_t index) const;
+    /// Whether fingers play now (else mouse, keyboard or pad); the controls fade towards it
+    /// over `seconds` of real time since the last call.
+    void followDevice(bool touching, float seconds);
+    bool touching() const { return touching_; }
 
     /// A finger (or the free mouse) goes down; true when a control takes it.
     bool press(std::int64_t finger, engine::Vec2 canvasPoint);
@@ -72,6 +80,7 @@ public:
 
     std::string_view layerName() const override { return kLayerName; }
     void draw(UiRenderer& renderer) const override;
+    float opacity() const override { return opacity_; }
 
 private:
     struct Slot {
@@ -91,11 +100,14 @@ private:
     void letGo(const Grab& grab);
     void drawStick(UiRenderer& renderer, const Slot& slot) const;
     void drawButton(UiRenderer& renderer, size_t index) const;
+    engine::Color faded(engine::Color c) const { return c.withAlpha(c.a * opacity_); }
 
     InputFeed& feed_;
     std::array<Slot, kControls.size()> slots_{};
     std::map<std::int64_t, Grab> grabs_;
     bool shown_ = false;
+    bool touching_ = true;
+    float opacity_ = 1;
 };
 
 } // namespace frontend

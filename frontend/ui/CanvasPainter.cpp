@@ -22,6 +22,7 @@ using engine::Color;
 namespace {
 
 constexpr float kPressedShade = 0.75f;
+constexpr float kLayerChildrenFrom = 0.5f; // a layer's opacity its children need to be drawn
 constexpr float kDisabledAlpha = 0.5f;
 constexpr float kDisabledGrey = 0.6f; // how far a disabled colour goes toward its grey
 constexpr float kOutlineEm = 0.035f;  // outline width as a share of the font size
@@ -195,7 +196,7 @@ void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const Layer
     // the first batched one can be cleared onto the screen instead.
     bool batching = false;
     for (const Element& e : elements_) {
-        if (e.covered)
+        if (e.covered || (over && faded(*over, *e.object)))
             continue;
         if (e.image && e.opaque && !batching)
             clear(e.shown, tinted(e.image->color, e.look));
@@ -218,6 +219,16 @@ void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const Layer
             batching = true;
         }
     }
+}
+
+bool CanvasPainter::faded(const LayerDrawing& layer, const engine::GameObject& object) {
+    if (layer.opacity() >= kLayerChildrenFrom)
+        return false;
+    for (const engine::GameObject* up = object.transform().parent(); up;
+         up = up->transform().parent())
+        if (up->name == layer.layerName())
+            return true;
+    return false;
 }
 
 void CanvasPainter::clear(const UiRect& rect, Color color) {

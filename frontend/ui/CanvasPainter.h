@@ -55,6 +55,8 @@ private:
     };
 
     void collect(const engine::UiSystem& ui);
+    /// An element under a layer drawn mostly faded out is left out with it.
+    static bool faded(const LayerDrawing& layer, const engine::GameObject& object);
     static bool coversWhatIsBeneath(const engine::Image& image, ButtonLook look);
     void hideCovered();
     static void trim(Element& element, const UiRect& cover);

@@ -13,6 +13,8 @@ public:
     virtual ~LayerDrawing() = default;
     virtual std::string_view layerName() const = 0;
     virtual void draw(UiRenderer& renderer) const = 0;
+    /// How much of the layer shows, 0 to 1; the object's own children are left out below half.
+    virtual float opacity() const { return 1; }
 };
 
 } // namespace frontend

@@ -14,6 +14,7 @@
 #include "game/npc/NPCRegistry.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSWalker.h"
+#include "game/player/HitMarker.h"
 #include "game/player/InputControl.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ShooterSettings.h"
@@ -37,7 +38,6 @@ constexpr float kPanelToFreeze = 1;
 constexpr float kBulletTimeRate = 3;
 constexpr float kNormalSnap = 0.05f;
 constexpr float kBulletTimeCheck = 0.1f;
-constexpr float kHitMarkerShown = 0.3f;
 constexpr float kMaxJolt = 0.15f;
 
 constexpr RunStream dice{12345};
@@ -316,13 +316,7 @@ engine::AudioSource* FPSPlayer::otherSounds() const {
 
 void FPSPlayer::UpdateHitTime() {
     hitMarkerTime = Time::time();
-    showHitMarker();
-}
-
-void FPSPlayer::showHitMarker() {
-    if (hitMarker)
-        hitMarker->gameObject().SetActive(hitMarkerTime >= 0 &&
-                                          Time::time() - hitMarkerTime < kHitMarkerShown);
+    HitMarker::report(HitMarker::Kind::Hit);
 }
 
 void FPSPlayer::Update() {
@@ -335,7 +329,6 @@ void FPSPlayer::Update() {
         needStep({thirstPoints, maxThirstPoints, thirstInterval, thirstDmgInterval, thirstDmgAmt,
                   thirstRise_, thirstHurt_});
     bulletTimeStep();
-    showHitMarker();
     hitDirectionStep();
     if (painFadeObj && painFadeObj->color.a > 0)
         painFadeObj->color.a = std::max(0.0f, painFadeObj->color.a - Time::deltaTime() / kPainFade);

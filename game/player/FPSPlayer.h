@@ -67,7 +67,6 @@ public:
     engine::Ref<engine::GameObject> visiblBody;
     /// Set while the level reloads; the input component then stops firing.
     bool restarting = false;
-    engine::Ref<engine::Image> hitMarker;
     float hitMarkerTime = -1;
     /// Full-screen black that clears over `fadeInTime` real seconds as the level opens.
     engine::Ref<engine::Image> screenFade;
@@ -131,7 +130,6 @@ private:
     void hitDirectionStep();
     void regenerate();
     void bulletTimeStep();
-    void showHitMarker();
     void fadeIn();
     /// One of hunger or thirst: rises on its interval, hurts at its maximum.
     struct Need {

@@ -54,6 +54,7 @@ void AudioManager::setUp(engine::AudioSource& source, engine::ClipPtr clip, floa
 
 void AudioManager::PlaySingleBg(engine::ClipPtr clip, float v, bool loop) {
     engine::AudioSource& music = ensure(SoundSource, kMusicObject);
+    music.music = true;
     if (!IsMusicOn) {
         setUp(music, std::move(clip), v, true);
         return;

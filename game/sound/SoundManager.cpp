@@ -58,6 +58,7 @@ void SoundManager::reflect(engine::TypeBuilder<SoundManager>& t) {
 void SoundManager::Awake() {
     _FGAudioSource = &addChannel(kEffectsLabel);
     _BGAudioSource = &addChannel(kMusicLabel);
+    _BGAudioSource->music = true;
     readStoredFlag();
 }
 

@@ -22,6 +22,7 @@
 #include "game/npc/NPCRegistry.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSWalker.h"
+#include "game/player/HitMarker.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/player/WeaponPickup.h"
@@ -125,6 +126,7 @@ void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
             reaction->hit(initialHitPoints > 0 ? damage / initialHitPoints : 1, attackDir);
     } else {
         hitPoints = 0;
+        HitMarker::report(HitMarker::Kind::Kill);
     }
     Log::info(" hit point: ", hitPoints, " intial hit point: ", initialHitPoints,
               " value hit point: ", hitPoints / initialHitPoints);

@@ -370,6 +370,37 @@ Samples makeEmptyClick(int frames) {
     return normalized(std::move(out), 0.7f);
 }
 
+// --- Hit feedback ------------------------------------------------------------------------------
+
+// A short bright tick: a landed shot, heard over the gun.
+Samples makeHitTick(int frames) {
+    Samples out(static_cast<size_t>(frames));
+    place(out, bell(2400, 0.05f, 0.012f), 0, 1.0f, false);
+    place(out, noiseHit(0.03f, 6000, 3, 0.004f, 101), 0, 0.6f, false);
+    fadeEdges(out, 0.002f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
+// A falling pair of bells over a thump: the zombie is down.
+Samples makeKillConfirm(int frames) {
+    Samples out(static_cast<size_t>(frames));
+    place(out, kick(0.12f, 160, 60, 0.04f), 0, 0.8f, false);
+    place(out, bell(noteHz(88), 0.2f, 0.05f), 0, 0.7f, false);
+    place(out, bell(noteHz(81), 0.25f, 0.07f), 0.07f, 0.9f, false);
+    fadeEdges(out, 0.003f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
+// The blade cutting the air: a noise swish rising and falling.
+Samples makeBladeSwing(int frames) {
+    Samples out(static_cast<size_t>(frames));
+    place(out, noiseHit(0.12f, 1400, 1.5f, 0.05f, 111), 0, 0.6f, false);
+    place(out, noiseHit(0.14f, 2600, 2.0f, 0.06f, 112), 0.04f, 0.8f, false);
+    place(out, noiseHit(0.1f, 4200, 2.5f, 0.03f, 113), 0.09f, 0.4f, false);
+    fadeEdges(out, 0.01f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
 // --- The bank ----------------------------------------------------------------------------------
 
 /// Where each clip sits in the bank; the bank makes them in this order, the menus' first.
@@ -389,6 +420,9 @@ enum Slot : size_t {
     kPlayerPain,
     kLevelCompleteSting,
     kLevelFailedSting,
+    kHitTick,
+    kKillConfirm,
+    kBladeSwing,
     kSlots
 };
 
@@ -427,6 +461,9 @@ std::vector<SoundBank::Recipe> recipes() {
     r[kPlayerPain] = {"playerPain", size_t(samplesOf(kPain.seconds)), makePlayerPain};
     r[kLevelCompleteSting] = fixed("levelCompleteSting", 2.4f, makeLevelCompleteSting);
     r[kLevelFailedSting] = fixed("levelFailedSting", 2.6f, makeLevelFailedSting);
+    r[kHitTick] = fixed("hitTick", 0.07f, makeHitTick);
+    r[kKillConfirm] = fixed("killConfirm", 0.36f, makeKillConfirm);
+    r[kBladeSwing] = fixed("bladeSwing", 0.28f, makeBladeSwing);
     return r;
 }
 
@@ -492,6 +529,15 @@ ClipPtr reload() {
 }
 ClipPtr emptyClick() {
     return from(kEmptyClick);
+}
+ClipPtr hitTick() {
+    return from(kHitTick);
+}
+ClipPtr killConfirm() {
+    return from(kKillConfirm);
+}
+ClipPtr bladeSwing() {
+    return from(kBladeSwing);
 }
 
 std::vector<ClipPtr> allSounds() {

@@ -30,6 +30,9 @@ engine::ClipPtr footstep(int variant); // any int picks one of kFootstepVariants
 engine::ClipPtr gunshot(int weapon);
 engine::ClipPtr reload();
 engine::ClipPtr emptyClick();
+engine::ClipPtr hitTick();     // a shot or blow landed
+engine::ClipPtr killConfirm(); // it killed
+engine::ClipPtr bladeSwing();
 
 /// Every clip above, each variant once: for warming the cache at start-up.
 std::vector<engine::ClipPtr> allSounds();

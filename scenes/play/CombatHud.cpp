@@ -1,10 +1,13 @@
 #include "scenes/play/CombatHud.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/HitMarker.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"
+#include "scenes/content/Sounds.h"
 
 namespace scenes::levels {
 
@@ -21,6 +24,9 @@ const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
 const engine::Color kHitDirection = engine::Color::rgb(0xe01818, 0);
 const engine::Color kScopeDark{0, 0, 0, 1};
 const engine::Color kClear{0, 0, 0, 0};
+const engine::Color kHitMark{1, 1, 1, 0.95f};
+const engine::Color kHeadMark = engine::Color::rgb(0xffc83a);
+const engine::Color kKillMark = engine::Color::rgb(0xff3a2a);
 // The canvas is 1280 x 720: the lens square takes the full height in the middle.
 constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
@@ -63,21 +69,44 @@ void ammoPanel(engine::GameObject& root, CombatHud& hud) {
     hud.ammoText = &ui::label(text, "", {.fontSize = 34, .bold = true, .outline = true});
 }
 
-void crosshair(engine::GameObject& root, CombatHud& hud) {
+void crosshair(engine::GameObject& root) {
     engine::GameObject& centre = ui::element(root, "Crosshair", {0, 0}, {60, 60});
     const struct {
         Vec2 offset, size;
     } ticks[] = {{{0, -16}, {3, 14}}, {{0, 16}, {3, 14}}, {{-16, 0}, {14, 3}}, {{16, 0}, {14, 3}}};
     for (const auto& t : ticks)
         ui::shape(ui::element(centre, "tick", t.offset, t.size), kCrosshair).raycastTarget = false;
-    engine::GameObject& marker = ui::element(root, "HitMarker", {0, 0}, {46, 46});
-    engine::Image& ring =
-        ui::shape(marker, engine::Color{0, 0, 0, 0}, engine::Image::Shape::Circle);
-    ring.borderColor = pal::kRed;
-    ring.borderWidth = 4;
+}
+
+/// A ring round the crosshair, hidden until its marker shows it.
+engine::GameObject& markRing(engine::GameObject& parent, const char* name, float size,
+                             engine::Color color, float width) {
+    engine::GameObject& look = ui::element(parent, name, {0, 0}, {size, size});
+    engine::Image& ring = ui::shape(look, kClear, engine::Image::Shape::Circle);
+    ring.borderColor = color;
+    ring.borderWidth = width;
     ring.raycastTarget = false;
-    marker.SetActive(false);
-    hud.hitMarker = &ring;
+    look.SetActive(false);
+    return look;
+}
+
+/// The marks a landed shot leaves at the crosshair: a thin white ring for a hit, a gold one
+/// for the head, and for a kill a thick red ring with the word under it, big enough to read
+/// however far away the zombie fell.
+void hitMarker(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& marks = ui::element(root, "HitMarkers", {0, 0}, {0, 0});
+    auto& marker = *marks.AddComponent<HitMarker>();
+    marker.hitLook = markRing(marks, "HitMarker", 46, kHitMark, 4);
+    marker.headLook = markRing(marks, "HeadMarker", 58, kHeadMark, 6);
+    engine::GameObject& kill = markRing(marks, "KillMarker", 78, kKillMark, 8);
+    ui::label(kill, "KillWord", "KILL", {0, 70}, {160, 44},
+              {.fontSize = 34, .bold = true, .color = kKillMark, .outline = true, .wrap = false});
+    marker.killLook = kill;
+    auto* sound = marks.AddComponent<engine::AudioSource>();
+    marker.sound = sound;
+    marker.hitSound = content::hitTick();
+    marker.killSound = content::killConfirm();
+    hud.hitMarker = &marker;
 }
 
 engine::Image& scopeShape(engine::GameObject& parent, const char* name, Vec2 offset, Vec2 size,
@@ -139,7 +168,8 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     engine::GameObject& hint = ui::fill(root, "HitDirection");
     hud.hitDirection = &ui::shape(hint, kHitDirection, engine::Image::Shape::EdgeArc);
     hud.hitDirection->raycastTarget = false;
-    crosshair(root, hud);
+    crosshair(root);
+    hitMarker(root, hud);
     scopeView(root, hud);
     healthPanel(root, hud);
     ammoPanel(root, hud);

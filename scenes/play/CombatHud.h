@@ -6,6 +6,7 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
+class HitMarker;
 
 namespace scenes::levels {
 
@@ -14,7 +15,7 @@ struct CombatHud {
     engine::Image* healthBar = nullptr;    // filled left to right
     engine::Text* healthText = nullptr;    // hit points as a number
     engine::Text* ammoText = nullptr;      // "magazine / reserve"
-    engine::Image* hitMarker = nullptr;    // shown briefly when a shot lands
+    HitMarker* hitMarker = nullptr;        // shown briefly when a shot lands
     engine::Image* painFlash = nullptr;    // red at the screen's edges, faded by the player
     engine::Image* hitDirection = nullptr; // red arc toward the last blow, faded by the player
     engine::Text* killCount = nullptr;     // kills so far ...

@@ -296,7 +296,6 @@ PlayerRig buildPlayer(engine::World& world) {
 void connectHud(const PlayerRig& rig, const CombatHud& hud) {
     rig.fps->HealthBarImage = hud.healthBar;
     rig.fps->HealthText = hud.healthText;
-    rig.fps->hitMarker = hud.hitMarker;
     rig.fps->painFadeObj = hud.painFlash;
     rig.fps->hitDirectionObj = hud.hitDirection;
     rig.loadout->ammoText = hud.ammoText;

@@ -1,10 +1,12 @@
 #include "combat/CombatFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/npc/AI.h"
+#include "game/player/HitMarker.h"
 #include "game/player/InputControl.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/player/WeaponEffects.h"
@@ -83,6 +85,59 @@ TEST_F(WeaponHitTest, AShotFiredAtAZombieDamagesItTwiceWithBloodEachTime) {
     EXPECT_EQ(effects->impactsShown, 1);
     EXPECT_EQ(effects->marksShown, 1);
     EXPECT_EQ(weapon->bulletsLeft, 29);
+}
+
+/// The crosshair's marks, with a clip per kind so what sounded can be told apart.
+struct Marks {
+    explicit Marks(World& world) {
+        World::BuildScope scope(world);
+        GameObject& o = world.create("HitMarkers");
+        marker = o.AddComponent<HitMarker>();
+        marker->hitLook = &world.create("hit", &o);
+        marker->killLook = &world.create("kill", &o);
+        marker->sound = sound = o.AddComponent<AudioSource>();
+        marker->hitSound = std::make_shared<AudioClip>("tick", std::vector<float>(4410, 0.1f));
+        marker->killSound = std::make_shared<AudioClip>("kill", std::vector<float>(4410, 0.1f));
+    }
+    int heard(const char* clip) const {
+        int n = 0;
+        for (const auto& v : sound->oneShots())
+            n += v.clip->name == clip;
+        return n;
+    }
+    HitMarker* marker;
+    AudioSource* sound;
+};
+
+TEST_F(WeaponHitTest, TheMarkShowsAHitThenAKillThatALaterHitDoesNotHide) {
+    Marks marks(world());
+    zombieBody().GetComponent<CharacterDamage>();
+    frames(1);
+    ASSERT_TRUE(weapon->Fire()); // 60 of 100
+    frames(1);
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Hit);
+    EXPECT_TRUE(marks.marker->hitLook->activeSelf());
+    EXPECT_FALSE(marks.marker->killLook->activeSelf());
+    EXPECT_EQ(marks.heard("tick"), 1) << "the shot's two hits are heard once";
+    EXPECT_FALSE(marks.marker->headLook) << "no head look: a head shot shows the hit's";
+
+    frames(int(0.4f / kFrame)); // the hit mark has gone ...
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::None);
+    EXPECT_FALSE(marks.marker->hitLook->activeSelf());
+    ASSERT_TRUE(weapon->Fire()); // ... and this one kills
+    frames(1);
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Kill);
+    EXPECT_TRUE(marks.marker->killLook->activeSelf());
+    EXPECT_FALSE(marks.marker->hitLook->activeSelf());
+    EXPECT_EQ(marks.heard("kill"), 1);
+
+    marks.marker->show(HitMarker::Kind::Hit); // another zombie hit at once after
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Kill) << "a kill outweighs a hit";
+    marks.marker->show(HitMarker::Kind::Head);
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Kill);
+    frames(int(1.0f / kFrame));
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::None);
+    EXPECT_FALSE(marks.marker->killLook->activeSelf());
 }
 
 TEST_F(WeaponHitTest, AShotJustBesideAZombieIsCaughtByTheSweep) {

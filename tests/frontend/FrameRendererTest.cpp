@@ -463,3 +463,25 @@ TEST_F(FrameRendererTest, AdsDrawOverTheGameAndBannersSitAtTheirPositions) {
 
 } // namespace
 } // namespace frontend
+
+namespace frontend {
+namespace {
+
+TEST(StatusLineTest, TheDebugLineKeepsToTheBottomMiddleOfTheSafeArea) {
+    // The level's reference screen: the pause button and timer top left, the health panel
+    // bottom left to x 388, the nearest button's edge at x 951.
+    for (engine::Rect safe :
+         {engine::Rect{{0, 0}, {1280, 720}}, engine::Rect{{60, 0}, {1540, 690}}}) {
+        UiRect r = FrameRenderer::statusRect(safe);
+        EXPECT_GE(r.x, safe.min.x);
+        EXPECT_LE(r.x + r.width, safe.max.x);
+        EXPECT_LE(r.y + r.height, safe.max.y);
+        EXPECT_GT(r.y, safe.max.y - 60) << "at the bottom, well below the top's controls";
+        float offCentre = safe.center().x - 640;
+        EXPECT_GE(r.x - offCentre, 388) << "clear of the health panel";
+        EXPECT_LE(r.x + r.width - offCentre, 951) << "clear of the buttons";
+    }
+}
+
+} // namespace
+} // namespace frontend

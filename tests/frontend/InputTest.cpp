@@ -202,6 +202,52 @@ TEST_F(DeviceInputTest, TouchesGoToTheUiOnTopAndElseToTheOnScreenControls) {
     EXPECT_FALSE(in().button("Fire")) << "the controls rest while a panel holds the game";
 }
 
+TEST_F(DeviceInputTest, OnScreenControlsFadeOutForKeysAndMouseAndBackOnTheFirstTouch) {
+    auto& root = frontend_test::canvas(world());
+    auto& layer = frontend_test::element(root, "cf", {0, 0}, {1280, 720});
+    frontend_test::element(layer, "FireButton", {1100, 500}, {140, 140});
+    auto fadeFrames = [&] {
+        for (int i = 0; i < 30; ++i) // half a second: longer than a fade
+            frame();
+    };
+    tapKey(SDL_SCANCODE_W);
+    fadeFrames();
+    EXPECT_FALSE(touch.touching());
+    EXPECT_EQ(touch.opacity(), 0.0f) << "keys play: the controls are gone";
+
+    input.handle(fingerEvent(SDL_FINGERDOWN, 1, {1170, 570}));
+    frame();
+    EXPECT_TRUE(touch.touching());
+    EXPECT_TRUE(in().button("Fire")) << "the first touch already fires";
+    EXPECT_GT(touch.opacity(), 0.0f);
+    EXPECT_LT(touch.opacity(), 1.0f) << "they fade in, not pop";
+    input.handle(fingerEvent(SDL_FINGERUP, 1, {1170, 570}));
+    fadeFrames();
+    EXPECT_EQ(touch.opacity(), 1.0f);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 5;
+    input.handle(motion);
+    fadeFrames();
+    EXPECT_EQ(touch.opacity(), 0.0f) << "the mouse plays";
+
+    input.handle(fingerEvent(SDL_FINGERDOWN, 2, {600, 300}));
+    input.handle(fingerEvent(SDL_FINGERUP, 2, {600, 300}));
+    fadeFrames();
+    SDL_Event drift{};
+    drift.type = SDL_CONTROLLERAXISMOTION;
+    drift.caxis.value = 3000; // a resting stick's drift is not play
+    input.handle(drift);
+    fadeFrames();
+    EXPECT_TRUE(touch.touching());
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    input.handle(pad);
+    fadeFrames();
+    EXPECT_FALSE(touch.touching()) << "a pad button plays";
+}
+
 TEST_F(DeviceInputTest, PadSticksPointUpAsPositiveAndThePadIsAnAxis) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
