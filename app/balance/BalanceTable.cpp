@@ -1,5 +1,7 @@
 #include "app/balance/BalanceTable.h"
 
+#include "scenes/content/WeaponMeshes.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -16,6 +18,12 @@ float median(std::vector<float> values) {
     std::sort(values.begin(), values.end());
     std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+/// Where the weapon stands in the armoury: tables read in the order weapons are bought.
+std::size_t armouryPlace(const std::string& id) {
+    auto it = std::find(content::kWeaponIds.begin(), content::kWeaponIds.end(), id);
+    return static_cast<std::size_t>(it - content::kWeaponIds.begin());
 }
 
 std::string format(const char* pattern, double value) {
@@ -40,13 +48,14 @@ std::string BalanceTable::row(int level, const std::string& profile, const std::
 }
 
 std::vector<BalanceTable::Cell> BalanceTable::cells() const {
-    std::map<std::tuple<std::string, int, std::string>, std::vector<const RunRecord*>> grouped;
+    std::map<std::tuple<std::string, int, std::size_t, std::string>, std::vector<const RunRecord*>>
+        grouped;
     for (const RunRecord& r : records_)
         if (r.kind == RunRecord::Kind::Play)
-            grouped[{r.profile, r.level, r.weapon}].push_back(&r);
+            grouped[{r.profile, r.level, armouryPlace(r.weapon), r.weapon}].push_back(&r);
     std::vector<Cell> out;
     for (const auto& [key, runs] : grouped) {
-        Cell c{std::get<1>(key), std::get<0>(key), std::get<2>(key)};
+        Cell c{std::get<1>(key), std::get<0>(key), std::get<3>(key)};
         std::vector<float> used, health;
         for (const RunRecord* r : runs) {
             ++c.runs;
@@ -100,6 +109,9 @@ void BalanceTable::print(std::ostream& out) const {
                 if (std::find(weapons.begin(), weapons.end(), c.weapon) == weapons.end())
                     weapons.push_back(c.weapon);
             }
+        std::sort(weapons.begin(), weapons.end(), [](const std::string& a, const std::string& b) {
+            return armouryPlace(a) < armouryPlace(b);
+        });
         char text[64];
         out << "level";
         for (const std::string& w : weapons) {
