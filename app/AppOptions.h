@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/balance/BalanceOptions.h"
 #include "engine/log/Log.h"
 #include "frontend/platform/SafeArea.h"
 
@@ -15,6 +16,7 @@ enum class RunMode {
     Autopilot,  // --headless: no window, the game plays itself
     Script,     // --headless --script FILE
     Screenshot, // --screenshot FILE --at SECONDS [--script FILE]
+    Balance,    // --balance: simulated people play the levels, the results tabled
 };
 
 /// Everything the command line says.
@@ -38,6 +40,7 @@ struct AppOptions {
     };
     std::optional<Size> size;    // the window's or the offscreen screen's pixels
     frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
+    balance::BalanceOptions balance;
 };
 
 } // namespace app
