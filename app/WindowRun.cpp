@@ -73,7 +73,7 @@ private:
     void setFocus(bool focused);
     void setBackground(bool background);
     void frame(double seconds, double turnStart);
-    void pace(double frameStart);
+    void pace();
     int frameCap();
     void present(double turnStart);
     void countFrame(double seconds);
@@ -201,7 +201,7 @@ void WindowLoop::frame(double seconds, double turnStart) {
     input_.afterFrame();
     sound_.update(engine_);
     if (shown) {
-        pace(turnStart);
+        pace();
         present(turnStart);
     } else {
         std::this_thread::sleep_for(kUnpacedFrameDelay);
@@ -212,20 +212,22 @@ void WindowLoop::frame(double seconds, double turnStart) {
         countFrame(seconds);
 }
 
-void WindowLoop::pace(double frameStart) {
-    const int cap = frameCap();
+void WindowLoop::pace() {
     workEnd_ = steadySeconds();
-    renderer_.frameWork(workEnd_ - frameStart, 1.0 / (cap > 0 ? cap : kDisplayRate), engine_);
-    pacer_.setCap(cap);
+    pacer_.setCap(frameCap());
     const double wait = pacer_.waitBefore(steadySeconds());
     if (wait > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-/// The player's battery cap; where vsync was wanted but the driver has none, the display's
-/// rate, so the loop neither spins nor waits a whole period on top of each frame.
+/// The player's battery cap, or the automatic render scale's fallback at its floor; where vsync
+/// was wanted but the driver has none, the display's rate, so the loop neither spins nor waits
+/// a whole period on top of each frame.
 int WindowLoop::frameCap() {
-    const int cap = engine_.system<engine::DisplaySettings>().frameCap();
+    int cap = engine_.system<engine::DisplaySettings>().frameCap();
+    const int floor = renderer_.floorFrameCap(engine_);
+    if (floor > 0 && (cap == 0 || floor < cap))
+        cap = floor;
     if (cap == 0 && vsyncWanted_ && !window_.vsync())
         return kDisplayRate;
     return cap;
@@ -235,6 +237,10 @@ void WindowLoop::present(double turnStart) {
     const double swapStart = steadySeconds();
     window_.present();
     const double end = steadySeconds();
+    // The swap waits for the GPU to finish the frame: the presented frame's time sees its load.
+    const int cap = engine_.system<engine::DisplaySettings>().frameCap();
+    renderer_.frameWork((workEnd_ - turnStart) + (end - swapStart),
+                        1.0 / (cap > 0 ? cap : kDisplayRate), engine_);
     if (stats_) {
         const double since = lastPresent_ < 0 ? turnStart : lastPresent_;
         stats_->write(
