@@ -12,7 +12,7 @@
 namespace app {
 
 enum class RunMode {
-    Window,     // play in a window
+    Window,     // play in a window, a scenario script on the wall clock if one is given
     Autopilot,  // --headless: no window, the game plays itself
     Script,     // --headless --script FILE
     Screenshot, // --screenshot FILE --at SECONDS [--script FILE]
@@ -38,8 +38,10 @@ struct AppOptions {
     struct Size {
         int width = 1280, height = 720;
     };
-    std::optional<Size> size;    // the window's or the offscreen screen's pixels
-    frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
+    std::optional<Size> size;         // the window's or the offscreen screen's pixels
+    frontend::SafeArea safeArea;      // pixels kept clear of controls at each edge
+    std::filesystem::path frameStats; // window runs: a line per presented frame; empty: none
+    bool vsync = true; // window runs: wait for the display's refresh (else run uncapped)
     balance::BalanceOptions balance;
 };
 

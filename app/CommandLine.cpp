@@ -217,9 +217,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--script", "--data-dir",   "--fps",      "--seed",    "--config-url", "--log",
-            "--levels", "--screenshot", "--at",       "--journal", "--size",       "--safe-area",
-            "--seeds",  "--weapons",    "--profiles", "--jobs"};
+            "--script", "--data-dir",   "--fps",      "--seed",    "--config-url",  "--log",
+            "--levels", "--screenshot", "--at",       "--journal", "--size",        "--safe-area",
+            "--seeds",  "--weapons",    "--profiles", "--jobs",    "--frame-stats", "--vsync"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -281,6 +281,14 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (!safe)
                 return bad("LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
             o.safeArea = *safe;
+        } else if (name == "--frame-stats") {
+            if (value.empty())
+                return bad("a file name");
+            o.frameStats = value;
+        } else if (name == "--vsync") {
+            if (value != "on" && value != "off")
+                return bad("on or off");
+            o.vsync = value == "on";
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
@@ -309,8 +317,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
         return "--screenshot renders offscreen by itself; leave out --headless";
     if (screenshot != at)
         return "--screenshot and --at go together";
-    if (!o.script.empty() && !headless && !screenshot)
-        return "--script runs with --headless (or --screenshot)";
+    bool window = !headless && !screenshot;
+    if (!window && (!o.frameStats.empty() || seen.count("--vsync")))
+        return std::string(o.frameStats.empty() ? "--vsync" : "--frame-stats") +
+               " is for window runs; leave out --headless and --screenshot";
     o.mode = screenshot         ? RunMode::Screenshot
              : !headless        ? RunMode::Window
              : o.script.empty() ? RunMode::Autopilot
@@ -339,6 +349,8 @@ const char* CommandLine::usage() {
            "progress\n"
            "  zedfall --headless --script FILE   run a scenario script; exit 1 when an expect "
            "fails\n"
+           "  zedfall --script FILE              play a scenario script in the window, on the "
+           "wall clock\n"
            "  zedfall --screenshot FILE --at SECONDS [--script FILE]\n"
            "                                     render offscreen, save a PNG, exit\n"
            "  zedfall --balance [--seeds N] [--levels A-B] [--weapons LIST|campaign]\n"
@@ -364,7 +376,10 @@ const char* CommandLine::usage() {
            "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n"
            "  --size WxH        the window's or the offscreen screen's size in pixels\n"
            "                    (default 1280x720); the canvas scales to it as on a phone\n"
-           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n";
+           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n"
+           "  --frame-stats FILE   window runs: one line per presented frame (its times in ms)\n"
+           "  --vsync on|off    window runs: wait for the display's refresh (default on); off\n"
+           "                    runs uncapped\n";
 }
 
 } // namespace app
