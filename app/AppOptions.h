@@ -38,6 +38,7 @@ struct AppOptions {
     };
     std::optional<Size> size;    // the window's or the offscreen screen's pixels
     frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
+    std::optional<int> dpi;      // the screen's dots per inch; else the display's, or 160
 };
 
 } // namespace app

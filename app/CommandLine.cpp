@@ -18,6 +18,8 @@ constexpr double kMaxAtSeconds = 24 * 60 * 60;
 constexpr int kMaxLevels = 10000;
 constexpr int kMinSide = 320;  // pixels: smaller screens cannot hold the reference canvas
 constexpr int kMaxSide = 8192; // pixels: past what a GL driver can render to
+constexpr int kMinDpi = 50;    // below any screen made
+constexpr int kMaxDpi = 2000;
 
 template <class T>
 std::optional<T> whole(std::string_view text) {
@@ -97,8 +99,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--script", "--data-dir",   "--fps", "--seed",    "--config-url", "--log",
-            "--levels", "--screenshot", "--at",  "--journal", "--size",       "--safe-area"};
+            "--script", "--data-dir",  "--fps",        "--seed", "--config-url",
+            "--log",    "--levels",    "--screenshot", "--at",   "--journal",
+            "--size",   "--safe-area", "--dpi"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -152,6 +155,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (!safe)
                 return bad("LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
             o.safeArea = *safe;
+        } else if (name == "--dpi") {
+            o.dpi = whole<int>(value);
+            if (!o.dpi || *o.dpi < kMinDpi || *o.dpi > kMaxDpi)
+                return bad("a whole number from 50 to 2000");
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
@@ -214,7 +221,9 @@ const char* CommandLine::usage() {
            "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n"
            "  --size WxH        the window's or the offscreen screen's size in pixels\n"
            "                    (default 1280x720); the canvas scales to it as on a phone\n"
-           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n";
+           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n"
+           "  --dpi N           the screen's dots per inch, for sizes in millimetres (default\n"
+           "                    the display's in a window, else 160)\n";
 }
 
 } // namespace app

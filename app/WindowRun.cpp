@@ -52,8 +52,9 @@ double steadySeconds() {
 class WindowLoop {
 public:
     WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
-               const frontend::SafeArea& safe)
-        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe) {}
+               const frontend::SafeArea& safe, float dpi)
+        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe),
+          dpi_(dpi) {}
 
     int run();
 
@@ -72,6 +73,7 @@ private:
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
     frontend::SafeArea safe_;
+    float dpi_;
     frontend::Mixer mixer_;
     frontend::BackgroundAudio audio_{mixer_};
     frontend::FramePacer pacer_;
@@ -169,7 +171,7 @@ void WindowLoop::frame(double seconds) {
     frontend::PointerSpace space =
         frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
     input_.setPointerSpace(space);
-    frontend::FrameRenderer::fitCanvases(engine_, space, safe_);
+    frontend::FrameRenderer::fitCanvases(engine_, space, safe_, dpi_);
     input_.beforeFrame();
     bool shown = window_.shown();
     if (shown)
@@ -264,7 +266,8 @@ int runWindow(const AppOptions& options) {
         std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
         return 1;
     }
-    WindowLoop loop(game, *window, *renderer, options.safeArea);
+    float dpi = options.dpi ? float(*options.dpi) : window->displayDpi();
+    WindowLoop loop(game, *window, *renderer, options.safeArea, dpi);
     int code = loop.run();
     return game.finish(code);
 }

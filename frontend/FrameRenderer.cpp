@@ -22,6 +22,7 @@ constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 constexpr float kStatusSize = 18;
 constexpr engine::Color kStatusColour{1, 1, 0.6f, 1};
+constexpr float kMillimetresPerInch = 25.4f;
 
 /// Matches the reference's width on screens taller than it and its height on wider ones, so
 /// the whole reference always fits and the canvas grows along the longer side.
@@ -86,11 +87,13 @@ PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size d
 }
 
 void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space,
-                                const SafeArea& safe) {
+                                const SafeArea& safe, float dpi) {
     engine::Vec2 canvas = space.canvasSize(), min = safe.minInset(space.uiScale),
                  max = safe.maxInset(space.uiScale);
     CanvasPainter::fitCanvases(engine.world(), canvas, min, max);
     engine.ui().setSafeArea({min, canvas - max});
+    // Pointer pixels are the drawable's; a window smaller in its own units is scaled alike.
+    engine.ui().setMillimetresPerUnit(space.uiScale * kMillimetresPerInch / dpi);
 }
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {

@@ -37,10 +37,11 @@ public:
     /// How pointer events map onto the canvas for a window of these sizes; the canvas keeps at
     /// least the 1280x720 reference in view and grows along the longer side.
     static PointerSpace pointerSpace(Window::Size windowSize, Window::Size drawableSize);
-    /// Lays the canvases out over the screen, controls inside its safe area; call before the
-    /// frame steps, so the UI system hit-tests what will be drawn.
+    /// Lays the canvases out over the screen, controls inside its safe area, and tells the UI
+    /// system how many millimetres a canvas unit spans at the screen's dots per inch; call
+    /// before the frame steps, so the UI system hit-tests what will be drawn.
     static void fitCanvases(engine::Engine& engine, const PointerSpace& space,
-                            const SafeArea& safe = {});
+                            const SafeArea& safe = {}, float dpi = Window::kUnknownDpi);
 
     /// The work of the last frame (before any wait for the display) against its budget: the
     /// automatic render scale follows it.

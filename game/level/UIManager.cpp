@@ -115,17 +115,22 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    if (engine::Input::GetKeyDown("escape"))
-        OnGamePausePannelShow();
-    // The kit's pause control (P, a gamepad's Start) toggles: in play it is the HUD's pause
-    // button, over the open pause the panel's RESUME; over a result or the offer it does nothing.
+    // The back key (Esc, a gamepad's Back) and the kit's pause control (P, a gamepad's Start)
+    // toggle alike: in play the HUD's pause button, over the open pause the panel's RESUME; over
+    // a result or the offer they do nothing, so the level is never left or hidden unasked.
     const InputControl* controls = fpsMain ? fpsMain->GetComponent<InputControl>() : nullptr;
-    if (!controls || !controls->isActiveAndEnabled() || !controls->pausePress)
+    bool pausePress = controls && controls->isActiveAndEnabled() && controls->pausePress;
+    bool backPress = engine::Input::GetKeyDown("escape");
+    if (!backPress && !pausePress)
         return;
     if (pauseOnTop())
         OnGameResume();
-    else if (playing() && !(PausePannel && PausePannel->activeSelf()))
+    else if (!playing() || (PausePannel && PausePannel->activeSelf()))
+        return;
+    else if (pausePress)
         PauseButton();
+    else
+        OnGamePausePannelShow();
 }
 
 bool UIManager::playing() const {

@@ -36,7 +36,6 @@ using engine::Vec2;
 constexpr Vec2 kToggleSize{96, 96};
 constexpr Vec2 kChoiceSize{150, 72};
 constexpr int kLeaderboardRows = 6;
-constexpr float kControlsFrameX = 150;
 
 struct TutorialPage {
     const char* icon;
@@ -78,8 +77,8 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
 void controlsPanel(Menu& m, GameObject& settingsFrame) {
     GameObject& panel = overlay(m.canvas, "ControlsPanel");
     panel.AddComponent<FrameOnShow>();
-    // Right of centre and short enough to clear the banners the settings show.
-    GameObject& f = ui::card(panel, "Frame", {kControlsFrameX, 0}, {680, 590}, style::kCard);
+    // Centred over the settings, narrow and short enough to clear the banners they show.
+    GameObject& f = ui::card(panel, "Frame", {0, 0}, {640, 590}, style::kCard);
     ui::collapsed(f);
     heading(f, "CONTROLS", -250);
     auto* handler = m.canvas.AddComponent<ControlSettingsHandler>();
@@ -92,7 +91,7 @@ void controlsPanel(Menu& m, GameObject& settingsFrame) {
     constexpr Vec2 kValueSize{120, 52};
     int rows = 0;
     auto row = [&](const char* name, const char* caption) -> GameObject& {
-        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {640, 56});
+        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {600, 56});
         ui::label(r, "Label", caption, {-150, 0}, {340, 52},
                   {.fontSize = style::kLabelSize,
                    .bold = true,

@@ -163,7 +163,7 @@ void socialGroup(Menu& m) {
     // A shade under the card takes every tap that misses it: the panel is modal.
     GameObject& shade = overlay(m.canvas, "Socialmediabutton");
     m.handler.Socialmediabutton = shade;
-    GameObject& group = ui::card(shade, "SocialCard", {470, 60}, {300, 520}, style::kCard);
+    GameObject& group = ui::card(shade, "SocialCard", {0, 0}, {300, 520}, style::kCard);
     heading(group, "SPREAD THE WORD", -215).fontSize = style::kBodySize;
 
     auto* company = group.AddComponent<CompanyInfo>();

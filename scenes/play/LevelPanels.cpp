@@ -38,6 +38,8 @@ using engine::Vec2;
 constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kWideButton{380, 84};
 constexpr Vec2 kButton{360, 72};
+// Wide enough for the caption that says no video can be shown.
+constexpr Vec2 kWatchButton{480, 84};
 constexpr Vec2 kHalfButton{210, 72};
 constexpr Vec2 kHintSize{260, 92};
 constexpr int kSubtitleSize = 22;
@@ -50,9 +52,6 @@ constexpr int kTimerTextSize = 34;
 constexpr int kCoinTextSize = 48;
 constexpr float kPauseButtonSize = 84;
 constexpr float kCoinIconSize = 60;
-// The cards that open with a big banner stand right of centre, clear of the banner that the ads
-// place in the top-left corner and of the small one along the top right.
-constexpr float kBesideBigBanner = 250;
 // Pause, time-up, failed and complete open one card of one size in one place, so the game's
 // panels never jump about from one to the next.
 constexpr Vec2 kPanelCard{620, 500};
@@ -92,8 +91,8 @@ GameObject& panelRoot(GameObject& canvas, const std::string& name) {
 }
 
 /// A panel's body: the card that grows from nothing when the panel opens.
-GameObject& frame(GameObject& panel, Vec2 size, float x = 0) {
-    GameObject& card = ui::card(panel, "Frame", {x, 0}, size, style::kCard);
+GameObject& frame(GameObject& panel, Vec2 size) {
+    GameObject& card = ui::card(panel, "Frame", {0, 0}, size, style::kCard);
     ui::collapsed(card);
     return card;
 }
@@ -204,13 +203,14 @@ struct Heading {
     float subtitleY;
 };
 
-/// A panel whose card opens beside the big banner under its heading. Its handler sits on the
+/// A panel whose card opens in the middle of the screen under its heading; the big banner that
+/// comes with it keeps to the side. Its handler sits on the
 /// panel, with the card as the handler's `panel`; the controller's `slot` gets the panel.
 template <class Handler>
 Handler& bannerPanel(Scene& s, const std::string& name, Vec2 size, const Heading& words,
                      engine::Ref<GameObject>& slot) {
     GameObject& root = panelRoot(s.canvas, name);
-    GameObject& body = frame(root, size, kBesideBigBanner);
+    GameObject& body = frame(root, size);
     heading(body, words.title, words.titleY, words.color);
     subtitle(body, words.subtitle, words.subtitleY);
     auto& handler = *root.AddComponent<Handler>();
@@ -244,12 +244,12 @@ void pausePanel(Scene& s) {
 
 void watchVideoPanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "WatchVideoPannel");
-    GameObject& body = frame(root, kPanelCard, kBesideBigBanner);
+    GameObject& body = frame(root, kPanelCard);
     auto& handler = *root.AddComponent<WatchVideoHandler>();
     // The two buttons come first: the controller's open and close chains walk the body's
     // first and second children.
-    Button& watch = ui::button(body, "WatchVideoBtn", "WATCH VIDEO", {0, 70}, kWideButton,
-                               style::kAccent, "video");
+    Button& watch = ui::button(body, "WatchVideoBtn", WatchVideoHandler::kWatchCaption, {0, 70},
+                               kWatchButton, style::kAccent, "video");
     watch.addListener(handler, "WatchVideo");
     ui::collapsed(watch.gameObject());
     Button& decline =
@@ -260,6 +260,7 @@ void watchVideoPanel(Scene& s) {
     ui::label(body, "Message", "Watch a short video and get 60 more seconds to finish the level.",
               {0, -80}, {520, 110}, {.fontSize = style::kBodySize, .color = style::kText});
     handler.WatchVideoBtn = watch.gameObject();
+    handler.WatchVideoCaption = watch.gameObject().GetComponentInChildren<engine::Text>();
     handler.NoThanksBtn = decline.gameObject();
     handler.WatchVideoPannel = root;
     handler.Pannel = body;
