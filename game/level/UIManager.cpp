@@ -56,6 +56,7 @@ void UIManager::reflect(engine::TypeBuilder<UIManager>& t) {
         .field("LevelCompletePannel", &UIManager::LevelCompletePannel)
         .field("LevelFailedPannel", &UIManager::LevelFailedPannel)
         .field("PausePannel", &UIManager::PausePannel)
+        .field("PauseSettingsPannel", &UIManager::PauseSettingsPannel)
         .field("AchivementPannel", &UIManager::AchivementPannel)
         .field("InventoryPannel", &UIManager::InventoryPannel)
         .field("WatchVideoPannel", &UIManager::WatchVideoPannel)
@@ -121,7 +122,7 @@ void UIManager::Update() {
     const InputControl* controls = fpsMain ? fpsMain->GetComponent<InputControl>() : nullptr;
     bool pausePress = controls && controls->isActiveAndEnabled() && controls->pausePress;
     bool backPress = engine::Input::GetKeyDown("escape");
-    if (!backPress && !pausePress)
+    if ((!backPress && !pausePress) || (PauseSettingsPannel && PauseSettingsPannel->activeSelf()))
         return;
     if (pauseOnTop())
         OnGameResume();
@@ -195,6 +196,8 @@ void UIManager::OnGameResume() {
 void UIManager::closePause() {
     if (!PausePannel || !PausePannel->activeSelf())
         return;
+    if (PauseSettingsPannel)
+        PauseSettingsPannel->SetActive(false);
     game().isGamePaused(false);
     placements().PauseBigBanner(false);
     // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> LevelCompletePannel;
     engine::Ref<engine::GameObject> LevelFailedPannel;
     engine::Ref<engine::GameObject> PausePannel;
+    /// The settings opened over the pause; optional. While open, the pause keys wait for them.
+    engine::Ref<engine::GameObject> PauseSettingsPannel;
     engine::Ref<engine::GameObject> AchivementPannel;
     engine::Ref<engine::GameObject> InventoryPannel;
     /// Its body's first and second children are the offer's inner elements.

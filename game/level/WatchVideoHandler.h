@@ -17,7 +17,7 @@ public:
 
     static constexpr float kCollapseStep = 0.25f;
     /// Real seconds after a press that found no video before the button may be pressed again.
-    static constexpr double kRetrySeconds = 3;
+    static constexpr double kRetrySeconds = 1.5;
     static constexpr const char* kWatchCaption = "WATCH VIDEO";
     static constexpr const char* kNoVideoCaption = "No video right now";
 
