@@ -8,6 +8,7 @@
 #include "game/menus/MenuStyle.h"
 #include "game/menus/OwnedMark.h"
 #include "game/menus/WeaponSelectionHandler.h"
+#include "game/menus/WeaponSlotStates.h"
 #include "game/player/WeaponBehavior.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
@@ -178,12 +179,21 @@ void controls(engine::World& world, WeaponSelectionHandler& handler) {
     ui::roundButton(canvas, "Next", "play", {520, 0}, 96, style::kAccent)
         .addListener(handler, "ToggleRight");
 
+    auto* states = canvas.AddComponent<WeaponSlotStates>();
+    states->handler = &handler;
+    // The marks sit in the slot's corners, clear of its number.
+    constexpr float kMarkSize = 24, kMarkInset = ui::kTapSide / 2 - 16;
     for (int i = 0; i < content::kWeaponCount; ++i) {
         Button& slot = ui::button(canvas, "Slot" + std::to_string(i + 1), std::to_string(i + 1),
                                   {-560.0f, -190.0f + i * 96}, {ui::kTapSide, ui::kTapSide},
                                   style::kCardRaised);
         slot.addListener(handler, "ToggleLeft", static_cast<double>(i));
         handler.LevelObjs.emplace_back(slot.gameObject());
+        states->slots.emplace_back(slot.gameObject());
+        states->locks.emplace_back(&ui::icon(slot.gameObject(), "Locked", "lock",
+                                             {kMarkInset, -kMarkInset}, kMarkSize, style::kText));
+        states->chosen.emplace_back(&ui::icon(slot.gameObject(), "Chosen", "star",
+                                              {kMarkInset, kMarkInset}, kMarkSize, style::kText));
     }
 
     Button& select = ui::button(canvas, "Select", "SELECT", {0, 308}, {300, ui::kTapSide},
