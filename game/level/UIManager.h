@@ -101,6 +101,10 @@ private:
     engine::Routine LevelComplete();
     engine::Routine levelCompleteAfterDelay();
     void winlevel(int level);
+    /// Marks the won level with its stars and time in the progress record.
+    void recordWin(int level);
+    /// Follows the player's health through the attempt, for the win's stars.
+    void watchHealth();
     void replaceWithVictoryFigure();
     void enablePlayerInput();
     void startLevelTimer();
@@ -109,4 +113,5 @@ private:
     bool winPending_ = false;
     bool resultShown_ = false;
     bool offerClosing_ = false;
+    float startHealth_ = 0, lowestHealth_ = 0;
 };

@@ -33,7 +33,7 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     GameObject& card = button.gameObject();
     // Child 0 is the number; child 1 must be the lock marker.
     // The caption over the number, so the card reads "LEVEL 1" from the top.
-    ui::label(card, "Number", std::to_string(level), {0, 18}, {kCardSize, 88},
+    ui::label(card, "Number", std::to_string(level), {0, 6}, {kCardSize, 76},
               {.fontSize = 72, .bold = true, .color = style::kText});
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
@@ -44,6 +44,10 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     ui::icon(lock, "Icon", "lock", {kCardSize / 2 - 24, -kCardSize / 2 + 24}, 30, style::kTextDim);
     ui::label(card, "Caption", "LEVEL", {0, -50}, {kCardSize, 36},
               {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow});
+    // A won level's stars and best time, written when the screen opens.
+    handler.LevelMarks.emplace_back(&ui::label(
+        card, "Mark", "", {0, 60}, {kCardSize - 16, 30},
+        {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow, .wrap = false}));
     button.interactable = false;
     button.addListener(handler, "LevelButtonPressed", static_cast<double>(level));
     return card;
