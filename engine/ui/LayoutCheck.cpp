@@ -166,7 +166,7 @@ void checkCapHeight(const Element& e, const Text& text, float drawnSize, const P
                     std::vector<std::string>& out) {
     if (!*physical.capShare)
         return;
-    float cap = drawnSize * (*physical.capShare)(text) * physical.mmPerUnit;
+    float cap = drawnSize * (*physical.capShare)(text)*physical.mmPerUnit;
     if (cap < LayoutCheck::kMinCapHeightMm - LayoutCheck::kSizeTolerance * physical.mmPerUnit)
         out.push_back(named(e) + " stands its capitals " + millimetres(cap) + " tall (at least " +
                       millimetres(LayoutCheck::kMinCapHeightMm) + "): \"" + text.text + "\"");
