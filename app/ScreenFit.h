@@ -25,7 +25,7 @@ private:
     engine::Engine& engine_;
     AppOptions::Size size_;
     frontend::SafeArea safe_;
-    float dpi_ = frontend::Window::kUnknownDpi;
+    std::optional<float> dpi_; // as given; nothing when assumed
 };
 
 } // namespace app

@@ -52,7 +52,7 @@ double steadySeconds() {
 class WindowLoop {
 public:
     WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
-               const frontend::SafeArea& safe, float dpi)
+               const frontend::SafeArea& safe, std::optional<float> dpi)
         : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe),
           dpi_(dpi) {}
 
@@ -73,7 +73,8 @@ private:
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
     frontend::SafeArea safe_;
-    float dpi_;
+    std::optional<float> dpi_; // given or measured; nothing when neither
+
     frontend::Mixer mixer_;
     frontend::BackgroundAudio audio_{mixer_};
     frontend::FramePacer pacer_;
@@ -169,9 +170,11 @@ void WindowLoop::setFocus(bool focused) {
 void WindowLoop::frame(double seconds) {
     const double start = steadySeconds();
     frontend::PointerSpace space =
-        frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
+        frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize(), dpi_);
+    renderer_.setDpi(dpi_);
     input_.setPointerSpace(space);
-    frontend::FrameRenderer::fitCanvases(engine_, space, safe_, dpi_);
+    frontend::FrameRenderer::fitCanvases(engine_, space, safe_,
+                                         dpi_.value_or(frontend::Window::kUnknownDpi));
     input_.beforeFrame();
     bool shown = window_.shown();
     if (shown)
@@ -266,7 +269,8 @@ int runWindow(const AppOptions& options) {
         std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
         return 1;
     }
-    float dpi = options.dpi ? float(*options.dpi) : window->displayDpi();
+    std::optional<float> dpi =
+        options.dpi ? std::optional<float>(float(*options.dpi)) : window->displayDpi();
     WindowLoop loop(game, *window, *renderer, options.safeArea, dpi);
     int code = loop.run();
     return game.finish(code);

@@ -125,12 +125,12 @@ Window::Size Window::drawableSize() const {
     return s;
 }
 
-float Window::displayDpi() const {
+std::optional<float> Window::displayDpi() const {
     float diagonal = 0;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 ||
         !(diagonal > 0))
-        return kUnknownDpi;
+        return std::nullopt;
     return diagonal;
 }
 
