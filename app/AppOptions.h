@@ -41,7 +41,8 @@ struct AppOptions {
     std::optional<Size> size;         // the window's or the offscreen screen's pixels
     frontend::SafeArea safeArea;      // pixels kept clear of controls at each edge
     std::filesystem::path frameStats; // window runs: a line per presented frame; empty: none
-    bool vsync = true; // window runs: wait for the display's refresh (else run uncapped)
+    bool vsync = true;      // window runs: wait for the display's refresh (else run uncapped)
+    std::optional<int> dpi; // the screen's dots per inch; else the display's, or 160
     balance::BalanceOptions balance;
 };
 

@@ -23,6 +23,8 @@ constexpr double kMaxAtSeconds = 24 * 60 * 60;
 constexpr int kMaxLevels = 10000;
 constexpr int kMinSide = 320;  // pixels: smaller screens cannot hold the reference canvas
 constexpr int kMaxSide = 8192; // pixels: past what a GL driver can render to
+constexpr int kMinDpi = 50;    // below any screen made
+constexpr int kMaxDpi = 2000;
 
 template <class T>
 std::optional<T> whole(std::string_view text) {
@@ -217,9 +219,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--script", "--data-dir",   "--fps",      "--seed",    "--config-url",  "--log",
-            "--levels", "--screenshot", "--at",       "--journal", "--size",        "--safe-area",
-            "--seeds",  "--weapons",    "--profiles", "--jobs",    "--frame-stats", "--vsync"};
+            "--script", "--data-dir",    "--fps",        "--seed",    "--config-url",
+            "--log",    "--levels",      "--screenshot", "--at",      "--journal",
+            "--size",   "--safe-area",   "--seeds",      "--weapons", "--profiles",
+            "--jobs",   "--frame-stats", "--vsync",      "--dpi"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -289,6 +292,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (value != "on" && value != "off")
                 return bad("on or off");
             o.vsync = value == "on";
+        } else if (name == "--dpi") {
+            o.dpi = whole<int>(value);
+            if (!o.dpi || *o.dpi < kMinDpi || *o.dpi > kMaxDpi)
+                return bad("a whole number from 50 to 2000");
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
@@ -379,7 +386,9 @@ const char* CommandLine::usage() {
            "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n"
            "  --frame-stats FILE   window runs: one line per presented frame (its times in ms)\n"
            "  --vsync on|off    window runs: wait for the display's refresh (default on); off\n"
-           "                    runs uncapped\n";
+           "                    runs uncapped\n"
+           "  --dpi N           the screen's dots per inch, for sizes in millimetres (default\n"
+           "                    the display's in a window, else 160)\n";
 }
 
 } // namespace app

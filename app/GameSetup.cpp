@@ -45,6 +45,9 @@ GameSetup::GameSetup(const AppOptions& options)
     engine_->ui().textSize = [this](const engine::Text& text, engine::Vec2 box) {
         return textFit_.drawnSize(text, box);
     };
+    engine_->ui().capShare = [this](const engine::Text& text) {
+        return textFit_.capHeightShare(text);
+    };
     // Until a window installs its own, the picture to share is drawn offscreen.
     engine::PlatformBridge::currentBridge().installScreenPicture(
         std::make_unique<frontend::OffscreenPicture>(*engine_));

@@ -12,13 +12,17 @@ ScreenFit::ScreenFit() : engine_(engine::Engine::current()) {
 void ScreenFit::use(const AppOptions& options) {
     size_ = options.size.value_or(AppOptions::Size{});
     safe_ = options.safeArea;
+    dpi_.reset();
+    if (options.dpi)
+        dpi_ = float(*options.dpi);
     fit();
 }
 
 void ScreenFit::fit() {
     frontend::Window::Size pixels{size_.width, size_.height};
     frontend::FrameRenderer::fitCanvases(
-        engine_, frontend::FrameRenderer::pointerSpace(pixels, pixels), safe_);
+        engine_, frontend::FrameRenderer::pointerSpace(pixels, pixels, dpi_), safe_,
+        dpi_.value_or(frontend::Window::kUnknownDpi));
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/EngineSystem.h"
+#include "frontend/platform/Window.h"
 
 namespace engine {
 class Engine;
@@ -24,6 +25,7 @@ private:
     engine::Engine& engine_;
     AppOptions::Size size_;
     frontend::SafeArea safe_;
+    std::optional<float> dpi_; // as given; nothing when assumed
 };
 
 } // namespace app

@@ -45,7 +45,8 @@ public:
 class Shot {
 public:
     explicit Shot(const AppOptions& options)
-        : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea) {}
+        : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea),
+          dpi_(options.dpi ? std::optional<float>(float(*options.dpi)) : std::nullopt) {}
 
     /// Opens the window and renderer; the game's shared picture is drawn with them too.
     bool open(engine::Engine& engine) {
@@ -94,9 +95,11 @@ public:
 
 private:
     void render(engine::Engine& engine) {
-        frontend::PointerSpace space =
-            frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
-        frontend::FrameRenderer::fitCanvases(engine, space, safe_);
+        frontend::PointerSpace space = frontend::FrameRenderer::pointerSpace(
+            window_->windowSize(), window_->drawableSize(), dpi_);
+        renderer_->setDpi(dpi_);
+        frontend::FrameRenderer::fitCanvases(engine, space, safe_,
+                                             dpi_.value_or(frontend::Window::kUnknownDpi));
         // The picture shows the on-screen controls as a phone shows them; nothing touches them.
         frontend::InputFeed feed(engine.input());
         frontend::TouchControls touch(feed);
@@ -106,6 +109,7 @@ private:
 
     AppOptions::Size size_;
     frontend::SafeArea safe_;
+    std::optional<float> dpi_; // as given; nothing when assumed
     std::unique_ptr<frontend::Window> window_;
     std::unique_ptr<frontend::FrameRenderer> renderer_;
     frontend::Mixer mixer_;

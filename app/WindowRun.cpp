@@ -56,7 +56,8 @@ public:
     WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
                const AppOptions& options, FrameStatsFile* stats)
         : engine_(game.engine()), game_(game), window_(window), renderer_(renderer),
-          safe_(options.safeArea), vsyncWanted_(options.vsync), stats_(stats) {}
+          safe_(options.safeArea), vsyncWanted_(options.vsync), stats_(stats),
+          dpi_(options.dpi ? std::optional<float>(float(*options.dpi)) : window.displayDpi()) {}
 
     /// Connects the platform and says what the window is.
     void open();
@@ -87,6 +88,7 @@ private:
     FrameStatsFile* stats_;
     engine::WallClock clock_;
     double workEnd_ = 0, lastPresent_ = -1;
+    std::optional<float> dpi_; // given or measured; nothing when neither
     frontend::Mixer mixer_;
     frontend::BackgroundAudio audio_{mixer_};
     frontend::FramePacer pacer_;
@@ -189,9 +191,11 @@ void WindowLoop::setFocus(bool focused) {
 
 void WindowLoop::frame(double seconds, double turnStart) {
     frontend::PointerSpace space =
-        frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
+        frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize(), dpi_);
+    renderer_.setDpi(dpi_);
     input_.setPointerSpace(space);
-    frontend::FrameRenderer::fitCanvases(engine_, space, safe_);
+    frontend::FrameRenderer::fitCanvases(engine_, space, safe_,
+                                         dpi_.value_or(frontend::Window::kUnknownDpi));
     input_.beforeFrame();
     bool shown = window_.shown();
     if (shown)

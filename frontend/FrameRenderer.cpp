@@ -25,6 +25,14 @@ constexpr float kStatusSize = 18;
 constexpr float kStatusWidth = 480;
 constexpr float kStatusMargin = 6;
 constexpr engine::Color kStatusColour{1, 1, 0.6f, 1};
+constexpr float kMillimetresPerInch = 25.4f;
+// Screens this dense or denser are handheld touch screens; desktop monitors are coarser.
+constexpr float kTouchScreenDpi = 130;
+// A handheld screen whose shorter side is at least this long is a tablet, not a phone.
+constexpr float kTabletShorterSideMm = 100;
+// A canvas unit on a tablet spans at most this, a little more than on a dense phone: the
+// farthest thumb control, about 520 units above its corner, then stands within 60 mm of it.
+constexpr float kTabletMmPerUnit = 0.115f;
 
 /// Matches the reference's width on screens taller than it and its height on wider ones, so
 /// the whole reference always fits and the canvas grows along the longer side.
@@ -80,8 +88,19 @@ void FrameRenderer::rebuildIfLost() {
     engine::Log::info("Renderer rebuilt after a lost graphics context");
 }
 
-PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size drawable) {
+float FrameRenderer::tabletScaleCap(Window::Size drawable, std::optional<float> dpi) {
+    if (!dpi || !(*dpi >= kTouchScreenDpi))
+        return 0;
+    float shorterMm = float(std::min(drawable.width, drawable.height)) / *dpi * kMillimetresPerInch;
+    if (shorterMm < kTabletShorterSideMm)
+        return 0;
+    return *dpi / kMillimetresPerInch * kTabletMmPerUnit;
+}
+
+PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size drawable,
+                                         std::optional<float> dpi) {
     UiScaler scaler(UiScaler::kDefaultReference, expandMatch(drawable));
+    scaler.setMaxScale(tabletScaleCap(drawable, dpi));
     scaler.setDrawable(drawable.width, drawable.height);
     return {{float(windowSize.width), float(windowSize.height)},
             {float(drawable.width), float(drawable.height)},
@@ -89,11 +108,13 @@ PointerSpace FrameRenderer::pointerSpace(Window::Size windowSize, Window::Size d
 }
 
 void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& space,
-                                const SafeArea& safe) {
+                                const SafeArea& safe, float dpi) {
     engine::Vec2 canvas = space.canvasSize(), min = safe.minInset(space.uiScale),
                  max = safe.maxInset(space.uiScale);
     CanvasPainter::fitCanvases(engine.world(), canvas, min, max);
     engine.ui().setSafeArea({min, canvas - max});
+    // Pointer pixels are the drawable's; a window smaller in its own units is scaled alike.
+    engine.ui().setMillimetresPerUnit(space.uiScale * kMillimetresPerInch / dpi);
 }
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {
@@ -122,6 +143,7 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     begin(engine, size);
     drawWorld(engine, size);
     ui_->setMatch(expandMatch(size));
+    ui_->setMaxScale(tabletScaleCap(size, dpi_));
     ui_->begin(size.width, size.height);
     canvas_.draw(engine.ui(), engine.time().realtime, touch);
     engine::Vec2 canvas = ui_->scaler().canvasSize();

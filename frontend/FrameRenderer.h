@@ -37,11 +37,22 @@ public:
 
     /// How pointer events map onto the canvas for a window of these sizes; the canvas keeps at
     /// least the 1280x720 reference in view and grows along the longer side.
-    static PointerSpace pointerSpace(Window::Size windowSize, Window::Size drawableSize);
-    /// Lays the canvases out over the screen, controls inside its safe area; call before the
-    /// frame steps, so the UI system hit-tests what will be drawn.
+    /// On a tablet of known density (see `tabletScaleCap`) the canvas grows further, at about a
+    /// phone's physical size.
+    static PointerSpace pointerSpace(Window::Size windowSize, Window::Size drawableSize,
+                                     std::optional<float> dpi = std::nullopt);
+    /// The most pixels a canvas unit spans on a tablet, or 0 on any other screen or one of
+    /// unknown density: a tablet's canvas units keep to about a phone's size, so the controls
+    /// pinned to its bottom corners stay within a thumb's reach (60 mm) instead of growing with
+    /// the screen.
+    static float tabletScaleCap(Window::Size drawable, std::optional<float> dpi);
+    /// The screen's density when known, for the canvas scale of the frames drawn from now on.
+    void setDpi(std::optional<float> dpi) { dpi_ = dpi; }
+    /// Lays the canvases out over the screen, controls inside its safe area, and tells the UI
+    /// system how many millimetres a canvas unit spans at the screen's dots per inch; call
+    /// before the frame steps, so the UI system hit-tests what will be drawn.
     static void fitCanvases(engine::Engine& engine, const PointerSpace& space,
-                            const SafeArea& safe = {});
+                            const SafeArea& safe = {}, float dpi = Window::kUnknownDpi);
 
     /// The last presented frame's time (its work and swap, before any wait for the display)
     /// against its budget: the automatic render scale follows it.
@@ -81,6 +92,7 @@ private:
     std::unique_ptr<SceneTarget> target_; // GL objects: kept out of this header
     DynamicResolution dynamic_;
     std::string status_;
+    std::optional<float> dpi_;
 };
 
 } // namespace frontend

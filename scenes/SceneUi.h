@@ -14,6 +14,10 @@
 /// buttons, so that every screen shares one look.
 namespace scenes::ui {
 
+/// The least a button measures on its shorter side, in canvas units: a fingertip's 48 dp on a
+/// dense 6-inch phone, where the canvas's 720 units span 67 mm.
+inline constexpr float kTapSide = 88;
+
 /// A root canvas at the reference resolution.
 engine::GameObject& canvas(engine::World& world, std::string name, int sortingOrder = 0);
 /// A bare element under `parent`, centred at `offset` from the parent's centre.

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 
@@ -148,8 +149,40 @@ void checkOverlays(const UiSystem& ui, const Shown& shown, std::vector<std::stri
     }
 }
 
+/// What the screen's density lets the check measure in millimetres.
+struct Physical {
+    float mmPerUnit;
+    const LayoutCheck::CapShare* capShare;
+};
+
+std::string millimetres(float mm) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f mm", mm);
+    return buffer;
+}
+
+/// Capitals shorter than the platform's smallest text are too small to read on that screen.
+void checkCapHeight(const Element& e, const Text& text, float drawnSize, const Physical& physical,
+                    std::vector<std::string>& out) {
+    if (!*physical.capShare)
+        return;
+    float cap = drawnSize * (*physical.capShare)(text)*physical.mmPerUnit;
+    if (cap < LayoutCheck::kMinCapHeightMm - LayoutCheck::kSizeTolerance * physical.mmPerUnit)
+        out.push_back(named(e) + " stands its capitals " + millimetres(cap) + " tall (at least " +
+                      millimetres(LayoutCheck::kMinCapHeightMm) + "): \"" + text.text + "\"");
+}
+
+/// A tap target narrower than a fingertip on either side is missed or mistaken for its neighbour.
+void checkTapSize(const Element& e, const Physical& physical, std::vector<std::string>& out) {
+    Vec2 size = e.rect.size();
+    float shorter = std::min(size.x, size.y) * physical.mmPerUnit;
+    if (shorter < LayoutCheck::kMinTapMm - LayoutCheck::kTolerance * physical.mmPerUnit)
+        out.push_back(named(e) + " takes taps on " + millimetres(shorter) + " (at least " +
+                      millimetres(LayoutCheck::kMinTapMm) + ")");
+}
+
 void checkText(const Element& e, const Text& text, const LayoutCheck::TextSize& textSize,
-               std::vector<std::string>& out) {
+               const std::optional<Physical>& physical, std::vector<std::string>& out) {
     float scale = e.object->GetComponent<RectTransform>()->canvasScale();
     if (scale <= 0)
         return;
@@ -164,12 +197,17 @@ void checkText(const Element& e, const Text& text, const LayoutCheck::TextSize& 
                       *size * scale, Text::kMinReadableSize);
         out.push_back(named(e) + buffer + text.text + "\"");
     }
+    if (physical)
+        checkCapHeight(e, text, *size * scale, *physical, out);
 }
 
 } // namespace
 
 std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextSize& textSize) {
     std::vector<std::string> out;
+    std::optional<Physical> physical;
+    if (std::optional<float> mm = ui.millimetresPerUnit(); mm && *mm > 0)
+        physical = Physical{*mm, &ui.capShare};
     Shown shown = shownElements(ui);
     const std::vector<Element>& seen = shown.seen;
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -185,8 +223,10 @@ std::vector<std::string> LayoutCheck::faults(const UiSystem& ui, const TextSize&
             if (!inside(a.rect, safe, kTolerance))
                 out.push_back(named(a) + " takes taps outside the safe area " + describe(safe));
         }
+        if (a.taps && physical)
+            checkTapSize(a, *physical, out);
         if (const Text* text = shownText(*a.object); text && textSize)
-            checkText(a, *text, textSize, out);
+            checkText(a, *text, textSize, physical, out);
     }
     checkOverlays(ui, shown, out);
     return out;

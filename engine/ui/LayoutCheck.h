@@ -28,6 +28,9 @@ public:
     /// front end lays it out, or nothing when it cannot fit.
     using TextSize = std::function<std::optional<float>(const Text& text, Vec2 boxSize)>;
 
+    /// How tall a capital of the label's face stands, as a share of its font size.
+    using CapShare = std::function<float(const Text& text)>;
+
     /// One overlay on the screen: its name in the faults and its rectangle on the canvas.
     struct Overlay {
         std::string name;
@@ -41,8 +44,15 @@ public:
     /// Canvas units text may be drawn under the smallest readable size: rounding of the fit.
     static constexpr float kSizeTolerance = 0.05f;
 
+    /// The least a capital may stand on the screen: about 12 sp, the smallest text the platform
+    /// recommends.
+    static constexpr float kMinCapHeightMm = 1.4f;
+    /// The least a tap target may measure on its shorter side: 48 dp.
+    static constexpr float kMinTapMm = 7.6f;
+
     /// One line per fault, naming the objects; empty when the layout is clean. Without a text
-    /// measure, text is not checked.
+    /// measure, text is not checked; without the screen's millimetres per unit (the UI
+    /// system's), nothing is checked in millimetres.
     static std::vector<std::string> faults(const UiSystem& ui, const TextSize& textSize);
 };
 

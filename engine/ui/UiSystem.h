@@ -31,6 +31,10 @@ public:
     /// screen; the whole canvas of `canvasSize` before it has.
     Rect safeArea(Vec2 canvasSize) const { return safeArea_.value_or(Rect{{0, 0}, canvasSize}); }
     void setSafeArea(const Rect& area) { safeArea_ = area; }
+    /// Millimetres one canvas unit spans on the screen, as the front end last fitted the
+    /// canvases to a screen of known density; nothing before it has.
+    std::optional<float> millimetresPerUnit() const { return millimetresPerUnit_; }
+    void setMillimetresPerUnit(float mm) { millimetresPerUnit_ = mm; }
     /// Active, and no zero scale on it or any parent.
     static bool visible(const GameObject& object);
 
@@ -57,6 +61,9 @@ public:
 
     /// How labels are measured, set by the front end; the layout check uses it.
     LayoutCheck::TextSize textSize;
+    /// How tall a capital of a label stands, as a share of its font size; set by the front end
+    /// from its fonts, for the layout check's millimetres.
+    LayoutCheck::CapShare capShare;
     /// What the ad system draws above every canvas, for the layout check; empty without one.
     LayoutCheck::Overlays overlays;
 
@@ -65,6 +72,7 @@ private:
     void collect(GameObject& object, std::vector<GameObject*>& out) const;
     World& world_;
     std::optional<Rect> safeArea_;
+    std::optional<float> millimetresPerUnit_;
     Ref<GameObject> pressed_;
     Ref<InputField> focused_;
 };

@@ -129,6 +129,15 @@ Window::Size Window::drawableSize() const {
     return s;
 }
 
+std::optional<float> Window::displayDpi() const {
+    float diagonal = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 ||
+        !(diagonal > 0))
+        return std::nullopt;
+    return diagonal;
+}
+
 Window::Size Window::windowSize() const {
     Size s;
     SDL_GetWindowSize(window_, &s.width, &s.height);

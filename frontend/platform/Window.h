@@ -3,6 +3,7 @@
 #include "engine/math/Vec.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,10 @@ public:
 
     /// Size of the GL framebuffer in pixels.
     Size drawableSize() const;
+    /// The display's dots per inch as the system reports them; nothing when it cannot.
+    std::optional<float> displayDpi() const;
+    /// The density assumed of a screen that does not say: the platform's baseline.
+    static constexpr float kUnknownDpi = 160;
     /// Size in window coordinates, the space of SDL's mouse events.
     Size windowSize() const;
     /// Maps a point from window coordinates (mouse events) to drawable pixels.

@@ -83,6 +83,13 @@ Font::LineMetrics Font::lineMetrics(float pixelSize) const {
     return {float(ascent) * s, float(descent) * s, float(gap) * s};
 }
 
+float Font::capHeightShare() const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetCodepointBox(&face_->info, 'H', &x0, &y0, &x1, &y1))
+        return 0;
+    return float(y1 - y0) * scale(1);
+}
+
 int Font::glyphIndex(char32_t codepoint) const {
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end())

@@ -44,6 +44,8 @@ public:
     const std::string& path() const { return path_; }
     void addFallback(std::shared_ptr<const Font> fallback);
     LineMetrics lineMetrics(float pixelSize) const;
+    /// How tall the face's capital H stands, as a share of the em; 0 when it has none.
+    float capHeightShare() const;
     /// 0 when the face has no glyph for the character.
     int glyphIndex(char32_t codepoint) const;
     /// Horizontal advance; the missing glyph's box has its own width.

@@ -47,6 +47,12 @@ std::optional<float> TextFit::drawnSize(std::string_view utf8, float fontSize, b
     }
 }
 
+float TextFit::capHeightShare(const engine::Text& text) const {
+    const std::unique_ptr<Font>& font = fonts_[text.bold ? 1 : 0];
+    float share = font ? font->capHeightShare() : 0;
+    return share > 0 ? share : kUsualCapShare;
+}
+
 std::optional<float> TextFit::drawnSize(const engine::Text& text, engine::Vec2 box) const {
     return drawnSize(text.text, float(text.fontSize), text.bold, text.wrap, box);
 }

@@ -36,6 +36,11 @@ public:
     std::optional<float> drawnSize(std::string_view utf8, float fontSize, bool bold, bool wrap,
                                    engine::Vec2 box) const;
     std::optional<float> drawnSize(const engine::Text& text, engine::Vec2 box) const;
+    /// How tall the label's capitals stand as a share of its font size; a missing font's share
+    /// is the usual one, so a check without fonts still holds text to a size.
+    float capHeightShare(const engine::Text& text) const;
+
+    static constexpr float kUsualCapShare = 0.73f; // DejaVu Sans' capitals
 
 private:
     std::array<std::unique_ptr<Font>, 2> fonts_; // regular, bold

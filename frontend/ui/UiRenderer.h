@@ -42,6 +42,7 @@ public:
 
     /// How the reference space fits the drawable from the next `begin` on (see UiScaler).
     void setMatch(float match) { scaler_.setMatch(match); }
+    void setMaxScale(float pixelsPerUnit) { scaler_.setMaxScale(pixelsPerUnit); }
     void begin(int drawableWidth, int drawableHeight);
     void drawBox(const UiRect& rect, const BoxStyle& style);
     void drawImage(const UiRect& rect, engine::Color color, const ImageFill& fill,

@@ -1,5 +1,6 @@
 #include "frontend/ui/UiScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frontend {
@@ -14,11 +15,18 @@ void UiScaler::setMatch(float match) {
     setDrawable(int(drawable_.x), int(drawable_.y));
 }
 
+void UiScaler::setMaxScale(float pixelsPerUnit) {
+    maxScale_ = std::max(pixelsPerUnit, 0.0f);
+    setDrawable(int(drawable_.x), int(drawable_.y));
+}
+
 void UiScaler::setDrawable(int widthPx, int heightPx) {
     drawable_ = {float(std::max(widthPx, 1)), float(std::max(heightPx, 1))};
     float byWidth = std::log2(drawable_.x / reference_.x);
     float byHeight = std::log2(drawable_.y / reference_.y);
     scale_ = std::exp2(engine::lerp(byWidth, byHeight, match_));
+    if (maxScale_ > 0)
+        scale_ = std::min(scale_, maxScale_);
     canvas_ = drawable_ * (1 / scale_);
 }
 

@@ -17,6 +17,8 @@ public:
     void setDrawable(int widthPx, int heightPx);
     /// 0 matches the reference width, 1 its height; values between blend the two.
     void setMatch(float match);
+    /// The most pixels a reference unit may span (0: no limit); a smaller scale grows the canvas.
+    void setMaxScale(float pixelsPerUnit);
 
     /// Pixels per reference unit.
     float scale() const { return scale_; }
@@ -30,6 +32,7 @@ public:
 private:
     engine::Vec2 reference_;
     float match_;
+    float maxScale_ = 0;
     engine::Vec2 drawable_;
     engine::Vec2 canvas_;
     float scale_ = 1;

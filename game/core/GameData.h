@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ struct GameData {
             .field("Coins", &GameData::Coins)
             .field("Gems", &GameData::Gems)
             .field("PlayerName", &GameData::PlayerName)
-            .field("SetPlayerName", &GameData::SetPlayerName);
+            .field("SetPlayerName", &GameData::SetPlayerName)
+            .field("LevelStars", &GameData::LevelStars)
+            .field("LevelBestSeconds", &GameData::LevelBestSeconds);
     }
+    /// Members records written before them lack: such a record loads with no level marked.
+    static constexpr std::array<const char*, 2> kOptionalMembers{"LevelStars", "LevelBestSeconds"};
 
     static constexpr int kWeaponCount = 5;
     static constexpr int kLevelCount = 10;
@@ -37,6 +42,10 @@ struct GameData {
     int Gems = 0;
     std::optional<std::string> PlayerName;
     bool SetPlayerName = false;
+    /// Per level (index 0 is level 1): the most stars a win earned, 0 before any.
+    std::vector<int> LevelStars;
+    /// Per level: the fastest win in whole seconds of play, 0 before any.
+    std::vector<int> LevelBestSeconds;
 
     /// Adds `amount` (negative to spend) to the balance, held within 0 and `kMaxCoins`.
     void addCoins(long long amount) {

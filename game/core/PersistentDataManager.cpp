@@ -107,6 +107,9 @@ bool PersistentDataManager::readStored(const std::string& text, GameData& stored
         unrepairedText_ = text;
     }
     for (const std::string& name : result.missing) {
+        if (std::find(GameData::kOptionalMembers.begin(), GameData::kOptionalMembers.end(), name) !=
+            GameData::kOptionalMembers.end())
+            continue;
         engine::Log::warning("GameData in the store has no member ", name, "; its default is used");
         unrepairedText_ = text;
     }

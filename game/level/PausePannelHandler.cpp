@@ -8,13 +8,17 @@ void PausePannelHandler::reflect(engine::TypeBuilder<PausePannelHandler>& t) {
         .field("Resume", &PausePannelHandler::Resume)
         .field("Restart", &PausePannelHandler::Restart)
         .field("MainMenu", &PausePannelHandler::MainMenu)
+        .field("Settings", &PausePannelHandler::Settings)
         .field("panel", &PausePannelHandler::panel)
         .op("OnPausePannelOpen", &PausePannelHandler::OnPausePannelOpen)
         .op("OnPausePannelClose", &PausePannelHandler::OnPausePannelClose);
 }
 
 void PausePannelHandler::OnPausePannelOpen() {
-    transitions::elementPopIn({Resume, MainMenu, Restart});
+    if (Settings)
+        transitions::elementPopIn({Resume, MainMenu, Restart, Settings});
+    else
+        transitions::elementPopIn({Resume, MainMenu, Restart});
 }
 
 void PausePannelHandler::OnPausePannelClose() {
@@ -22,6 +26,10 @@ void PausePannelHandler::OnPausePannelClose() {
     // leaves a frame pop-in waiting on game time, whose end would pause the level again.
     for (const auto& part : {Resume, Restart, MainMenu, panel})
         engine::Tweens::kill(*part);
+    if (Settings) {
+        engine::Tweens::kill(*Settings);
+        transitions::collapseTogether({{Settings, kCollapseSeconds}});
+    }
     // The controller hides the panel in the same frame; the elements end at 0 for the next open.
     transitions::collapseTogether({{Resume, kCollapseSeconds},
                                    {Restart, kCollapseSeconds},

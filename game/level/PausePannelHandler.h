@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::GameObject> Resume;
     engine::Ref<engine::GameObject> Restart;
     engine::Ref<engine::GameObject> MainMenu;
+    /// Opens the settings over the pause; optional.
+    engine::Ref<engine::GameObject> Settings;
     /// The panel's frame.
     engine::Ref<engine::GameObject> panel;
 

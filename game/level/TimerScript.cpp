@@ -27,6 +27,8 @@ std::string minutesAndSeconds(float seconds) {
 void TimerScript::reflect(engine::TypeBuilder<TimerScript>& t) {
     t.extends<engine::Component>()
         .field("timeLeft", &TimerScript::timeLeft)
+        .field("startSeconds", &TimerScript::startSeconds)
+        .field("secondsPlayed", &TimerScript::secondsPlayed)
         .field("text", &TimerScript::text)
         .field("clock", &TimerScript::clock)
         .field("check", &TimerScript::check)
@@ -51,6 +53,9 @@ void TimerScript::Update() {
 }
 
 engine::Routine TimerScript::Wait() {
+    if (secondsPlayed == 0 && startSeconds == 0)
+        startSeconds = timeLeft;
+    ++secondsPlayed;
     timeLeft -= 1;
     UpdateTimer();
     co_await engine::WaitForSeconds{kTickSeconds};

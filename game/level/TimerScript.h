@@ -27,6 +27,10 @@ public:
     /// The watch-video offer has not been used in this level.
     bool check = false;
     bool LevelCompleteOrFailed = false;
+    /// The time the level's clock started from, and the whole seconds it has run; 0 before it
+    /// starts.
+    float startSeconds = 0;
+    int secondsPlayed = 0;
 
     void Start() override;
     void Update() override;

@@ -13,11 +13,13 @@
 #include "game/level/GameOverHandler.h"
 #include "game/level/GamePlayHandler.h"
 #include "game/level/LevelFeedback.h"
+#include "game/level/LevelRecord.h"
 #include "game/level/PanelHandler.h"
 #include "game/level/PausePannelHandler.h"
 #include "game/level/TimerScript.h"
 #include "game/monetization/AdPlacements.h"
 #include "game/monetization/GameAnalyticsManager.h"
+#include "game/player/FPSPlayer.h"
 #include "game/player/InputControl.h"
 #include "game/support/Required.h"
 #include "game/transitions/PlayScaleChain.h"
@@ -56,6 +58,7 @@ void UIManager::reflect(engine::TypeBuilder<UIManager>& t) {
         .field("LevelCompletePannel", &UIManager::LevelCompletePannel)
         .field("LevelFailedPannel", &UIManager::LevelFailedPannel)
         .field("PausePannel", &UIManager::PausePannel)
+        .field("PauseSettingsPannel", &UIManager::PauseSettingsPannel)
         .field("AchivementPannel", &UIManager::AchivementPannel)
         .field("InventoryPannel", &UIManager::InventoryPannel)
         .field("WatchVideoPannel", &UIManager::WatchVideoPannel)
@@ -114,18 +117,33 @@ void UIManager::Start() {
     placements().GamePlayStart();
 }
 
+void UIManager::watchHealth() {
+    const FPSPlayer* player = fpsPlayer ? fpsPlayer->GetComponent<FPSPlayer>() : nullptr;
+    if (!player || outcome_ != Outcome::Open)
+        return;
+    if (startHealth_ <= 0)
+        startHealth_ = lowestHealth_ = player->hitPoints;
+    lowestHealth_ = std::min(lowestHealth_, player->hitPoints);
+}
+
 void UIManager::Update() {
-    if (engine::Input::GetKeyDown("escape"))
-        OnGamePausePannelShow();
-    // The kit's pause control (P, a gamepad's Start) toggles: in play it is the HUD's pause
-    // button, over the open pause the panel's RESUME; over a result or the offer it does nothing.
+    watchHealth();
+    // The back key (Esc, a gamepad's Back) and the kit's pause control (P, a gamepad's Start)
+    // toggle alike: in play the HUD's pause button, over the open pause the panel's RESUME; over
+    // a result or the offer they do nothing, so the level is never left or hidden unasked.
     const InputControl* controls = fpsMain ? fpsMain->GetComponent<InputControl>() : nullptr;
-    if (!controls || !controls->isActiveAndEnabled() || !controls->pausePress)
+    bool pausePress = controls && controls->isActiveAndEnabled() && controls->pausePress;
+    bool backPress = engine::Input::GetKeyDown("escape");
+    if ((!backPress && !pausePress) || (PauseSettingsPannel && PauseSettingsPannel->activeSelf()))
         return;
     if (pauseOnTop())
         OnGameResume();
-    else if (playing() && !(PausePannel && PausePannel->activeSelf()))
+    else if (!playing() || (PausePannel && PausePannel->activeSelf()))
+        return;
+    else if (pausePress)
         PauseButton();
+    else
+        OnGamePausePannelShow();
 }
 
 bool UIManager::playing() const {
@@ -190,6 +208,8 @@ void UIManager::OnGameResume() {
 void UIManager::closePause() {
     if (!PausePannel || !PausePannel->activeSelf())
         return;
+    if (PauseSettingsPannel)
+        PauseSettingsPannel->SetActive(false);
     game().isGamePaused(false);
     placements().PauseBigBanner(false);
     // Its frame's pop-in is stopped with the rest, so it cannot pause the level afterwards.
@@ -279,8 +299,10 @@ void UIManager::OnLevelCompletePannelShow() {
     fpsweapon->SetActive(false);
     visiblBody->SetActive(false);
     int selected = game().SelectedLevel;
-    if (selected <= GameData::kLevelCount)
+    if (selected <= GameData::kLevelCount) {
+        recordWin(game().selectedLevelIndex());
         winlevel(game().selectedLevelIndex());
+    }
     engine::Ref<UIManager> self(this);
     transitions::bodyPopIn(*LevelCompletePannel, [self] {
         engine::Log::info("LEVEL COMPLETE");
@@ -297,6 +319,21 @@ void UIManager::winlevel(int level) {
     engine::PlayerPrefs::SetInt(kLevelReachedKey, level + 1);
     data.LevelCompleted = level + 1;
     PersistentDataManager::instance->SaveData();
+}
+
+void UIManager::recordWin(int level) {
+    watchHealth();
+    const TimerScript* timer = TimerObject ? TimerObject->GetComponent<TimerScript>() : nullptr;
+    if (!timer)
+        return;
+    int stars =
+        level_record::stars(timer->startSeconds, timer->timeLeft, startHealth_, lowestHealth_);
+    // winlevel saves a first win; a replay that betters the mark saves here.
+    bool changed = level_record::keepBest(required(Gdata), level, stars, timer->secondsPlayed);
+    engine::Log::info("Level ", level + 1, " won with ", stars, " stars in ", timer->secondsPlayed,
+                      " s");
+    if (changed && required(Gdata).LevelCompleted > level)
+        PersistentDataManager::instance->SaveData();
 }
 
 void UIManager::OnPlayerDied() {

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> LevelCompletePannel;
     engine::Ref<engine::GameObject> LevelFailedPannel;
     engine::Ref<engine::GameObject> PausePannel;
+    /// The settings opened over the pause; optional. While open, the pause keys wait for them.
+    engine::Ref<engine::GameObject> PauseSettingsPannel;
     engine::Ref<engine::GameObject> AchivementPannel;
     engine::Ref<engine::GameObject> InventoryPannel;
     /// Its body's first and second children are the offer's inner elements.
@@ -99,6 +101,10 @@ private:
     engine::Routine LevelComplete();
     engine::Routine levelCompleteAfterDelay();
     void winlevel(int level);
+    /// Marks the won level with its stars and time in the progress record.
+    void recordWin(int level);
+    /// Follows the player's health through the attempt, for the win's stars.
+    void watchHealth();
     void replaceWithVictoryFigure();
     void enablePlayerInput();
     void startLevelTimer();
@@ -107,4 +113,5 @@ private:
     bool winPending_ = false;
     bool resultShown_ = false;
     bool offerClosing_ = false;
+    float startHealth_ = 0, lowestHealth_ = 0;
 };

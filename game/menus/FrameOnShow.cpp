@@ -6,5 +6,7 @@
 void FrameOnShow::OnEnable() {
     if (transform().childCount() == 0)
         return;
-    engine::Tweens::scale(transform().GetChild(0), 1, kSeconds).setEase(engine::Ease::OutBack);
+    engine::Tweens::scale(transform().GetChild(0), 1, kSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setClock(realTime ? engine::TweenClock::Real : engine::TweenClock::Game);
 }

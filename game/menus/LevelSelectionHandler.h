@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ public:
     static engine::Ref<LevelSelectionHandler> instance;
 
     std::vector<engine::Ref<engine::GameObject>> LevelObjs;
+    /// Per level, the line under its number that shows a won level's stars and best time.
+    std::vector<engine::Ref<engine::Text>> LevelMarks;
     std::shared_ptr<GameData> Gdata;
     /// The endless horde's button, opened once the last level is won; its lock is child 1.
     engine::Ref<engine::GameObject> HordeButton;
@@ -34,4 +37,6 @@ public:
 
 private:
     static void open(engine::GameObject& levelButton);
+    /// Shows level `index` as won, with what the record holds of the win.
+    void markWon(int index);
 };

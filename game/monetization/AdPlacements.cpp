@@ -169,7 +169,15 @@ void AdPlacements::LoadAds() {
 }
 
 void AdPlacements::RewardedAd() {
-    mediation().ShowRewardedVideoMediation();
+    showRewardedVideo();
+}
+
+bool AdPlacements::showRewardedVideo() {
+    return mediation().showRewardedVideo();
+}
+
+bool AdPlacements::rewardedVideoOn() const {
+    return ads().RewardedVideo;
 }
 
 void AdPlacements::OnWatchVideoReward() {

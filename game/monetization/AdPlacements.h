@@ -49,6 +49,10 @@ public:
 
     void LoadAds();
     void RewardedAd();
+    /// Shows a rewarded video now; false when the switch is off or no network has one ready.
+    bool showRewardedVideo();
+    /// Whether rewarded videos are switched on at all.
+    bool rewardedVideoOn() const;
     /// Passes a watched video on to whoever listens for rewards (the level controller).
     void OnWatchVideoReward();
     void HideBigBanner();

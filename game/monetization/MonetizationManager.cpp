@@ -224,13 +224,17 @@ void MonetizationManager::ShowInterstitial(bool AdCheck) {
 }
 
 void MonetizationManager::ShowRewardedVideoMediation() {
+    showRewardedVideo();
+}
+
+bool MonetizationManager::showRewardedVideo() {
     const MonetizationData& d = data();
     if (!d.RewardedVideo)
-        return;
-    showFirstReady({d.FirstPriorityRewarded, d.SecondPriorityRewarded, d.ThirdPriorityRewarded,
-                    d.FourthPriorityRewarded},
-                   "IsRewardedLoaded", &AdsManager::IsRewardedLoaded, "ShowRewarded",
-                   &AdsManager::ShowRewarded);
+        return false;
+    return showFirstReady({d.FirstPriorityRewarded, d.SecondPriorityRewarded,
+                           d.ThirdPriorityRewarded, d.FourthPriorityRewarded},
+                          "IsRewardedLoaded", &AdsManager::IsRewardedLoaded, "ShowRewarded",
+                          &AdsManager::ShowRewarded);
 }
 
 void MonetizationManager::ShowBanner(bool BannerCheck, int Position) {

@@ -67,6 +67,8 @@ public:
     void LoadRewardedVideoMediation();
     void ShowInterstitial(bool AdCheck);
     void ShowRewardedVideoMediation();
+    /// Shows the first network's ready rewarded video; false when none could be shown.
+    bool showRewardedVideo();
     void ShowBanner(bool BannerCheck, int Position);
     void HideBanner();
     void ShowBigBanner(bool MdataCheck, int Position);

@@ -20,7 +20,7 @@ using engine::GameObject;
 constexpr int kColumns = 5;
 constexpr float kCardSize = 170;
 constexpr float kGap = 34;
-constexpr engine::Vec2 kHordeSize{280, 64};
+constexpr engine::Vec2 kHordeSize{280, ui::kTapSide};
 
 GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLevelHint& locked,
                       int level) {
@@ -32,7 +32,8 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
                                         {kCardSize, kCardSize}, style::kCardRaised);
     GameObject& card = button.gameObject();
     // Child 0 is the number; child 1 must be the lock marker.
-    ui::label(card, "Number", std::to_string(level), {0, -6}, {kCardSize, 88},
+    // The caption over the number, so the card reads "LEVEL 1" from the top.
+    ui::label(card, "Number", std::to_string(level), {0, 6}, {kCardSize, 76},
               {.fontSize = 72, .bold = true, .color = style::kText});
     GameObject& lock = ui::element(card, "Lock", {0, 0}, {kCardSize, kCardSize});
     ui::shape(lock, style::kBackdrop.withAlpha(0.78f), engine::Image::Shape::Rounded,
@@ -41,8 +42,12 @@ GameObject& levelCard(GameObject& grid, LevelSelectionHandler& handler, LockedLe
     lock.AddComponent<engine::Button>()->addListener(locked, "Explain", static_cast<double>(level));
     // Tucked in the corner, clear of a two-digit number, so the dimmed number still reads.
     ui::icon(lock, "Icon", "lock", {kCardSize / 2 - 24, -kCardSize / 2 + 24}, 30, style::kTextDim);
-    ui::label(card, "Caption", "LEVEL", {0, 56}, {kCardSize, 36},
+    ui::label(card, "Caption", "LEVEL", {0, -50}, {kCardSize, 36},
               {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow});
+    // A won level's stars and best time, written when the screen opens.
+    handler.LevelMarks.emplace_back(&ui::label(
+        card, "Mark", "", {0, 60}, {kCardSize - 16, 30},
+        {.fontSize = style::kBodySize - 4, .bold = true, .color = style::kGlow, .wrap = false}));
     button.interactable = false;
     button.addListener(handler, "LevelButtonPressed", static_cast<double>(level));
     return card;
@@ -81,7 +86,7 @@ void buildLevelSelectionScene(engine::World& world) {
     handler->Gdata = progressRecord();
 
     ui::label(
-        canvas, "Title", "CHOOSE YOUR NIGHT", {-60, -290}, {720, 76},
+        canvas, "Title", "CHOOSE YOUR NIGHT", {-35, -290}, {640, 76},
         {.fontSize = style::kTitleSize, .bold = true, .color = style::kAccent, .outline = true});
     auto* locked = canvas.AddComponent<LockedLevelHint>();
     locked->hint = &ui::label(canvas, "Hint", "Win a level to open the next one", {0, -232},
@@ -91,7 +96,7 @@ void buildLevelSelectionScene(engine::World& world) {
         handler->LevelObjs.emplace_back(&levelCard(grid, *handler, *locked, level));
     handler->HordeButton = hordeButton(canvas, *handler, *locked);
 
-    ui::button(canvas, "Back", "BACK", {-520, -290}, {180, 70}, style::kCardRaised)
+    ui::button(canvas, "Back", "BACK", {-535, -290}, {160, ui::kTapSide}, style::kCardRaised)
         .addListener(*handler, "BackButtonClick");
 }
 

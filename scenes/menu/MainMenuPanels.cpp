@@ -34,9 +34,13 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kToggleSize{96, 96};
-constexpr Vec2 kChoiceSize{150, 72};
+constexpr Vec2 kChoiceSize{150, ui::kTapSide};
 constexpr int kLeaderboardRows = 6;
-constexpr float kControlsFrameX = 150;
+// The settings' rows, top down: sound, music, 3D detail, frames, then CONTROLS and the two
+// buttons under them.
+constexpr float kRowHeight = 96, kSettingsTop = -222;
+constexpr float kControlsButtonY = kSettingsTop + 4 * kRowHeight - 4;
+constexpr float kSettingsButtonsY = kControlsButtonY + ui::kTapSide + 8;
 
 struct TutorialPage {
     const char* icon;
@@ -73,63 +77,74 @@ Button& toggle(GameObject& parent, const char* name, const char* iconName, float
     return ui::roundButton(parent, name, iconName, {x, 0}, kToggleSize.x, color);
 }
 
-/// The controls page over the settings: a row per setting, steppers for the numbers and a
-/// switch for the rest, each showing its value.
-void controlsPanel(Menu& m, GameObject& settingsFrame) {
-    GameObject& panel = overlay(m.canvas, "ControlsPanel");
-    panel.AddComponent<FrameOnShow>();
-    // Right of centre and short enough to clear the banners the settings show.
-    GameObject& f = ui::card(panel, "Frame", {kControlsFrameX, 0}, {680, 590}, style::kCard);
+/// The controls page over the settings: two columns of settings, each a caption over steppers
+/// for a number or a switch for the rest, showing its value; narrow enough to stand between the
+/// menu's banners.
+GameObject& controlsPanel(GameObject& canvas, GameObject& settingsFrame, bool realTime) {
+    GameObject& panel = overlay(canvas, "ControlsPanel");
+    panel.AddComponent<FrameOnShow>()->realTime = realTime;
+    GameObject& f = ui::card(panel, "Frame", {0, 0}, {600, 690}, style::kCard);
     ui::collapsed(f);
-    heading(f, "CONTROLS", -250);
-    auto* handler = m.canvas.AddComponent<ControlSettingsHandler>();
+    heading(f, "CONTROLS", -305);
+    auto* handler = canvas.AddComponent<ControlSettingsHandler>();
     handler->ControlsPanel = panel;
-    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, 172}, {300, 60},
-                              style::kCardRaised, "gear");
+    Button& open = ui::button(settingsFrame, "controls", "CONTROLS", {0, kControlsButtonY},
+                              {300, ui::kTapSide}, style::kCardRaised, "gear");
     open.addListener(*handler, "OpenControls");
 
-    constexpr float kFirstRow = -185, kRowStep = 60, kValueX = 200;
-    constexpr Vec2 kValueSize{120, 52};
-    int rows = 0;
-    auto row = [&](const char* name, const char* caption) -> GameObject& {
-        GameObject& r = ui::element(f, name, {0, kFirstRow + kRowStep * float(rows++)}, {640, 56});
-        ui::label(r, "Label", caption, {-150, 0}, {340, 52},
-                  {.fontSize = style::kLabelSize,
-                   .bold = true,
-                   .color = style::kText,
-                   .alignment = engine::TextAnchor::MiddleLeft,
-                   .wrap = false});
-        return r;
+    constexpr float kFirstRow = -205, kRowStep = 130, kColumnX = 150, kStepX = 100;
+    constexpr float kCaptionY = -48, kControlY = 18;
+    constexpr Vec2 kCellSize{290, 126}, kValueSize{110, 52};
+    int cells = 0;
+    auto cell = [&](const char* name, const char* caption) -> GameObject& {
+        int column = cells < 4 ? 0 : 1, rowIndex = cells < 4 ? cells : cells - 4;
+        ++cells;
+        GameObject& c = ui::element(
+            f, name, {column == 0 ? -kColumnX : kColumnX, kFirstRow + kRowStep * float(rowIndex)},
+            kCellSize);
+        ui::label(
+            c, "Label", caption, {0, kCaptionY}, {280, 34},
+            {.fontSize = style::kBodySize, .bold = true, .color = style::kTextDim, .wrap = false});
+        return c;
     };
     auto stepper = [&](const char* name, const char* caption, const char* operation) {
-        GameObject& r = row(name, caption);
-        ui::button(r, "Less", "-", {kValueX - 100, 0}, {60, 52}, style::kCardRaised)
+        GameObject& c = cell(name, caption);
+        ui::button(c, "Less", "-", {-kStepX, kControlY}, {ui::kTapSide, ui::kTapSide},
+                   style::kCardRaised)
             .addListener(*handler, operation, -1.0);
-        ui::button(r, "More", "+", {kValueX + 100, 0}, {60, 52}, style::kCardRaised)
+        ui::button(c, "More", "+", {kStepX, kControlY}, {ui::kTapSide, ui::kTapSide},
+                   style::kCardRaised)
             .addListener(*handler, operation, 1.0);
-        return &ui::label(r, "Value", "", {kValueX, 0}, kValueSize,
+        return &ui::label(c, "Value", "", {0, kControlY}, kValueSize,
                           {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
     };
     auto toggle = [&](const char* name, const char* caption, const char* operation) {
-        GameObject& r = row(name, caption);
-        Button& b = ui::button(r, "Switch", "OFF", {kValueX, 0}, {160, 52}, style::kCardRaised);
+        GameObject& c = cell(name, caption);
+        Button& b =
+            ui::button(c, "Switch", "OFF", {0, kControlY}, {200, ui::kTapSide}, style::kCardRaised);
         b.addListener(*handler, operation);
         return b.gameObject().transform().Find("Caption")->GetComponent<engine::Text>();
     };
     handler->mouseSensitivityText = stepper("mouse", "MOUSE LOOK", "MouseSensitivity");
     handler->touchSensitivityText = stepper("touch", "TOUCH LOOK", "TouchSensitivity");
-    handler->invertLookText = toggle("invert", "INVERT LOOK", "InvertLook");
     handler->fieldOfViewText = stepper("fov", "FIELD OF VIEW", "FieldOfView");
+    handler->invertLookText = toggle("invert", "INVERT LOOK", "InvertLook");
     handler->vibrationText = toggle("vibration", "VIBRATE ON HIT", "Vibration");
     handler->aimAssistTouchText = toggle("assistTouch", "AIM ASSIST TOUCH", "AimAssistTouch");
     handler->aimAssistPadText = toggle("assistPad", "AIM ASSIST PAD", "AimAssistPad");
-    ui::button(f, "back", "BACK", {0, 240}, {220, 64}, style::kAccent)
+    ui::button(f, "back", "BACK", {0, 296}, {220, ui::kTapSide}, style::kAccent)
         .addListener(*handler, "CloseControls");
+    return panel;
 }
 
 /// The 3D view's resolution and the frame pace, each a button that steps through its choices.
+struct DisplayRows {
+    GameObject& scale;
+    GameObject& pace;
+};
+
 template <class Row>
-void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
+DisplayRows displayRows(GameObject& frame, Row& row) {
     auto* settings = frame.AddComponent<GraphicsSettings>();
     // The captions are the settings' own, written when the panel shows.
     auto choice = [&](GameObject& r, const char* name, const char* operation) -> engine::Text& {
@@ -137,12 +152,11 @@ void displayRows(GameObject& frame, Row& row, SettingPannelHandler& handler) {
         b.addListener(*settings, operation);
         return *b.gameObject().GetComponentInChildren<engine::Text>(true);
     };
-    GameObject& scale = row("renderScale", "3D DETAIL", 0);
+    GameObject& scale = row("renderScale", "3D DETAIL", kSettingsTop + 2 * kRowHeight);
     settings->renderScaleText = &choice(scale, "RenderScaleButton", "NextRenderScale");
-    GameObject& pace = row("frameCap", "FRAMES", 100);
+    GameObject& pace = row("frameCap", "FRAMES", kSettingsTop + 3 * kRowHeight);
     settings->frameCapText = &choice(pace, "FrameCapButton", "ToggleFrameCap");
-    handler.display = scale;
-    handler.pace = pace;
+    return {scale, pace};
 }
 
 } // namespace
@@ -158,17 +172,15 @@ engine::Text& heading(GameObject& parent, const std::string& text, float y) {
                      {.fontSize = style::kHeadingSize, .bold = true, .color = style::kGlow});
 }
 
-void settingsPanel(Menu& m) {
-    GameObject& panel = overlay(m.canvas, "SettingPanel");
-    m.handler.SettingPanel = panel;
-    GameObject& f = frame(panel, {560, 660});
-    heading(f, "SETTINGS", -280);
-    auto* handler = panel.AddComponent<SettingPannelHandler>();
-    handler->SettingPanel = panel;
-
+SettingsCard settingsCard(GameObject& canvas, GameObject& panel, engine::Component& sound,
+                          bool popIn) {
+    GameObject& f = popIn ? frame(panel, {560, 690})
+                          : ui::card(panel, "Frame", {0, 0}, {560, 690}, style::kCard);
+    heading(f, "SETTINGS", -300);
     auto row = [&](const char* name, const char* caption, float y) -> GameObject& {
-        GameObject& r = ui::element(f, name, {0, y}, {460, 100});
-        ui::collapsed(r);
+        GameObject& r = ui::element(f, name, {0, y}, {460, kRowHeight});
+        if (popIn)
+            ui::collapsed(r);
         ui::label(r, "Label", caption, {-110, 0}, {220, 60},
                   {.fontSize = style::kLabelSize,
                    .bold = true,
@@ -176,38 +188,55 @@ void settingsPanel(Menu& m) {
                    .alignment = engine::TextAnchor::MiddleLeft});
         return r;
     };
-    GameObject& music = row("music", "MUSIC", -200);
+    GameObject& music = row("music", "MUSIC", kSettingsTop);
     Button& musicOn = toggle(music, "MusicButton", "speaker", 150, style::kAccent);
     Button& musicOff = toggle(music, "MusicButtonDisable", "speaker_off", 150, style::kMuted);
-    GameObject& sound = row("sound", "EFFECTS", -100);
-    Button& fxOn = toggle(sound, "EffectsButton", "speaker", 150, style::kAccent);
-    Button& fxOff = toggle(sound, "EffectButtonDisable", "speaker_off", 150, style::kMuted);
+    GameObject& effects = row("sound", "EFFECTS", kSettingsTop + kRowHeight);
+    Button& fxOn = toggle(effects, "EffectsButton", "speaker", 150, style::kAccent);
+    Button& fxOff = toggle(effects, "EffectButtonDisable", "speaker_off", 150, style::kMuted);
     for (Button* b : {&musicOn, &musicOff})
-        b->addListener(m.handler, "MusicEnable");
+        b->addListener(sound, "MusicEnable");
     for (Button* b : {&fxOn, &fxOff})
-        b->addListener(m.handler, "EffectsEnable");
+        b->addListener(sound, "EffectsEnable");
     musicOff.gameObject().SetActive(false);
     fxOff.gameObject().SetActive(false);
-    m.handler.MusicButton = &musicOn;
-    m.handler.MusicButtonDisable = &musicOff;
-    m.handler.EffectsButton = &fxOn;
-    m.handler.EffectButtonDisable = &fxOff;
+    DisplayRows display = displayRows(f, row);
+    // Without a pop-in the clock may be held (over a pause): the controls page grows on real time.
+    GameObject& controls = controlsPanel(canvas, f, !popIn);
+    return {f,       music,    effects, display.scale, display.pace,
+            musicOn, musicOff, fxOn,    fxOff,         controls};
+}
 
-    displayRows(f, row, *handler);
+float settingsButtonsY() {
+    return kSettingsButtonsY;
+}
 
-    Button& info =
-        ui::button(f, "info", "ABOUT", {-110, 262}, {200, 72}, style::kCardRaised, "info");
+void settingsPanel(Menu& m) {
+    GameObject& panel = overlay(m.canvas, "SettingPanel");
+    m.handler.SettingPanel = panel;
+    auto* handler = panel.AddComponent<SettingPannelHandler>();
+    handler->SettingPanel = panel;
+    SettingsCard card = settingsCard(m.canvas, panel, m.handler, true);
+    m.handler.MusicButton = &card.musicOn;
+    m.handler.MusicButtonDisable = &card.musicOff;
+    m.handler.EffectsButton = &card.effectsOn;
+    m.handler.EffectButtonDisable = &card.effectsOff;
+
+    Button& info = ui::button(card.frame, "info", "ABOUT", {-110, kSettingsButtonsY},
+                              {200, ui::kTapSide}, style::kCardRaised, "info");
     info.addListener(m.handler, "InfoButtonClick");
     ui::collapsed(info.gameObject());
-    Button& back = ui::button(f, "back", "BACK", {110, 262}, {200, 72}, style::kAccent);
+    Button& back = ui::button(card.frame, "back", "BACK", {110, kSettingsButtonsY},
+                              {200, ui::kTapSide}, style::kAccent);
     back.addListener(*handler, "OnSettingPannelClose");
     ui::collapsed(back.gameObject());
 
-    handler->music = music;
-    handler->sound = sound;
+    handler->music = card.music;
+    handler->sound = card.sound;
+    handler->display = card.display;
+    handler->pace = card.pace;
     handler->info = info.gameObject();
     handler->back = back.gameObject();
-    controlsPanel(m, f);
 }
 
 void infoPanel(Menu& m) {
@@ -247,11 +276,11 @@ void infoPanel(Menu& m) {
                                           {"YouTube", "play", "YouTube", 75},
                                           {"Privacy", "info", "Privacy", 225}}};
     for (const Link& l : kLinks)
-        ui::roundButton(card, l.name, l.icon, {l.x, 120}, 70, style::kAccentDeep)
+        ui::roundButton(card, l.name, l.icon, {l.x, 118}, ui::kTapSide, style::kAccentDeep)
             .addListener(m.handler, l.op);
     handler->Pannel = card;
 
-    Button& back = ui::button(f, "back", "BACK", {0, 240}, {220, 72}, style::kAccent);
+    Button& back = ui::button(f, "back", "BACK", {0, 240}, {220, ui::kTapSide}, style::kAccent);
     back.addListener(*handler, "OnInfoPannelClose");
     ui::collapsed(back.gameObject());
     handler->back = back.gameObject();
@@ -272,10 +301,11 @@ void exitPanel(Menu& m) {
               {.fontSize = style::kBodySize, .color = style::kTextDim});
     handler->Pannel = card;
 
-    Button& yes = ui::button(f, "Yes", "QUIT", {-130, 120}, {220, 76}, style::kDanger, "exit");
+    Button& yes =
+        ui::button(f, "Yes", "QUIT", {-130, 120}, {220, ui::kTapSide}, style::kDanger, "exit");
     yes.addListener(m.handler, "OnClickExitYes");
     ui::collapsed(yes.gameObject());
-    Button& no = ui::button(f, "No", "STAY", {130, 120}, {220, 76}, style::kGood);
+    Button& no = ui::button(f, "No", "STAY", {130, 120}, {220, ui::kTapSide}, style::kGood);
     no.addListener(*handler, "OnExitPannelClose");
     ui::collapsed(no.gameObject());
     handler->Yes = yes.gameObject().GetComponent<engine::Image>();
@@ -289,7 +319,7 @@ void namePanel(Menu& m) {
     GameObject& f = ui::card(panel, "Frame", {0, 0}, {620, 380}, style::kCard);
     heading(f, "WHAT DO WE CALL YOU?", -130);
 
-    GameObject& field = ui::card(f, "NameInput", {0, -20}, {520, 80}, style::kBackdrop);
+    GameObject& field = ui::card(f, "NameInput", {0, -20}, {520, ui::kTapSide}, style::kBackdrop);
     auto* input = field.AddComponent<engine::InputField>();
     input->characterLimit = player_name::kMaxCharacters;
     auto& shown = ui::label(field, "Text", "", {0, 0}, {480, 70},
@@ -311,11 +341,11 @@ void namePanel(Menu& m) {
     handler->ChangeNamePannel = panel;
     handler->logo = m.handler.Logo->gameObject();
 
-    Button& ok = ui::button(f, "Ok", "OK", {110, 110}, {200, 72}, style::kAccent);
+    Button& ok = ui::button(f, "Ok", "OK", {110, 120}, {200, ui::kTapSide}, style::kAccent);
     ok.interactable = false;
     ok.addListener(*handler, "SetNamePannel");
     handler->Ok = &ok;
-    ui::button(f, "Close", "CANCEL", {-110, 110}, {200, 72}, style::kCardRaised)
+    ui::button(f, "Close", "CANCEL", {-110, 120}, {200, ui::kTapSide}, style::kCardRaised)
         .addListener(*handler, "CloseNamePannel");
 }
 
@@ -323,7 +353,7 @@ void tutorialPanel(Menu& m) {
     GameObject& panel = overlay(m.canvas, "TutorialPannel");
     panel.AddComponent<FrameOnShow>();
     m.handler.TutorialPannel = panel;
-    GameObject& f = ui::card(panel, "Frame", {0, 0}, {820, 520}, style::kCard);
+    GameObject& f = ui::card(panel, "Frame", {0, 0}, {840, 520}, style::kCard);
     GameObject& screens = ui::element(f, "TutorialScreens", {0, -30}, {700, 380});
     for (std::size_t i = 0; i < kTutorialPages.size(); ++i) {
         const TutorialPage& p = kTutorialPages[i];
@@ -342,11 +372,11 @@ void tutorialPanel(Menu& m) {
     auto* handler = m.canvas.AddComponent<TutorialPannelHandler>();
     handler->TutorialPannel = panel;
     handler->TutorialScreens = screens;
-    ui::button(f, "Left", "\u25C0", {-360, -30}, {76, 76}, style::kCardRaised)
+    ui::button(f, "Left", "\u25C0", {-370, -30}, {ui::kTapSide, ui::kTapSide}, style::kCardRaised)
         .addListener(*handler, "TutorialScreenLeftBtnClick");
-    ui::button(f, "Right", "\u25B6", {360, -30}, {76, 76}, style::kAccent)
+    ui::button(f, "Right", "\u25B6", {370, -30}, {ui::kTapSide, ui::kTapSide}, style::kAccent)
         .addListener(*handler, "TutorialScreenRightBtnClick");
-    ui::button(f, "Close", "GOT IT", {0, 210}, {220, 68}, style::kAccent)
+    ui::button(f, "Close", "GOT IT", {0, 206}, {220, ui::kTapSide}, style::kAccent)
         .addListener(*handler, "TutorialCloseBtnClick");
 }
 
@@ -359,7 +389,7 @@ void leaderboard(Menu& m) {
     table->view = view;
     for (int i = 0; i < kLeaderboardRows; ++i) {
         GameObject& row =
-            ui::card(board, "Row" + std::to_string(i + 1), {0, -150.0f + i * 62}, {640, 54},
+            ui::card(board, "Row" + std::to_string(i + 1), {0, -160.0f + i * 58}, {640, 54},
                      i == 0 ? style::kAccentDeep : style::kCardRaised, false);
         auto& text = ui::label(row, "Text", "", {0, 0}, {600, 50},
                                {.fontSize = style::kBodySize,
@@ -368,7 +398,7 @@ void leaderboard(Menu& m) {
                                 .alignment = engine::TextAnchor::MiddleLeft});
         table->rows.emplace_back(&text);
     }
-    ui::button(board, "Close", "CLOSE", {0, 230}, {220, 68}, style::kAccent)
+    ui::button(board, "Close", "CLOSE", {0, 226}, {220, ui::kTapSide}, style::kAccent)
         .addListener(*table, "Close");
 }
 
@@ -381,9 +411,10 @@ void backKeyDialog(Menu& m) {
     exit->logo = m.handler.Logo->gameObject();
     exit->infoPanel = m.handler.InfoPannel;
     exit->settingPanel = m.handler.SettingPanel;
-    ui::button(card, "Yes", "QUIT", {-120, 60}, {200, 72}, style::kDanger, "exit")
+    ui::button(card, "Yes", "QUIT", {-120, 60}, {200, ui::kTapSide}, style::kDanger, "exit")
         .addListener(*exit, "Yes");
-    ui::button(card, "No", "STAY", {120, 60}, {200, 72}, style::kGood).addListener(*exit, "No");
+    ui::button(card, "No", "STAY", {120, 60}, {200, ui::kTapSide}, style::kGood)
+        .addListener(*exit, "No");
 }
 
 } // namespace scenes::main_menu

@@ -78,15 +78,16 @@ void nameCard(Menu& m, Button& rename) {
 
 /// Coins and the highest open level, under the name card.
 void progressCard(Menu& m) {
-    GameObject& card = ui::card(m.canvas, "ProgressCard", {-470, -150}, {300, 60}, style::kCard);
-    ui::icon(card, "CoinIcon", "coin", {-118, 0}, 34, style::kGlow);
-    auto& coins = ui::label(card, "CoinsText", "0", {-45, 0}, {110, 50},
+    GameObject& card = ui::card(m.canvas, "ProgressCard", {-450, -140}, {340, 60}, style::kCard);
+    // The coins and the level read as two words: a gap between their boxes.
+    ui::icon(card, "CoinIcon", "coin", {-140, 0}, 34, style::kGlow);
+    auto& coins = ui::label(card, "CoinsText", "0", {-58, 0}, {110, 50},
                             {.fontSize = style::kLabelSize,
                              .bold = true,
                              .color = style::kText,
                              .alignment = engine::TextAnchor::MiddleLeft,
                              .wrap = false});
-    auto& level = ui::label(card, "LevelText", "LEVEL 1", {74, 0}, {128, 50},
+    auto& level = ui::label(card, "LevelText", "LEVEL 1", {87, 0}, {140, 50},
                             {.fontSize = style::kLabelSize,
                              .bold = true,
                              .color = style::kGlow,
@@ -118,21 +119,21 @@ void mainButtons(Menu& m) {
          {"TutorialButton", "HOW TO", "info", "TutorialButtonClick", 0},
          {"LeaderboardButton", "RANKS", "trophy", "LeaderBoardButtonClick", 260}}};
     for (const Entry& e : kRow) {
-        Button& b =
-            ui::button(panel, e.name, e.caption, {e.x, 160}, {230, 80}, style::kCardRaised, e.icon);
+        Button& b = ui::button(panel, e.name, e.caption, {e.x, 158}, {250, ui::kTapSide},
+                               style::kCardRaised, e.icon);
         b.addListener(m.handler, e.op);
         if (std::string_view(e.name) == "LeaderboardButton")
             m.handler.LeaderboardButton = &b;
     }
-    Button& more =
-        ui::button(panel, "MoreGames", "MORE GAMES", {-150, 270}, {260, 64}, style::kCard);
+    Button& more = ui::button(panel, "MoreGames", "MORE GAMES", {-150, 266}, {260, ui::kTapSide},
+                              style::kCard);
     more.addListener(m.handler, "MoreGamesButtonClick");
-    Button& rate =
-        ui::button(panel, "RateUs", "RATE US", {150, 270}, {260, 64}, style::kCard, "star");
+    Button& rate = ui::button(panel, "RateUs", "RATE US", {150, 266}, {260, ui::kTapSide},
+                              style::kCard, "star");
     rate.addListener(m.handler, "RateUsButtonClick");
 
-    Button& rename = ui::button(m.canvas, "ChangeNameButton", "RENAME", {-510, -230}, {150, 60},
-                                style::kAccentDeep);
+    Button& rename = ui::button(m.canvas, "ChangeNameButton", "RENAME", {-510, -222},
+                                {150, ui::kTapSide}, style::kAccentDeep);
     nameCard(m, rename);
     progressCard(m);
 
@@ -163,7 +164,7 @@ void socialGroup(Menu& m) {
     // A shade under the card takes every tap that misses it: the panel is modal.
     GameObject& shade = overlay(m.canvas, "Socialmediabutton");
     m.handler.Socialmediabutton = shade;
-    GameObject& group = ui::card(shade, "SocialCard", {470, 60}, {300, 520}, style::kCard);
+    GameObject& group = ui::card(shade, "SocialCard", {0, 0}, {600, 520}, style::kCard);
     heading(group, "SPREAD THE WORD", -215).fontSize = style::kBodySize;
 
     auto* company = group.AddComponent<CompanyInfo>();
@@ -193,13 +194,17 @@ void socialGroup(Menu& m) {
         {"Privacy", "PRIVACY", "info", &m.handler, "Privacy"},
         {"Close", "CLOSE", "exit", &m.handler, "Cross"},
     }};
-    float y = -150;
-    for (const Entry& e : kEntries) {
+    // Two columns of finger-sized buttons, the last (CLOSE) alone in the middle below them.
+    constexpr float kTop = -120, kRowStep = 96, kColumn = 140;
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        const Entry& e = kEntries[i];
+        bool alone = i + 1 == kEntries.size() && i % 2 == 0;
+        float column = alone ? 0 : (i % 2 == 0 ? -kColumn : kColumn);
+        float y = kTop + kRowStep * float(i / 2);
         Button& b =
-            ui::button(group, e.name, e.caption, {0, y}, {250, 54},
+            ui::button(group, e.name, e.caption, {column, y}, {270, ui::kTapSide},
                        e.target == &m.handler ? style::kCardRaised : style::kAccentDeep, e.icon);
         b.addListener(*e.target, e.op);
-        y += 62;
     }
 }
 

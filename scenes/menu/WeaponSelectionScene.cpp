@@ -8,6 +8,7 @@
 #include "game/menus/MenuStyle.h"
 #include "game/menus/OwnedMark.h"
 #include "game/menus/WeaponSelectionHandler.h"
+#include "game/menus/WeaponSlotStates.h"
 #include "game/player/WeaponBehavior.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
@@ -86,7 +87,7 @@ void statBars(GameObject& plate, int index) {
             best = std::max(best, stat.value(w));
         float share = best > 0 ? stat.value(all[static_cast<std::size_t>(index)]) / best : 0;
         ui::label(plate, std::string("Stat ") + stat.caption, stat.caption, {120, y}, {150, 30},
-                  {.fontSize = style::kBodySize - 6,
+                  {.fontSize = style::kBodySize - 5,
                    .bold = true,
                    .color = style::kTextDim,
                    .alignment = engine::TextAnchor::MiddleLeft,
@@ -155,7 +156,8 @@ void popup(engine::World& world, WeaponSelectionHandler& handler) {
               {.fontSize = style::kHeadingSize, .bold = true, .color = style::kAccent});
     ui::label(card, "Body", "Every kill pays 50 coins. Win a few more nights and come back.",
               {0, 30}, {480, 60}, {.fontSize = style::kBodySize - 2, .color = style::kText});
-    ui::button(card, "Ok", "OK", {0, 110}, {200, 68}, style::kAccent).addListener(handler, "Ok");
+    ui::button(card, "Ok", "OK", {0, 106}, {200, ui::kTapSide}, style::kAccent)
+        .addListener(handler, "Ok");
     shade.SetActive(false);
     handler.noCoins = shade;
 }
@@ -172,24 +174,34 @@ void controls(engine::World& world, WeaponSelectionHandler& handler) {
                             {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
     handler.CoinText = &coins;
 
-    ui::button(canvas, "Back", "BACK", {-520, -300}, {180, 70}, style::kCardRaised)
+    ui::button(canvas, "Back", "BACK", {-535, -300}, {160, ui::kTapSide}, style::kCardRaised)
         .addListener(handler, "BackButtonClick");
     ui::roundButton(canvas, "Next", "play", {520, 0}, 96, style::kAccent)
         .addListener(handler, "ToggleRight");
 
+    auto* states = canvas.AddComponent<WeaponSlotStates>();
+    states->handler = &handler;
+    // The marks sit in the slot's corners, clear of its number.
+    constexpr float kMarkSize = 24, kMarkInset = ui::kTapSide / 2 - 16;
     for (int i = 0; i < content::kWeaponCount; ++i) {
         Button& slot = ui::button(canvas, "Slot" + std::to_string(i + 1), std::to_string(i + 1),
-                                  {-560.0f, -150.0f + i * 80}, {80, 64}, style::kCardRaised);
+                                  {-560.0f, -190.0f + i * 96}, {ui::kTapSide, ui::kTapSide},
+                                  style::kCardRaised);
         slot.addListener(handler, "ToggleLeft", static_cast<double>(i));
         handler.LevelObjs.emplace_back(slot.gameObject());
+        states->slots.emplace_back(slot.gameObject());
+        states->locks.emplace_back(&ui::icon(slot.gameObject(), "Locked", "lock",
+                                             {kMarkInset, -kMarkInset}, kMarkSize, style::kText));
+        states->chosen.emplace_back(&ui::icon(slot.gameObject(), "Chosen", "star",
+                                              {kMarkInset, kMarkInset}, kMarkSize, style::kText));
     }
 
-    Button& select =
-        ui::button(canvas, "Select", "SELECT", {0, 312}, {300, 72}, style::kAccent, "play");
+    Button& select = ui::button(canvas, "Select", "SELECT", {0, 308}, {300, ui::kTapSide},
+                                style::kAccent, "play");
     select.addListener(handler, "Confirm");
     handler.select = &select;
     Button& unlock =
-        ui::button(canvas, "Unlock", "UNLOCK", {0, 312}, {300, 72}, style::kGood, "coin");
+        ui::button(canvas, "Unlock", "UNLOCK", {0, 308}, {300, ui::kTapSide}, style::kGood, "coin");
     unlock.addListener(handler, "Unlock");
     handler.unlock = &unlock;
 }

@@ -18,8 +18,10 @@
 #include "game/level/UIManager.h"
 #include "game/level/WatchVideoHandler.h"
 #include "game/menus/MenuStyle.h"
+#include "game/menus/PauseSettings.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
+#include "scenes/menu/MainMenuPanels.h"
 #include "scenes/play/LevelObjectives.h"
 #include "scenes/play/LevelTable.h"
 
@@ -36,23 +38,25 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kScreen{1280, 720};
-constexpr Vec2 kWideButton{380, 84};
-constexpr Vec2 kButton{360, 72};
-constexpr Vec2 kHalfButton{210, 72};
-constexpr Vec2 kHintSize{260, 92};
+constexpr Vec2 kWideButton{380, ui::kTapSide};
+constexpr Vec2 kButton{360, ui::kTapSide};
+// Wide enough for the caption that says no video can be shown.
+constexpr Vec2 kWatchButton{480, ui::kTapSide};
+constexpr Vec2 kHalfButton{210, ui::kTapSide};
+// The pause's SETTINGS and RESTART side by side, wide enough for their captions beside an icon.
+constexpr Vec2 kPausePair{240, ui::kTapSide};
+constexpr float kPausePairX = 130;
+constexpr Vec2 kHintSize{290, 92};
 constexpr int kSubtitleSize = 22;
 // Line boxes a little taller than their text, so a heading and the subtitle under it keep apart.
 constexpr float kHeadingHeight = 52;
 constexpr float kSubtitleHeight = 44;
 constexpr int kHintTitleSize = 24;
-constexpr int kHintTextSize = 19;
+constexpr int kHintTextSize = 21;
 constexpr int kTimerTextSize = 34;
 constexpr int kCoinTextSize = 48;
 constexpr float kPauseButtonSize = 84;
 constexpr float kCoinIconSize = 60;
-// The cards that open with a big banner stand right of centre, clear of the banner that the ads
-// place in the top-left corner and of the small one along the top right.
-constexpr float kBesideBigBanner = 250;
 // Pause, time-up, failed and complete open one card of one size in one place, so the game's
 // panels never jump about from one to the next.
 constexpr Vec2 kPanelCard{620, 500};
@@ -92,8 +96,8 @@ GameObject& panelRoot(GameObject& canvas, const std::string& name) {
 }
 
 /// A panel's body: the card that grows from nothing when the panel opens.
-GameObject& frame(GameObject& panel, Vec2 size, float x = 0) {
-    GameObject& card = ui::card(panel, "Frame", {x, 0}, size, style::kCard);
+GameObject& frame(GameObject& panel, Vec2 size) {
+    GameObject& card = ui::card(panel, "Frame", {0, 0}, size, style::kCard);
     ui::collapsed(card);
     return card;
 }
@@ -204,13 +208,14 @@ struct Heading {
     float subtitleY;
 };
 
-/// A panel whose card opens beside the big banner under its heading. Its handler sits on the
+/// A panel whose card opens in the middle of the screen under its heading; the big banner that
+/// comes with it keeps to the side. Its handler sits on the
 /// panel, with the card as the handler's `panel`; the controller's `slot` gets the panel.
 template <class Handler>
 Handler& bannerPanel(Scene& s, const std::string& name, Vec2 size, const Heading& words,
                      engine::Ref<GameObject>& slot) {
     GameObject& root = panelRoot(s.canvas, name);
-    GameObject& body = frame(root, size, kBesideBigBanner);
+    GameObject& body = frame(root, size);
     heading(body, words.title, words.titleY, words.color);
     subtitle(body, words.subtitle, words.subtitleY);
     auto& handler = *root.AddComponent<Handler>();
@@ -228,38 +233,65 @@ Handler& resultPanel(Scene& s, const std::string& name, Vec2 size, const Heading
     return handler;
 }
 
-void pausePanel(Scene& s) {
+PausePannelHandler& pausePanel(Scene& s) {
     auto& handler = bannerPanel<PausePannelHandler>(
         s, "PausePannel", kPanelCard,
         {"PAUSED", kTitleY, style::kGlow, "The dead can wait.", kSubtitleY},
         s.controller.PausePannel);
     GameObject& body = *handler.panel;
-    handler.Resume = panelButton(s, body, "Resume", "RESUME", {0, -25}, kWideButton, style::kAccent,
+    handler.Resume = panelButton(s, body, "Resume", "RESUME", {0, -50}, kWideButton, style::kAccent,
                                  "play", "OnGameResume");
-    handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 75}, kButton,
-                                   style::kCardRaised, "home", "OnMainMenuButtonClick");
-    handler.Restart = panelButton(s, body, "Restart", "RESTART", {0, 165}, kButton,
+    handler.Restart = panelButton(s, body, "Restart", "RESTART", {kPausePairX, 50}, kPausePair,
                                   style::kCardRaised, "restart", "OnRestartLevel");
+    handler.MainMenu = panelButton(s, body, "MainMenu", "MAIN MENU", {0, 150}, kButton,
+                                   style::kCardRaised, "home", "OnMainMenuButtonClick");
+    return handler;
+}
+
+/// The settings over the pause, as the main menu has them; its SETTINGS button goes on the
+/// pause card beside RESTART.
+void pauseSettingsPanel(Scene& s, PausePannelHandler& pause) {
+    GameObject& panel = panelRoot(s.canvas, "PauseSettingsPannel");
+    auto& settings = *panel.AddComponent<PauseSettings>();
+    scenes::main_menu::SettingsCard card =
+        scenes::main_menu::settingsCard(s.canvas, panel, settings, false);
+    settings.SettingPanel = panel;
+    settings.ControlsPanel = card.controlsPage;
+    settings.MusicButton = &card.musicOn;
+    settings.MusicButtonDisable = &card.musicOff;
+    settings.EffectsButton = &card.effectsOn;
+    settings.EffectButtonDisable = &card.effectsOff;
+    ui::button(card.frame, "back", "BACK", {0, scenes::main_menu::settingsButtonsY()},
+               {220, ui::kTapSide}, style::kAccent)
+        .addListener(settings, "CloseSettings");
+
+    Button& open = ui::button(*pause.panel, "Settings", "SETTINGS", {-kPausePairX, 50}, kPausePair,
+                              style::kCardRaised, "gear");
+    open.addListener(settings, "OpenSettings");
+    ui::collapsed(open.gameObject());
+    pause.Settings = open.gameObject();
+    s.controller.PauseSettingsPannel = panel;
 }
 
 void watchVideoPanel(Scene& s) {
     GameObject& root = panelRoot(s.canvas, "WatchVideoPannel");
-    GameObject& body = frame(root, kPanelCard, kBesideBigBanner);
+    GameObject& body = frame(root, kPanelCard);
     auto& handler = *root.AddComponent<WatchVideoHandler>();
     // The two buttons come first: the controller's open and close chains walk the body's
     // first and second children.
-    Button& watch = ui::button(body, "WatchVideoBtn", "WATCH VIDEO", {0, 70}, kWideButton,
-                               style::kAccent, "video");
+    Button& watch = ui::button(body, "WatchVideoBtn", WatchVideoHandler::kWatchCaption, {0, 70},
+                               kWatchButton, style::kAccent, "video");
     watch.addListener(handler, "WatchVideo");
     ui::collapsed(watch.gameObject());
     Button& decline =
-        ui::button(body, "NoThanksBtn", "NO THANKS", {0, 160}, {300, 64}, style::kMuted);
+        ui::button(body, "NoThanksBtn", "NO THANKS", {0, 166}, {300, ui::kTapSide}, style::kMuted);
     decline.addListener(handler, "NoThanksBtnClicked");
     ui::collapsed(decline.gameObject());
     heading(body, "TIME'S UP!", kTitleY, style::kGlow);
     ui::label(body, "Message", "Watch a short video and get 60 more seconds to finish the level.",
               {0, -80}, {520, 110}, {.fontSize = style::kBodySize, .color = style::kText});
     handler.WatchVideoBtn = watch.gameObject();
+    handler.WatchVideoCaption = watch.gameObject().GetComponentInChildren<engine::Text>(true);
     handler.NoThanksBtn = decline.gameObject();
     handler.WatchVideoPannel = root;
     handler.Pannel = body;
@@ -305,8 +337,8 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
     handler._text = ui::label(body, "Objective", "", {0, -45}, {530, 160},
                               {.fontSize = style::kBodySize, .color = style::kText});
     subtitle(body, "The level waits until you are ready.", 60);
-    Button& ok =
-        ui::button(body, "OkButton", "I'M READY", {0, 135}, {320, 80}, style::kAccent, "play");
+    Button& ok = ui::button(body, "OkButton", "I'M READY", {0, 135}, {320, ui::kTapSide},
+                            style::kAccent, "play");
     ok.addListener(s.controller, "ObjectPannelOKBtnClick");
     ok.gameObject().SetActive(false);
     handler.OkButton = ok.gameObject();
@@ -328,9 +360,9 @@ GameObject& objectivePanel(Scene& s, GameObject& parent) {
 GameObject& hint(GameObject& parent, const std::string& name, const std::string& title,
                  const std::string& how, Vec2 offset) {
     GameObject& card = ui::card(parent, name, offset, kHintSize, style::kCard.withAlpha(0.9f));
-    ui::label(card, "Title", title, {0, -20}, {240, 34},
+    ui::label(card, "Title", title, {0, -20}, {270, 34},
               {.fontSize = kHintTitleSize, .bold = true, .color = style::kGlow});
-    ui::label(card, "How", how, {0, 18}, {240, 30},
+    ui::label(card, "How", how, {0, 18}, {270, 30},
               {.fontSize = kHintTextSize, .color = style::kTextDim});
     return card;
 }
@@ -345,18 +377,18 @@ GameObject& intro(Scene& s) {
     objectivePanel(s, shade);
     c.intro1 = shade;
     c.intro2 =
-        ui::label(root, "IntroLine", "Read your orders, then press I'M READY.", {0, 290}, {720, 60},
+        ui::label(root, "IntroLine", "Read your orders, then press I'M READY.", {0, 290}, {640, 60},
                   {.fontSize = style::kLabelSize, .bold = true, .color = style::kAccent})
             .gameObject();
-    c.intro3 = hint(root, "MoveHint", "MOVE", "Left stick · W A S D", {-505, 250});
-    c.intro4 = hint(root, "LookHint", "LOOK", "Drag right side · Mouse", {-505, 140});
-    c.intro5 = hint(root, "FireHint", "FIRE", "Fire button · Left click", {505, 250});
-    c.intro6 = hint(root, "AimHint", "AIM", "Aim button · Right click", {505, 140});
-    c.intro7 = hint(root, "ReloadHint", "RELOAD", "Reload button · R", {505, 30});
-    c.intro8 = hint(root, "JumpHint", "JUMP", "Jump button · Space", {505, -80});
-    c.intro9 = hint(root, "PauseHint", "PAUSE", "Pause button · Esc", {505, -200});
-    Button& skip =
-        ui::button(root, "SkipButton", "SKIP", {-530, -300}, {180, 64}, style::kCardRaised, "next");
+    c.intro3 = hint(root, "MoveHint", "MOVE", "Left stick · W A S D", {-490, 250});
+    c.intro4 = hint(root, "LookHint", "LOOK", "Drag right side · Mouse", {-490, 140});
+    c.intro5 = hint(root, "FireHint", "FIRE", "Fire button · Left click", {490, 250});
+    c.intro6 = hint(root, "AimHint", "AIM", "Aim button · Right click", {490, 140});
+    c.intro7 = hint(root, "ReloadHint", "RELOAD", "Reload button · R", {490, 30});
+    c.intro8 = hint(root, "JumpHint", "JUMP", "Jump button · Space", {490, -80});
+    c.intro9 = hint(root, "PauseHint", "PAUSE", "Pause button · Esc", {490, -200});
+    Button& skip = ui::button(root, "SkipButton", "SKIP", {-530, -290}, {180, ui::kTapSide},
+                              style::kCardRaised, "next");
     skip.addListener(c, "Skip");
     c.intro10 = skip.gameObject();
     return root;
@@ -398,7 +430,7 @@ LevelPanels buildLevelPanels(engine::World& world, GameObject& canvas,
     GameObject& controls = controlLayer(s);
     engine::Image& weaponIcon = controlIcons(controls);
     GameObject& timer = levelTimer(s);
-    pausePanel(s);
+    pauseSettingsPanel(s, pausePanel(s));
     GameObject& introRoot = intro(s);
     watchVideoPanel(s);
     levelFailedPanel(s);

@@ -50,7 +50,8 @@ TEST_F(PersistenceTest, SavedTextIsCompactJsonWithEveryFieldByName) {
     place(record).SaveData();
     const std::string expected =
         R"({"LevelCompleted":3,"WeaponSelected":2,"CheckUnlockWeapon":[true,false,true,false,)"
-        R"(false],"TotalScores":120,"Coins":450,"Gems":0,"PlayerName":null,"SetPlayerName":false})";
+        R"(false],"TotalScores":120,"Coins":450,"Gems":0,"PlayerName":null,"SetPlayerName":false,)"
+        R"("LevelStars":[],"LevelBestSeconds":[]})";
     EXPECT_EQ(PlayerPrefs::GetString(kKey), expected);
     EXPECT_TRUE(log.contains(LogLevel::Info, "GameData saved to the store: " + expected));
 
@@ -100,6 +101,33 @@ TEST_F(PersistenceTest, LoadingRestoresEveryStoredField) {
     PersistentDataManager::instance->SaveData();
     EXPECT_EQ(PlayerPrefs::GetString(kKey), written) << "a sound record is saved as it was";
     EXPECT_FALSE(PlayerPrefs::HasKey(PersistentDataManager::kBackupKey));
+}
+
+TEST_F(PersistenceTest, ARecordFromBeforeLevelMarksLoadsWithoutThemAndKeepsNothingAside) {
+    const std::string older =
+        R"({"LevelCompleted":4,"WeaponSelected":1,"CheckUnlockWeapon":[true,true,false,false,)"
+        R"(false],"TotalScores":0,"Coins":300,"Gems":0,"PlayerName":"Ash","SetPlayerName":true})";
+    auto live = std::make_shared<GameData>();
+    LogCapture log;
+    loadInto(live, older);
+    EXPECT_EQ(live->LevelCompleted, 4);
+    EXPECT_EQ(live->Coins, 300);
+    EXPECT_TRUE(live->LevelStars.empty());
+    EXPECT_TRUE(live->LevelBestSeconds.empty());
+    EXPECT_FALSE(log.contains(LogLevel::Warning, "GameData"));
+    PersistentDataManager::instance->SaveData();
+    EXPECT_FALSE(PlayerPrefs::HasKey(PersistentDataManager::kBackupKey));
+
+    // Marks written since load back as they were saved.
+    live->LevelStars = {3, 1, 2, 0};
+    live->LevelBestSeconds = {41, 95, 130, 0};
+    PersistentDataManager::instance->SaveData();
+    const std::string written = PlayerPrefs::GetString(kKey);
+    restart();
+    auto again = std::make_shared<GameData>();
+    loadInto(again, written);
+    EXPECT_EQ(again->LevelStars, (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(again->LevelBestSeconds, (std::vector<int>{41, 95, 130, 0}));
 }
 
 // What loads from a stored record, member by member, and whether its text is kept aside before

@@ -136,6 +136,63 @@ TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
     }
 }
 
+// A 6.4-inch 2400x1080 phone: 1.5 pixels a canvas unit at 411 dots per inch.
+TEST_F(LayoutCheckTest, TextAndTapTargetsTooSmallInMillimetresAreNamed) {
+    constexpr float kPhoneMmPerUnit = 1.5f * 25.4f / 411;
+    struct Case {
+        const char* what;
+        std::function<void(LayoutCheckTest&)> build;
+        const char* found; // empty: clean
+    };
+    const std::vector<Case> cases{
+        {"a caption the size the canvas allows",
+         [](LayoutCheckTest& t) {
+             t.label(t.canvasObject, "Hint", "HINT", {0, 0}, {200, 60}).fontSize = 19;
+         },
+         "'Hint' (540,330)-(740,390) stands its capitals 1.29 mm tall (at least 1.40 mm): "
+         "\"HINT\""},
+        {"a caption just large enough",
+         [](LayoutCheckTest& t) {
+             t.label(t.canvasObject, "Hint", "HINT", {0, 0}, {200, 60}).fontSize = 21;
+         },
+         ""},
+        {"a small stepper button",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "More", {0, 0}, {60, 52});
+         },
+         "'More' (610,334)-(670,386) takes taps on 4.82 mm (at least 7.60 mm)"},
+        {"a wide but flat button, measured on its shorter side",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Close", {0, 0}, {400, 64});
+         },
+         "'Close' (440,328)-(840,392) takes taps on 5.93 mm"},
+        {"a button of 48 dp",
+         [](LayoutCheckTest& t) {
+             t.button(t.canvasObject, "Play", {0, 0}, {200, 84});
+         },
+         ""},
+    };
+    engine().ui().capShare = [](const Text&) { return 0.73f; };
+    engine().ui().setMillimetresPerUnit(kPhoneMmPerUnit);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (GameObject* child : std::vector(canvasObject.transform().children()))
+            world().Destroy(*child);
+        world().flushDestroys();
+        c.build(*this);
+        std::vector<std::string> found = faults();
+        if (!*c.found) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "none" : found[0] + " | " + found.back());
+        EXPECT_NE(found[0].find(c.found), std::string::npos) << found[0];
+    }
+    // The same button on a 1280x720 screen at 96 dots per inch is a fair size.
+    engine().ui().setMillimetresPerUnit(25.4f / 96);
+    EXPECT_TRUE(faults().empty());
+}
+
 TEST_F(LayoutCheckTest, WhatAShadeCoversOrWhatIsHiddenIsNotSeen) {
     button(canvasObject, "Play", {0, 0});
     GameObject& shade = world().create("Shade", &canvasObject);

@@ -1,5 +1,7 @@
 #include "frontend/ui/UiScaler.h"
 
+#include "frontend/FrameRenderer.h"
+
 #include <gtest/gtest.h>
 
 namespace frontend {
@@ -69,6 +71,40 @@ TEST(UiScaler, DegenerateDrawableKeepsAFiniteScale) {
     scaler.setDrawable(0, 0);
     EXPECT_GT(scaler.scale(), 0);
     EXPECT_TRUE(std::isfinite(scaler.toReference({10, 10}).x));
+}
+
+// On tablets of known density the canvas keeps a phone's unit size, so the controls pinned
+// 518 units above a bottom corner (the weapon button's top) stay within a thumb's 60 mm.
+TEST(UiScalerTest, TabletsKeepThumbControlsWithinReach) {
+    constexpr float kThumbControlUnits = 518, kReachMm = 60;
+    struct Case {
+        const char* what;
+        Window::Size drawable;
+        std::optional<float> dpi;
+        bool capped;
+    };
+    const Case cases[] = {
+        {"a 9.7-inch 4:3 tablet", {2048, 1536}, 264, true},
+        {"a 10-inch 16:10 tablet", {1280, 800}, 149, true},
+        {"a 6.4-inch phone", {2400, 1080}, 411, false},
+        {"a desktop window", {1280, 720}, 96, false},
+        {"a screen of unknown density", {2048, 1536}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float cap = FrameRenderer::tabletScaleCap(c.drawable, c.dpi);
+        EXPECT_EQ(cap > 0, c.capped);
+        UiScaler scaler({1280, 720}, c.drawable.width * 720 >= c.drawable.height * 1280 ? 1 : 0);
+        scaler.setMaxScale(cap);
+        scaler.setDrawable(c.drawable.width, c.drawable.height);
+        // The reference always fits, and the canvas still covers the drawable.
+        EXPECT_GE(scaler.canvasSize().x, 1280 - 0.05f);
+        EXPECT_GE(scaler.canvasSize().y, 720 - 0.05f);
+        EXPECT_NEAR(scaler.canvasSize().x * scaler.scale(), float(c.drawable.width), 0.01f);
+        if (c.capped) {
+            EXPECT_LE(kThumbControlUnits * scaler.scale() / *c.dpi * 25.4f, kReachMm);
+        }
+    }
 }
 
 } // namespace

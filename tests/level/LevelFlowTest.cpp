@@ -6,6 +6,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/level/FinishPannelHandler.h"
 #include "game/level/GameOverHandler.h"
+#include "game/level/LevelRecord.h"
 #include "game/level/ObjectiveHandler.h"
 #include "level/LevelFixture.h"
 #include "scenes/play/LevelObjectives.h"
@@ -135,6 +136,9 @@ TEST_P(WinLevelTest, RaisesAndSavesOnlyANewBest) {
     const WinCase c = GetParam();
     openLevel(c.level);
     data().LevelCompleted = c.completedBefore;
+    // Every level already holds the best marks a win can earn, so only the level counts here.
+    data().LevelStars.assign(GameData::kLevelCount, level_record::kMaxStars);
+    data().LevelBestSeconds.assign(GameData::kLevelCount, 1);
     engine::LogCapture log;
     controller().OnLevelCompletePannelShow();
     EXPECT_EQ(data().LevelCompleted, c.completedAfter);

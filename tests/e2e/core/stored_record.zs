@@ -14,5 +14,5 @@ expect GameManager.Gdata.SetPlayerName == true
 
 set GameManager.Gdata.Coins 300
 call PersistentDataManager.SaveData
-expect pref GameData == "{\"LevelCompleted\":3,\"WeaponSelected\":1,\"CheckUnlockWeapon\":[true,true,false,false,false],\"TotalScores\":500,\"Coins\":300,\"Gems\":9,\"PlayerName\":\"Stored\",\"SetPlayerName\":true}"
+expect pref GameData == "{\"LevelCompleted\":3,\"WeaponSelected\":1,\"CheckUnlockWeapon\":[true,true,false,false,false],\"TotalScores\":500,\"Coins\":300,\"Gems\":9,\"PlayerName\":\"Stored\",\"SetPlayerName\":true,\"LevelStars\":[],\"LevelBestSeconds\":[]}"
 expect log "GameData saved to the store: {\"LevelCompleted\":3"

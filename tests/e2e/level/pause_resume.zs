@@ -55,12 +55,22 @@ focus gained
 frames 2
 expect timescale 0.0001
 
-# The back key over the open panel runs the pause path again.
+# The back key over the open panel resumes, as RESUME does, and asks for no second pause.
 mark
 key escape
-expect journal "analytics design \"GamePaused\""
-expect timescale 0.0001
+expect nojournal "analytics design \"GamePaused\""
+expect timescale 1
+expect audiopause off
+expect GameManager.GamePaused == false
+expect UIManager.PausePannel.active == false
+expect journal "analytics design \"Game Play Start\""
 
+# A second back press pauses again; RESUME resumes.
+wait 1
+key escape
+expect UIManager.PausePannel.active == true
+wait 0.35
+expect timescale 0.0001
 mark
 press UIManager.OnGameResume
 expect timescale 1

@@ -35,10 +35,11 @@ expect WatchVideoHandler.Pannel.scale == 1
 expect WatchVideoHandler.WatchVideoBtn.scale == 1
 expect WatchVideoHandler.NoThanksBtn.scale == 1
 
-# Until a video has been watched the offer stays open, and the watch button may be pressed again.
-press WatchVideoHandler.WatchVideo
+# Rewarded videos are switched off: the watch button says so and takes no press; the offer
+# stays open.
+expect WatchVideoHandler.WatchVideoCaption.text == "No video right now"
+expect WatchVideoHandler.WatchVideoBtn.interactable == false
 wait 1
-press WatchVideoHandler.WatchVideo
 expect UIManager.WatchVideoPannel.active == true
 expect timescale 0
 

@@ -1,5 +1,5 @@
-# Winning a level below the best reached changes and saves nothing of the progress; the coins
-# are still paid and saved.
+# Winning a level below the best reached changes nothing of the progress but the level's own
+# marks (its first stars and time, saved at once); the coins are still paid and saved.
 
 # Every interstitial and the rewarded video are switched off: none takes the focus, so the
 # level's clock is the level flow's own.
@@ -25,7 +25,9 @@ call UIManager.OnLevelCompletePannelShow
 expect UIManager.LevelCompletePannel.active == true
 expect GameManager.Gdata.LevelCompleted == 5
 expect pref LevelReached == 5
-expect nolog "GameData saved to the store"
+expect log "GameData saved to the store: {\"LevelCompleted\":5"
+expect GameManager.Gdata.LevelStars[0] == 3
+mark
 frames 1
 expect FinishPannelHandler.CoinText.text == "0"
 expect log "GameData saved to the store: {\"LevelCompleted\":5"
