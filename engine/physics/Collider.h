@@ -21,10 +21,14 @@ public:
     static void reflect(TypeBuilder<Collider>& t) {
         t.extends<Component>()
             .field("isTrigger", &Collider::isTrigger)
-            .field("center", &Collider::center);
+            .field("center", &Collider::center)
+            .field("queriesOnly", &Collider::queriesOnly);
     }
 
     bool isTrigger = false;
+    /// Found by ray casts and other queries only: it pairs with nothing in the broadphase,
+    /// blocks no body or controller and reports no contact (a character's shot zones).
+    bool queriesOnly = false;
     /// Centre of the shape in the object's local space.
     Vec3 center;
 

@@ -93,12 +93,13 @@ void PhysicsWorld::Impl::rebuild(ObjectPhysics& o) {
     for (auto& e : o.colliders) {
         e->built = e->collider->shape();
         e->trigger = e->collider->isTrigger;
+        e->queriesOnly = e->collider->queriesOnly && !e->controller;
         BulletShapes::Made made = shapes.make(e->built, o.object->name.c_str());
         e->shape = std::move(made.shape);
         e->keepAlive = std::move(made.keepAlive);
         if (e->shape)
             e->shape->setUserPointer(e.get());
-        e->inBody = o.rigidbody && e->shape && !e->trigger && !e->controller &&
+        e->inBody = o.rigidbody && e->shape && !e->trigger && !e->controller && !e->queriesOnly &&
                     e->built.kind != ColliderShape::Kind::Mesh;
     }
     if (o.rigidbody)
@@ -149,7 +150,7 @@ void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (e.controller)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (e.trigger)
+    if (e.trigger || e.queriesOnly)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
     // Triggers and controllers must keep being tested while nothing else moves.
@@ -159,9 +160,10 @@ void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
     e.object->setWorldTransform(toBt(e.pose.position, e.pose.rotation));
     // Solid scenery moves only when placed, like a still body, and never pairs with one.
     const bool still = !e.trigger && !e.owner->rigidbody;
-    world.addCollisionObject(e.object.get(),
-                             btBroadphaseProxy::DefaultFilter | (still ? kStillBodyGroup : 0),
-                             btBroadphaseProxy::AllFilter);
+    const int group = e.queriesOnly
+                          ? kQueriesOnlyGroup
+                          : btBroadphaseProxy::DefaultFilter | (still ? kStillBodyGroup : 0);
+    world.addCollisionObject(e.object.get(), group, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::Impl::configureBody(ObjectPhysics& o, const ObjectPhysics::Applied& want) {
@@ -246,7 +248,9 @@ bool PhysicsWorld::Impl::needsRebuild(const ObjectPhysics& o) const {
     if (o.object->layer() != o.layer)
         return true;
     for (const auto& e : o.colliders)
-        if (e->collider->isTrigger != e->trigger || !(e->collider->shape() == e->built))
+        if (e->collider->isTrigger != e->trigger ||
+            (e->collider->queriesOnly && !e->controller) != e->queriesOnly ||
+            !(e->collider->shape() == e->built))
             return true;
     return false;
 }

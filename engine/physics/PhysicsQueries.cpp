@@ -29,9 +29,10 @@ bool PhysicsWorld::Impl::blocksController(const btCollisionObject* o,
     const ObjectPhysics* owner = ownerOf(o);
     if (owner == self.owner || rules.layersIgnored(owner->layer, self.owner->layer))
         return false;
-    if (o->getUserIndex() == kStandaloneCollider)
-        return !rules.pairIgnored(
-            *self.collider, *static_cast<const ColliderEntry*>(o->getUserPointer())->collider);
+    if (o->getUserIndex() == kStandaloneCollider) {
+        const auto& other = *static_cast<const ColliderEntry*>(o->getUserPointer());
+        return !other.queriesOnly && !rules.pairIgnored(*self.collider, *other.collider);
+    }
     for (const auto& e : owner->colliders)
         if (e->inBody && rules.pairIgnored(*self.collider, *e->collider))
             return false;

@@ -3,6 +3,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestEngine.h"
@@ -117,6 +119,41 @@ TEST_F(PhysicsRulesTest, TriggersAndControllersObeyTheRules) {
     Physics::IgnoreLayerCollision(8, 13);
     cc->Move({10, 0, 0});
     EXPECT_GT(player.transform().position().x, 1.0f) << "walks through an ignored layer";
+}
+
+TEST_F(PhysicsRulesTest, QueriesOnlyCollidersTakeCastsAndPairWithNothing) {
+    floor(0);
+    auto zone = [&](Vec3 at) -> SphereCollider& {
+        GameObject& g = world().create("zone");
+        g.setLayer(13);
+        g.transform().localPosition = at;
+        auto* c = g.AddComponent<SphereCollider>();
+        c->radius = 0.5f;
+        c->queriesOnly = true;
+        return *c;
+    };
+    // Overlapping each other, the floor and a falling body: not one pair among them.
+    zone({0, 0.3f, 0});
+    zone({0.2f, 0.3f, 0});
+    zone({0.4f, 0.3f, 0});
+    Rigidbody& ball = drop(0, {0.2f, 0.45f, 0});
+    frames(2);
+    const int pairsWithBall = currentSystem<PhysicsWorld>().broadphasePairs();
+    EXPECT_EQ(pairsWithBall, 1) << "only the ball and the floor overlap in the broadphase";
+    EXPECT_NEAR(heightAfterFall(ball), 0.5f, 0.05f)
+        << "the ball rests on the floor, through the zones";
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3, 0.3f, 0}, {1, 0, 0}, hit, 10, 1 << 13));
+    EXPECT_NEAR(hit.point.x, -0.5f, 0.05f);
+
+    world().Destroy(ball.gameObject()); // out of the controller's way
+    frames(1);
+    GameObject& player = world().create("player");
+    player.transform().localPosition = {-3, 1, 0};
+    auto* cc = player.AddComponent<CharacterController>();
+    cc->Move({6, 0, 0});
+    EXPECT_GT(player.transform().position().x, 2.0f) << "a controller walks through the zones";
 }
 
 TEST_F(PhysicsRulesTest, LayersOutsideTheRangeAreRefusedWithAnError) {

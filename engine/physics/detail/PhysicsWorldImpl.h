@@ -22,6 +22,8 @@ inline constexpr float kMinMass = 1.0e-4f;
 inline const Vec3 kDefaultGravity{0, -9.81f, 0};
 // A broadphase group bit of our own, apart from Bullet's predefined ones.
 inline constexpr int kStillBodyGroup = 1 << 6;
+// Colliders that only queries find: never in a broadphase pair.
+inline constexpr int kQueriesOnlyGroup = 1 << 7;
 
 // What a Bullet object's user pointer holds.
 enum ObjectKind : int { kStandaloneCollider = 1, kBodyObject = 2 };
@@ -52,6 +54,7 @@ struct ColliderEntry {
     bool inBody = false;
     bool trigger = false;
     bool controller = false;
+    bool queriesOnly = false;
     Pose pose;
 };
 
@@ -133,6 +136,8 @@ struct PhysicsWorld::Impl {
         const Impl* impl = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
             if (p0->m_collisionFilterGroup & p1->m_collisionFilterGroup & kStillBodyGroup)
+                return false;
+            if ((p0->m_collisionFilterGroup | p1->m_collisionFilterGroup) & kQueriesOnlyGroup)
                 return false;
             return impl->interesting(static_cast<const btCollisionObject*>(p0->m_clientObject),
                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
