@@ -20,9 +20,11 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/content/WeaponMeshes.h"
 #include "scenes/play/LevelTable.h"
+#include "scenes/play/ZombieKinds.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -30,6 +32,8 @@ namespace {
 using namespace engine;
 using scenes::levels::LevelPlan;
 using scenes::levels::levelTable;
+using scenes::levels::traitsOf;
+using scenes::levels::ZombieKind;
 
 bool inside(const LevelPlan& level, Vec2 p) {
     return std::abs(p.x) < level.halfSize && std::abs(p.y) < level.halfSize;
@@ -44,8 +48,12 @@ TEST(LevelTable, TenPlacesWithRisingHordes) {
         names.insert(level.name);
         EXPECT_TRUE(inside(level, level.spawn)) << level.name;
         EXPECT_GE(level.waypoints.size(), 3u) << level.name;
-        for (Vec2 w : level.waypoints)
+        bool passesSpawn = false;
+        for (Vec2 w : level.waypoints) {
             EXPECT_TRUE(inside(level, w)) << level.name;
+            passesSpawn |= (w - level.spawn).length() < level.horde.chaseRadius;
+        }
+        EXPECT_TRUE(passesSpawn) << level.name << ": the patrol never comes near the spawn";
         if (i == 0)
             continue;
         const auto& before = table[i - 1].horde;
@@ -94,20 +102,52 @@ TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
         EXPECT_EQ(EnemyHandler::instance->totalEnemies, plan.horde.count);
         EXPECT_EQ(EnemyHandler::instance->total->text, "/ " + std::to_string(plan.horde.count));
         bool seven = false;
+        std::map<float, int> kinds; // zombies by the blow they land: each kind its own
+        std::set<int> headingFor;
         for (EnemyScript* z : zombies) {
+            headingFor.insert(z->currentWaypoint);
             GameObject& o = z->gameObject();
             seven |= o.name == EnemyScript::kFixedSpeedName;
             EXPECT_EQ(o.layer(), 13);
             EXPECT_EQ(o.tag, "Enemy");
             EXPECT_TRUE(z->agent->isOnNavMesh()) << o.name;
             EXPECT_EQ(z->FirstEnemyWaypoints.size(), plan.waypoints.size());
-            EXPECT_FLOAT_EQ(o.GetComponent<CharacterDamage>()->hitPoints, plan.horde.hitPoints);
+            ++kinds[o.GetComponent<EnemyScript>()->blowDamage];
             // Play starts calm: nobody is chasing the player at the spawn.
             EXPECT_GT(distance(o.transform().position(), player.transform().position()),
                       z->AreaToChase)
                 << o.name;
         }
         EXPECT_TRUE(seven);
+        EXPECT_GE(headingFor.size(), 3u) << "the horde fans out along the patrol";
+        EXPECT_EQ(kinds[traitsOf(ZombieKind::Runner).blowDamage], plan.horde.runners);
+        EXPECT_EQ(kinds[traitsOf(ZombieKind::Brute).blowDamage], plan.horde.brutes);
+        EXPECT_EQ(kinds[EnemyScript::kBlowDamage],
+                  plan.horde.count - plan.horde.runners - plan.horde.brutes);
+    }
+}
+
+TEST_F(PlaySceneTest, EverySpawnHasOpenGroundBehindAndAroundIt) {
+    // Nothing solid within about 8 m behind or beside the spawn, at knee and chest height: a
+    // player backing away from the first zombies has room. Main Street's houses stand a little
+    // nearer across the road.
+    constexpr float kClearReach = 7.5f;
+    constexpr int kSceneryMask = ~((1 << 8) | (1 << 13)); // not the player, not the horde
+    const Vec3 directions[] = {{-1, 0, 0}, {-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {1, 0, 0}};
+    for (int level = 1; level <= GameData::kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        play(level);
+        const Vec3 spawn = world().FindObjectOfType<FPSPlayer>()->transform().position();
+        for (float height : {0.5f, 1.2f})
+            for (Vec3 d : directions) {
+                Vec3 from{spawn.x, height, spawn.z};
+                RaycastHit hit;
+                bool blocked = Physics::Raycast(from, d.normalized(), hit, kClearReach,
+                                                kSceneryMask, QueryTriggerInteraction::Ignore);
+                EXPECT_FALSE(blocked) << "toward (" << d.x << ", " << d.z << ") at " << height
+                                      << " m: " << (blocked ? hit.gameObject().name : "") << " at "
+                                      << hit.distance << " m";
+            }
     }
 }
 
@@ -160,10 +200,11 @@ TEST_F(PlaySceneTest, AFallenZombieLeavesAMagazineForTheWeaponInHandTakenWithinR
     frames(2);
     engine().input().setButton("Select Weapon 1", false);
     FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
-    player.transform().setPosition(fell + Vec3{rounds->pickupRadius + 0.5f, 0, 0});
+    // Toward the spawn: open road, where no prop pushes the player about.
+    player.transform().setPosition(fell + Vec3{0, 0, -(rounds->pickupRadius + 0.5f)});
     frames(2);
     EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), rounds);
-    player.transform().setPosition(fell + Vec3{rounds->pickupRadius - 0.5f, 0, 0});
+    player.transform().setPosition(fell + Vec3{0, 0, -(rounds->pickupRadius - 0.5f)});
     frames(2);
     EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), nullptr);
     EXPECT_EQ(mp5.ammo, reserve + mp5.bulletsPerClip);
