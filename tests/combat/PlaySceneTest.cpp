@@ -3,12 +3,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/level/NavMeshBaker.h"
+#include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
 #include "game/player/AmmoPickup.h"
+#include "game/player/BulletTimeMeter.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
@@ -149,6 +152,39 @@ TEST_F(PlaySceneTest, EverySpawnHasOpenGroundBehindAndAroundIt) {
                                       << hit.distance << " m";
             }
     }
+}
+
+TEST_F(PlaySceneTest, BulletTimeSpendsItsMeterOnRealTimeKillsRefillItAndTheClockKeepsPace) {
+    play(1);
+    UIManager::Instance->Skip();
+    frames(2);
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    BulletTimeMeter& meter = *player.bulletTimeMeter;
+    TimerScript& clock = *world().FindObjectOfType<TimerScript>();
+    auto press = [&] {
+        engine().input().setButton("Bullet Time", true);
+        frames(1);
+        engine().input().setButton("Bullet Time", false);
+        frames(1);
+    };
+    EXPECT_FLOAT_EQ(meter.charge, BulletTimeMeter::kFullCharge);
+    press();
+    ASSERT_TRUE(player.bulletTimeActive);
+    const float timeLeft = clock.timeLeft;
+    advance(4); // under two seconds of game time
+    EXPECT_LT(Time::timeScale(), 0.5f);
+    EXPECT_NEAR(meter.charge, BulletTimeMeter::kFullCharge - 4, 0.1f);
+    EXPECT_GE(timeLeft - clock.timeLeft, 3) << "the level clock runs on real time";
+
+    const float before = meter.charge;
+    world().FindObjectOfType<CharacterDamage>()->EnemyDie(1);
+    EXPECT_NEAR(meter.charge - before, BulletTimeMeter::kKillRefill * BulletTimeMeter::kFullCharge,
+                1e-4);
+    advance(meter.charge + 0.1);
+    EXPECT_FLOAT_EQ(meter.charge, 0);
+    EXPECT_FALSE(player.bulletTimeActive) << "an empty meter ends bullet time";
+    press();
+    EXPECT_FALSE(player.bulletTimeActive) << "and it cannot start again until a kill";
 }
 
 TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {

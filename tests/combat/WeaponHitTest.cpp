@@ -3,15 +3,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Image.h"
 #include "game/npc/AI.h"
 #include "game/player/InputControl.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/player/WeaponEffects.h"
 #include "game/props/AppleFall.h"
 #include "game/props/BreakableObject.h"
+#include "game/props/Explosion.h"
 #include "game/props/ExplosiveObject.h"
 #include "game/unplaced/LocationDamage.h"
+#include "game/zombie/HeadShotCue.h"
+#include "game/zombie/HeadZone.h"
+#include "scenes/play/ZombieFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +90,77 @@ TEST_F(WeaponHitTest, AShotFiredAtAZombieDamagesItTwiceWithBloodEachTime) {
     EXPECT_EQ(effects->impactsShown, 1);
     EXPECT_EQ(effects->marksShown, 1);
     EXPECT_EQ(weapon->bulletsLeft, 29);
+}
+
+/// The level scenes' zombie figure, its head zone and all, standing still 5 m ahead.
+class HeadShotTest : public WeaponHitTest {
+protected:
+    CharacterDamage& figure(Vec3 at = {0, 0, 5}) {
+        World::BuildScope scope(world());
+        scenes::levels::ZombieTuning tuning;
+        tuning.hitPoints = 1000;
+        scenes::levels::ZombieSetup setup{"zombie", 0, at, 180, tuning, &player->gameObject(),
+                                          nullptr};
+        GameObject& z = scenes::levels::buildZombie(world(), world().create("horde"), setup);
+        return *z.GetComponent<CharacterDamage>();
+    }
+    /// A level shot at `height` straight down the +z axis; the hit points it cost.
+    float shotAt(CharacterDamage& z, float height) {
+        frames(1);
+        Physics::SyncTransforms();
+        float before = z.hitPoints;
+        EXPECT_TRUE(weapon->CastShot({0, height, 0}, {0, 0, 1}));
+        return before - z.hitPoints;
+    }
+    /// Where the head zone's centre stands now.
+    Vec3 headCentre(CharacterDamage& z) {
+        const auto* zone = z.gameObject().GetComponentInChildren<HeadZone>();
+        return zone->transform().TransformPoint(
+            zone->gameObject().GetComponent<SphereCollider>()->center);
+    }
+};
+
+TEST_F(HeadShotTest, AHeadShotCostsAtLeastTwiceABodyShotAndShowsItsOwnCue) {
+    auto* cue = world().create("cue").AddComponent<HeadShotCue>();
+    auto* marker = world().create("marker").AddComponent<Image>();
+    cue->marker = marker;
+    CharacterDamage& z = figure();
+    frames(2);
+    const float body = shotAt(z, 1.2f);
+    EXPECT_FLOAT_EQ(body, 2 * 30) << "each hit lands twice";
+    EXPECT_EQ(cue->shown, 0);
+    const float head = shotAt(z, headCentre(z).y);
+    EXPECT_GE(head, 2 * body);
+    EXPECT_FLOAT_EQ(head, 2 * 30 * HeadZone::kHeadShotFactor);
+    EXPECT_EQ(cue->shown, 1) << "once for the shot, not once for each application";
+    EXPECT_TRUE(marker->gameObject().activeSelf());
+    advance(HeadShotCue::kShownSeconds + 0.1);
+    EXPECT_FALSE(marker->gameObject().activeSelf());
+}
+
+TEST_F(HeadShotTest, HeadZonesPairWithNothingAndBlastsReachTheBodyOnce) {
+    CharacterDamage& a = figure();
+    figure();
+    figure(); // three heads in one place
+    frames(2);
+    const Vec3 head = headCentre(a);
+    World::BuildScope scope(world());
+    GameObject& ball = world().create("ball");
+    ball.transform().localPosition = head;
+    ball.AddComponent<SphereCollider>()->radius = 0.05f;
+    ball.AddComponent<Rigidbody>()->useGravity = false;
+    frames(2);
+    EXPECT_EQ(currentSystem<PhysicsWorld>().broadphasePairs(), 0)
+        << "a moving body among the heads meets none of them";
+
+    // Beside the figures, a zombie with no head: the blast costs both the same.
+    CharacterDamage& headless = makeZombie();
+    headless.hitPoints = a.hitPoints;
+    headless.transform().localPosition = a.transform().position();
+    const float before = a.hitPoints;
+    Explosion::blast(world(), a.transform().position() + Vec3{1, 0, 0}, 3, 50);
+    EXPECT_GT(before - a.hitPoints, 0);
+    EXPECT_FLOAT_EQ(before - a.hitPoints, before - headless.hitPoints);
 }
 
 TEST_F(WeaponHitTest, AShotJustBesideAZombieIsCaughtByTheSweep) {
