@@ -20,6 +20,7 @@
 #include "game/menus/MenuStyle.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
+#include "scenes/content/WeaponPrices.h"
 #include "scenes/play/LevelObjectives.h"
 #include "scenes/play/LevelTable.h"
 
@@ -39,6 +40,7 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr Vec2 kWideButton{380, 84};
 constexpr Vec2 kButton{360, 72};
 constexpr Vec2 kHalfButton{210, 72};
+constexpr float kBesideX = 115; // two half buttons side by side
 constexpr Vec2 kHintSize{260, 92};
 constexpr int kSubtitleSize = 22;
 // Line boxes a little taller than their text, so a heading and the subtitle under it keep apart.
@@ -287,6 +289,13 @@ void levelCompletePanel(Scene& s) {
     GameObject& body = *handler.panel;
     handler.next = panelButton(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
                                "next", "OnNextLevel");
+    // Shown only when the coins afford the armoury's next weapon: NEXT LEVEL then makes room.
+    handler.armoury = panelButton(s, body, "Armoury", "ARMOURY", {kBesideX, 70}, kHalfButton,
+                                  style::kGlow, "rifle", "OnArmouryButtonClick");
+    handler.armoury->SetActive(false);
+    handler.prices.assign(content::kWeaponPrices.begin(), content::kWeaponPrices.end());
+    handler.nextBesideOffset = {-kBesideX, 70};
+    handler.nextBesideSize = kHalfButton;
     handler.MainMenu = panelButton(s, body, "MainMenu", "MENU", {-115, 175}, kHalfButton,
                                    style::kCardRaised, "home", "OnMainMenuButtonClick");
     handler.Restart = panelButton(s, body, "Restart", "RESTART", {115, 175}, kHalfButton,

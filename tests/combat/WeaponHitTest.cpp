@@ -163,6 +163,21 @@ TEST_F(HeadShotTest, HeadZonesPairWithNothingAndBlastsReachTheBodyOnce) {
     EXPECT_FLOAT_EQ(before - a.hitPoints, before - headless.hitPoints);
 }
 
+TEST_F(WeaponHitTest, TheArmourysDamagePerHitIsWhatABulletTakesFromABody) {
+    for (const WeaponStats& stats : WeaponBehavior::catalogue()) {
+        if (stats.pellets > 1)
+            continue; // a charge of shot scatters; each pellet is a hit of its own
+        SCOPED_TRACE(stats.id);
+        weapon->configure(stats);
+        CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
+        z.hitPoints = 10000;
+        ASSERT_TRUE(shoot());
+        EXPECT_FLOAT_EQ(10000 - z.hitPoints, WeaponBehavior::damagePerHit(stats));
+        world().Destroy(z.gameObject());
+        frames(1);
+    }
+}
+
 TEST_F(WeaponHitTest, AShotJustBesideAZombieIsCaughtByTheSweep) {
     CharacterDamage& z = *zombieBody(0.4f).GetComponent<CharacterDamage>();
     EXPECT_TRUE(shoot());
