@@ -53,7 +53,11 @@ void FinishPannelHandler::AddCoinsGamePlay() {
 
 void FinishPannelHandler::OnFinishPannelOpen() {
     // The level freezes behind the panel once its last element is in.
-    transitions::elementPopIn({CoinImage, next, armoury, MainMenu, Restart},
+    std::vector<engine::Ref<engine::GameObject>> elements{CoinImage, next};
+    if (armoury && armoury->activeSelf())
+        elements.push_back(armoury); // a hidden offer takes no turn in the chain
+    elements.insert(elements.end(), {MainMenu, Restart});
+    transitions::elementPopIn(std::move(elements),
                               [] { GameManager::SetTimeScale(0); });
 }
 
