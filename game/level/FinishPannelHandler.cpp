@@ -57,8 +57,7 @@ void FinishPannelHandler::OnFinishPannelOpen() {
     if (armoury && armoury->activeSelf())
         elements.push_back(armoury); // a hidden offer takes no turn in the chain
     elements.insert(elements.end(), {MainMenu, Restart});
-    transitions::elementPopIn(std::move(elements),
-                              [] { GameManager::SetTimeScale(0); });
+    transitions::elementPopIn(std::move(elements), [] { GameManager::SetTimeScale(0); });
 }
 
 void FinishPannelHandler::OnFinishPannelClose() {
