@@ -12,6 +12,7 @@
 #include "game/player/FPSPlayer.h"
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/EnemyScript.h"
+#include "scenes/play/ZombieKinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +24,10 @@ namespace {
 
 constexpr const char* kAimCommand = "aim-nearest-enemy";
 constexpr const char* kSpacingCommand = "enemy-spacing";
+constexpr const char* kLineupCommand = "zombie-lineup";
+// Metres between the figures up close; further off they stand wider, so none hides another.
+constexpr float kLineupSpacing = 1.6f;
+constexpr float kLineupNear = 5;
 constexpr float kChestHeight = 1.2f;
 
 bool living(const EnemyScript& zombie) {
@@ -53,6 +58,48 @@ void aimNearestEnemy(engine::World& world) {
     }
     engine::Vec3 chest = nearest->transform().position() + engine::Vec3::up() * kChestHeight;
     view->lookAlong(chest - eye);
+}
+
+/// One living zombie of each kind, found by the blow each kind lands, in the order given.
+std::vector<EnemyScript*> oneOfEachKind(engine::World& world) {
+    std::vector<EnemyScript*> out;
+    for (ZombieKind kind : {ZombieKind::Runner, ZombieKind::Walker, ZombieKind::Brute})
+        for (EnemyScript* zombie : world.FindObjectsOfType<EnemyScript>())
+            if (living(*zombie) && zombie->blowDamage == traitsOf(kind).blowDamage) {
+                out.push_back(zombie);
+                break;
+            }
+    return out;
+}
+
+/// Stands a runner, a walker and a brute side by side `distance` metres in front of the view,
+/// facing it and held still: for looking at the kinds, and for pictures of them.
+void lineUp(engine::World& world, float distance) {
+    FPSPlayer* player = world.FindObjectOfType<FPSPlayer>();
+    CameraControl* view =
+        player ? player->gameObject().GetComponentInChildren<CameraControl>() : nullptr;
+    if (!view)
+        throw engine::ScriptError(std::string(kLineupCommand) + ": no player with a camera");
+    std::vector<EnemyScript*> zombies = oneOfEachKind(world);
+    if (zombies.size() < 3)
+        throw engine::ScriptError(std::string(kLineupCommand) +
+                                  ": this level holds not every kind of zombie");
+    engine::Vec3 ahead = view->transform().forward();
+    ahead.y = 0;
+    ahead = ahead.normalized();
+    const engine::Vec3 side{ahead.z, 0, -ahead.x};
+    const engine::Vec3 feet = player->transform().position();
+    const float spacing = kLineupSpacing * std::max(1.0f, distance / kLineupNear);
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+        EnemyScript& zombie = *zombies[i];
+        zombie.setEnabled(false);
+        if (auto* agent = zombie.gameObject().GetComponent<engine::NavMeshAgent>())
+            agent->setEnabled(false);
+        const float across = (static_cast<float>(i) - 1) * spacing;
+        zombie.transform().setPosition(feet + ahead * distance + side * across);
+        zombie.transform().setRotation(engine::Quat::lookRotation(ahead * -1, engine::Vec3::up()));
+    }
+    view->lookAlong(ahead);
 }
 
 float flatDistance(engine::Vec3 a, engine::Vec3 b) {
@@ -100,6 +147,21 @@ void registerCombatCommands(engine::ScriptDriver& driver) {
             if (!args.empty())
                 throw engine::ScriptError(std::string(kAimCommand) + " takes no arguments");
             aimNearestEnemy(engine::currentWorld());
+        });
+    driver.addCommand(
+        kLineupCommand, [](engine::ScriptDriver&, std::span<const engine::ScriptToken> args) {
+            if (args.size() != 1)
+                throw engine::ScriptError(std::string(kLineupCommand) + " takes a distance");
+            float distance = 0;
+            try {
+                distance = std::stof(args[0].text);
+            } catch (const std::exception&) {
+                distance = -1;
+            }
+            if (!(distance > 0))
+                throw engine::ScriptError(std::string(kLineupCommand) + ": '" + args[0].text +
+                                          "' is no distance in metres");
+            lineUp(engine::currentWorld(), distance);
         });
     driver.addCommand(
         kSpacingCommand, [](engine::ScriptDriver&, std::span<const engine::ScriptToken> args) {

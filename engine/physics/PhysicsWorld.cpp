@@ -153,6 +153,10 @@ void PhysicsWorld::syncTransforms() {
         impl_->syncObject(*o);
 }
 
+int PhysicsWorld::broadphasePairs() const {
+    return impl_->broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
+}
+
 void PhysicsWorld::syncIfPending() {
     if (impl_->syncPending)
         syncTransforms();

@@ -63,6 +63,9 @@ public:
     void syncTransforms();
     /// Syncs when colliders or bodies were added since the last sync; queries start with it.
     void syncIfPending();
+    /// The pairs of objects the broadphase found overlapping at the last step: what the
+    /// solver and the trigger pass went on to test.
+    int broadphasePairs() const;
 
     /// Wireframes of the colliders (static grey, bodies orange, triggers green, controllers
     /// cyan), filled only while the debug view is on.

@@ -12,6 +12,8 @@
 namespace {
 
 const engine::Color kWarningRed = engine::Color::rgb(0xff4a3a);
+// Frame times summed to a second fall a hair short of it.
+constexpr float kTickSlack = 1e-4f;
 
 /// Minutes and seconds, each at least two digits: 125 s reads "02:05".
 std::string minutesAndSeconds(float seconds) {
@@ -58,7 +60,7 @@ engine::Routine TimerScript::Wait() {
     ++secondsPlayed;
     timeLeft -= 1;
     UpdateTimer();
-    co_await engine::WaitForSeconds{kTickSeconds};
+    co_await realSecond();
     // A win or a death during the last second ends the attempt before the time does.
     if (LevelCompleteOrFailed)
         co_return;
@@ -73,6 +75,18 @@ engine::Routine TimerScript::Wait() {
         GameManager::SetTimeScale(0);
     } else {
         UIManager::Instance->OnLevelFailedPannelShow();
+    }
+}
+
+engine::Routine TimerScript::realSecond() {
+    // Real time, so bullet time does not stretch the clock; the pause and a lost focus still
+    // stop it.
+    float waited = 0;
+    while (waited < kTickSeconds - kTickSlack) {
+        co_await engine::NextFrame{};
+        bool held = GameManager::Instance && GameManager::Instance->holdsTime();
+        if (engine::Time::timeScale() > 0 && !held)
+            waited += engine::Time::unscaledDeltaTime();
     }
 }
 

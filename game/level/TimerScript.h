@@ -5,7 +5,8 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
-/// The level timer: counts whole seconds down on game time and shows minutes and seconds. The
+/// The level timer: counts whole seconds down on real time while the level runs (bullet time
+/// does not slow it; the pause stops it) and shows minutes and seconds. The
 /// first time it reaches 0 it opens the watch-video offer; the second time the level fails.
 /// The last seconds read red and beat.
 class TimerScript : public engine::Component {
@@ -37,6 +38,7 @@ public:
 
 private:
     engine::Routine Wait();
+    engine::Routine realSecond();
     void UpdateTimer();
     void settleBeat();
 

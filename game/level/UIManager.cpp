@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kLevelScene = "PlayScene";
 constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kLoadingScene = "Loading";
 constexpr float kStepSeconds = 0.25f;
 constexpr float kIntroSeconds = 4.0f;
 constexpr float kVictoryDelay = 2.5f;
@@ -96,6 +97,7 @@ void UIManager::reflect(engine::TypeBuilder<UIManager>& t) {
         .op("OnRestartLevel", &UIManager::OnRestartLevel)
         .op("OnNextLevel", &UIManager::OnNextLevel)
         .op("OnMainMenuButtonClick", &UIManager::OnMainMenuButtonClick)
+        .op("OnArmouryButtonClick", &UIManager::OnArmouryButtonClick)
         .op("AddScore", &UIManager::AddScore)
         .op("ShowVictory", &UIManager::ShowVictory)
         // The two timed routines are for the scene (an animation event, a script) to start.
@@ -418,6 +420,17 @@ void UIManager::OnMainMenuButtonClick() {
     level_feedback::audioPause(false);
     game().ChangeScene(kMainMenuScene);
     placements().HomeBtnAd();
+}
+
+void UIManager::OnArmouryButtonClick() {
+    // The loading screen routes on to the weapon screen, and from there to the levels.
+    game().LoadingCheckOff();
+    game().CheckMainMenutoGunSelection = true;
+    level_feedback::click();
+    placements().HideBigBanner();
+    game().isGamePaused(false);
+    level_feedback::audioPause(false);
+    game().ChangeScene(kLoadingScene);
 }
 
 void UIManager::AddScore() {

@@ -78,6 +78,8 @@ public:
     void OnRestartLevel();
     void OnNextLevel();
     void OnMainMenuButtonClick();
+    /// From the level complete panel to the weapon screen.
+    void OnArmouryButtonClick();
     void AddScore();
     void ShowVictory();
 

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelEvents.h"
 #include "game/npc/NPCRegistry.h"
+#include "game/player/BulletTimeMeter.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSWalker.h"
 #include "game/player/HitMarker.h"
@@ -373,7 +374,7 @@ void FPSPlayer::bulletTimeStep() {
     if (GameManager::Instance && GameManager::Instance->holdsTime())
         return;
     if (InputComponent && InputComponent->bulletTimePress)
-        bulletTimeActive = !bulletTimeActive;
+        bulletTimeActive = !bulletTimeActive && (!bulletTimeMeter || bulletTimeMeter->canStart());
     if (FPSWalkerComponent)
         FPSWalkerComponent->speedMult = bulletTimeActive ? std::max(1.0f, sloMoMoveSpeed) : 1.0f;
     float scale = Time::timeScale();

@@ -17,6 +17,7 @@ class GameObject;
 class Image;
 class Text;
 } // namespace engine
+class BulletTimeMeter;
 class CameraControl;
 class FPSWalker;
 class InputControl;
@@ -59,6 +60,8 @@ public:
     float bulletTimeSpeed = 0.35f;
     float sloMoMoveSpeed = 2.0f;
     bool bulletTimeActive = false;
+    /// What bullet time spends; without one it is free.
+    engine::Ref<BulletTimeMeter> bulletTimeMeter;
     std::vector<engine::Ref<engine::GameObject>> playerSpawnPos;
     std::vector<engine::Ref<engine::GameObject>> levels;
     std::shared_ptr<engine::Prefab> ragdollReplacement;

@@ -46,6 +46,13 @@ public:
     static const std::vector<WeaponStats>& catalogue();
     void configure(const WeaponStats& stats);
 
+    /// A character takes each hit of the player's weapon this many times over (HitObject).
+    static constexpr int kHitApplications = 2;
+    /// The hit points one bullet or pellet that strikes a character's body takes from it.
+    static float damagePerHit(const WeaponStats& stats) {
+        return static_cast<float>(stats.damage * kHitApplications);
+    }
+
     /// Layers a shot can strike: characters (13) and world objects (1 and 0).
     static constexpr int kShotMask = (1 << 13) | (1 << 1) | (1 << 0);
     /// Radius of the sweep that catches a shot passing just beside something.

@@ -20,6 +20,7 @@
 #include "game/core/LevelEvents.h"
 #include "game/npc/AI.h"
 #include "game/npc/NPCRegistry.h"
+#include "game/player/BulletTimeMeter.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSWalker.h"
 #include "game/player/HitMarker.h"
@@ -452,6 +453,8 @@ void CharacterDamage::EnemyDie(int value) {
     showCount(handler.enemykiled);
     if (handler.enemykiled >= levelTotal())
         LevelEvents::current().DelayLevelComplete();
+    if (auto* meter = gameObject().world().FindObjectOfType<BulletTimeMeter>())
+        meter->onKill();
     playDieSound();
 }
 

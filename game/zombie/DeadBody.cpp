@@ -23,6 +23,7 @@ void DeadBody::reflect(engine::TypeBuilder<DeadBody>& t) {
 
 void DeadBody::takeFigure(const engine::GameObject& figure, engine::GameObject* pool,
                           engine::Vec3 shot) {
+    transform().localScale = figure.transform().localScale; // a brute falls as large as it stood
     copyParts(figure, gameObject(), pool);
     if (pool) {
         pool->transform().SetParent(&gameObject(), true);

@@ -45,6 +45,7 @@ void EnemyScript::reflect(engine::TypeBuilder<EnemyScript>& t) {
         .field("agentRunSpeed", &EnemyScript::agentRunSpeed)
         .field("EnemyAlive", &EnemyScript::EnemyAlive)
         .field("currentWaypoint", &EnemyScript::currentWaypoint)
+        .field("blowDamage", &EnemyScript::blowDamage)
         .field("anim", &EnemyScript::anim)
         .field("UpdateCheck", &EnemyScript::UpdateCheck)
         .field("DestroyPartical", &EnemyScript::DestroyPartical)
@@ -52,7 +53,8 @@ void EnemyScript::reflect(engine::TypeBuilder<EnemyScript>& t) {
         .op("SetDestination", &EnemyScript::SetDestination)
         .op("FaceTarget", &EnemyScript::FaceTarget)
         .op("applayDamg", &EnemyScript::applayDamg)
-        .op("DestroyMe", &EnemyScript::DestroyMe);
+        .op("DestroyMe", &EnemyScript::DestroyMe)
+        .op("joinChase", &EnemyScript::joinChase);
 }
 
 void EnemyScript::Start() {
@@ -63,6 +65,10 @@ void EnemyScript::Start() {
     agent = gameObject().GetComponent<engine::NavMeshAgent>();
     damage_ = gameObject().GetComponent<CharacterDamage>();
     InvokeRepeating("SetDestination", kFirstRefresh, decisionDelay);
+    if (!FirstEnemyWaypoints.empty()) {
+        int count = static_cast<int>(FirstEnemyWaypoints.size());
+        currentWaypoint = (currentWaypoint % count + count) % count;
+    }
     if (currentState == EnemyStates::Patrolling && !FirstEnemyWaypoints.empty())
         agent->SetDestination(
             engine::at(FirstEnemyWaypoints, currentWaypoint)->transform().position());
@@ -89,7 +95,9 @@ void EnemyScript::Update() {
     }
     float d = engine::distance(transform().position(), objectToChase->transform().position());
     detailFor(d);
-    if (d > AreaToChase)
+    if (d <= AreaToChase)
+        packChase_ = false; // near enough to notice the player on its own
+    if (d > AreaToChase && !packChase_)
         patrol();
     else if (d <= AreaToCatch)
         strike();
@@ -139,13 +147,30 @@ void EnemyScript::strike() {
 }
 
 void EnemyScript::chase() {
+    bool starting = currentState == EnemyStates::Patrolling || currentState == EnemyStates::Idle;
     currentState = EnemyStates::Chasing;
+    if (starting && !packChase_)
+        rallyPack();
     anim->SetTrigger("isRunning");
     anim->ResetTrigger("isIdle");
     anim->ResetTrigger("isAttacking");
     anim->ResetTrigger("isWalking");
     agent->speed = fixedSpeeds() ? kFixedRunSpeed : agentRunSpeed;
     SetDestination();
+}
+
+void EnemyScript::rallyPack() {
+    for (EnemyScript* mate : gameObject().world().FindObjectsOfType<EnemyScript>()) {
+        if (mate == this || !mate->EnemyAlive || mate->currentState != EnemyStates::Patrolling)
+            continue;
+        if (engine::distance(mate->transform().position(), transform().position()) <= kPackRadius)
+            mate->joinChase();
+    }
+}
+
+void EnemyScript::joinChase() {
+    if (EnemyAlive && objectToChase)
+        packChase_ = true;
 }
 
 void EnemyScript::walkToWaypoint() {
@@ -181,7 +206,7 @@ void EnemyScript::applayDamg() {
         return;
     // The blow passes no attacker, so a raised guard never blocks it; its origin aims the hint.
     required<FPSPlayer>(*objectToChase)
-        .ApplyDamage(kBlowDamage, nullptr, false, transform().position());
+        .ApplyDamage(blowDamage, nullptr, false, transform().position());
 }
 
 engine::Routine EnemyScript::DestroyMe() {

@@ -34,6 +34,9 @@ public:
     static constexpr float kFixedRunSpeed = 2.5f;
     static constexpr float kWaypointReached = 2.0f;
     static constexpr float kBlowDamage = 10.0f;
+    /// When a zombie starts to chase, the zombies this near it that are not chasing yet run
+    /// at the player with it, wherever the player is: a horde arrives in packs.
+    static constexpr float kPackRadius = 6.0f;
 
     engine::Ref<engine::NavMeshAgent> agent;
     float AreaToChase = 10;
@@ -45,7 +48,10 @@ public:
     float agentWalkSpeed = 1;
     float agentRunSpeed = 3;
     bool EnemyAlive = true;
+    /// The waypoint it heads for first; the level spreads them, so a horde fans out.
     int currentWaypoint = 0;
+    /// Hit points one blow takes from the player.
+    float blowDamage = kBlowDamage;
     engine::Ref<engine::Animator> anim;
     bool UpdateCheck = false;
     engine::Ref<engine::GameObject> DestroyPartical;
@@ -56,6 +62,10 @@ public:
     void SetDestination();
     void FaceTarget();
     void applayDamg();
+    /// Runs at the player with a pack mate until it is near enough to notice the player
+    /// itself; the normal rules take over from there.
+    void joinChase();
+    bool inPack() const { return packChase_; }
     engine::Routine DestroyMe();
 
     void Start() override;
@@ -65,6 +75,7 @@ private:
     bool fixedSpeeds() const;
     void patrol();
     void chase();
+    void rallyPack();
     void strike();
     void walkToWaypoint();
     void detailFor(float distanceToTarget);
@@ -72,4 +83,5 @@ private:
 
     engine::Ref<CharacterDamage> damage_;
     bool removing_ = false;
+    bool packChase_ = false;
 };

@@ -221,6 +221,39 @@ Samples makeGroan(int variant) {
     return normalized(std::move(out), kEffectPeak);
 }
 
+const Voice kRunnerVoices[kRunnerGroanVariants] = {
+    {0.7f, 190, 280, 150, 9, 0.06f, 45, 0.45f, 0.55f, kAe, kAa, 0.03f, 0.25f, 15},
+    {0.55f, 220, 320, 170, 11, 0.07f, 50, 0.4f, 0.6f, kAa, kAe, 0.02f, 0.2f, 16},
+};
+
+const Voice kBruteVoices[kBruteGroanVariants] = {
+    {1.8f, 55, 70, 45, 3, 0.03f, 16, 0.85f, 0.2f, kOo, kUh, 0.25f, 0.7f, 17},
+    {1.6f, 60, 78, 48, 2.5f, 0.04f, 14, 0.9f, 0.25f, kUh, kOo, 0.2f, 0.6f, 18},
+};
+
+Samples makeRunnerGroan(int variant) {
+    Samples out = voice(kRunnerVoices[variant]);
+    fadeEdges(out, 0.01f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
+Samples makeBruteGroan(int variant) {
+    Samples out = voice(kBruteVoices[variant]);
+    fadeEdges(out, 0.01f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
+// A bright crack, as of bone, over a dull wet crunch.
+Samples makeHeadShot(int frames) {
+    Samples out(static_cast<size_t>(frames));
+    place(out, bell(2400, 0.12f, 0.02f), 0, 0.7f, false);
+    place(out, noiseHit(0.05f, 6000, 3, 0.006f, 95), 0, 0.8f, false);
+    place(out, kick(0.16f, 160, 60, 0.03f), 0.005f, 0.8f, false);
+    place(out, noiseHit(0.14f, 600, 1.2f, 0.03f, 96), 0.01f, 0.6f, false);
+    fadeEdges(out, 0.002f);
+    return normalized(std::move(out), kEffectPeak);
+}
+
 Samples makeZombieDeath(int frames) {
     Samples out(static_cast<size_t>(frames));
     place(out, voice({1.3f, 110, 95, 50, 3, 0.06f, 18, 0.8f, 0.45f, kAa, kOo, 0.05f, 0.6f, 21}), 0,
@@ -415,7 +448,9 @@ enum Slot : size_t {
     kEmptyClick,
     kFootsteps,
     kZombieGroans = kFootsteps + kFootstepVariants,
-    kZombieStrike = kZombieGroans + kZombieGroanVariants,
+    kRunnerGroans = kZombieGroans + kZombieGroanVariants,
+    kBruteGroans = kRunnerGroans + kRunnerGroanVariants,
+    kZombieStrike = kBruteGroans + kBruteGroanVariants,
     kZombieDeath,
     kPlayerPain,
     kLevelCompleteSting,
@@ -423,6 +458,7 @@ enum Slot : size_t {
     kHitTick,
     kKillConfirm,
     kBladeSwing,
+    kHeadShot,
     kSlots
 };
 
@@ -456,6 +492,12 @@ std::vector<SoundBank::Recipe> recipes() {
         r[kFootsteps + size_t(i)] = variant("footstep", kFootstepSeconds, makeFootstep, i);
     for (int i = 0; i < kZombieGroanVariants; ++i)
         r[kZombieGroans + size_t(i)] = variant("zombieGroan", kGroans[i].seconds, makeGroan, i);
+    for (int i = 0; i < kRunnerGroanVariants; ++i)
+        r[kRunnerGroans + size_t(i)] =
+            variant("runnerGroan", kRunnerVoices[i].seconds, makeRunnerGroan, i);
+    for (int i = 0; i < kBruteGroanVariants; ++i)
+        r[kBruteGroans + size_t(i)] =
+            variant("bruteGroan", kBruteVoices[i].seconds, makeBruteGroan, i);
     r[kZombieStrike] = fixed("zombieStrike", 0.42f, makeZombieStrike);
     r[kZombieDeath] = fixed("zombieDeath", 1.7f, makeZombieDeath);
     r[kPlayerPain] = {"playerPain", size_t(samplesOf(kPain.seconds)), makePlayerPain};
@@ -464,6 +506,7 @@ std::vector<SoundBank::Recipe> recipes() {
     r[kHitTick] = fixed("hitTick", 0.07f, makeHitTick);
     r[kKillConfirm] = fixed("killConfirm", 0.36f, makeKillConfirm);
     r[kBladeSwing] = fixed("bladeSwing", 0.28f, makeBladeSwing);
+    r[kHeadShot] = fixed("headShot", 0.2f, makeHeadShot);
     return r;
 }
 
@@ -501,6 +544,15 @@ ClipPtr levelFailedSting() {
 }
 ClipPtr zombieGroan(int variant) {
     return from(kZombieGroans + size_t(wrapVariant(variant, kZombieGroanVariants)));
+}
+ClipPtr runnerGroan(int variant) {
+    return from(kRunnerGroans + size_t(wrapVariant(variant, kRunnerGroanVariants)));
+}
+ClipPtr bruteGroan(int variant) {
+    return from(kBruteGroans + size_t(wrapVariant(variant, kBruteGroanVariants)));
+}
+ClipPtr headShot() {
+    return from(kHeadShot);
 }
 ClipPtr zombieDeath() {
     return from(kZombieDeath);

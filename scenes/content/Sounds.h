@@ -10,6 +10,8 @@ namespace content {
 
 inline constexpr int kZombieGroanVariants = 4;
 inline constexpr int kFootstepVariants = 4;
+inline constexpr int kRunnerGroanVariants = 2;
+inline constexpr int kBruteGroanVariants = 2;
 
 engine::ClipPtr menuMusic();
 engine::ClipPtr levelSelectionMusic();
@@ -21,7 +23,10 @@ engine::ClipPtr levelCompleteSting();
 engine::ClipPtr levelFailedSting();
 
 engine::ClipPtr zombieGroan(int variant); // any int picks one of kZombieGroanVariants
+engine::ClipPtr runnerGroan(int variant); // a thin, breathless shriek; any int picks one
+engine::ClipPtr bruteGroan(int variant);  // a deep, slow roar; any int picks one
 engine::ClipPtr zombieDeath();
+engine::ClipPtr headShot(); // a shot striking a head: a bright crack over a dull crunch
 engine::ClipPtr zombieStrike();
 engine::ClipPtr playerPain();
 engine::ClipPtr footstep(int variant); // any int picks one of kFootstepVariants

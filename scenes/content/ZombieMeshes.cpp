@@ -27,6 +27,13 @@ constexpr Color kTrousers[] = {Color::rgb(0x3f4656), Color::rgb(0x4a3f33), Color
 
 constexpr Color kTeeth = Color::rgb(0xc8bc94);
 
+constexpr Color kSkinBone = Color::rgb(0xe4e0cc);
+constexpr Color kSkinRotten = Color::rgb(0x6a3a38);
+constexpr Color kRunnerRags[] = {Color::rgb(0xcfc9b8), Color::rgb(0xbab4a4)};
+constexpr Color kRunnerTrousers[] = {Color::rgb(0x8e8a80), Color::rgb(0x7a766c)};
+constexpr Color kBruteShirts[] = {Color::rgb(0x222226), Color::rgb(0x2e2420)};
+constexpr Color kBruteTrousers[] = {Color::rgb(0x1c1c20), Color::rgb(0x262a22)};
+
 // Joint layout of the rest pose; widths are scaled by the build.
 constexpr float kSpineAboveHips = 0.1f;
 constexpr float kNeckAboveSpine = 0.52f;
@@ -43,6 +50,10 @@ float widthOf(ZombieBuild build) {
         return 1.0f;
     case ZombieBuild::Heavy:
         return 1.25f;
+    case ZombieBuild::Lean:
+        return 0.7f;
+    case ZombieBuild::Broad:
+        return 1.6f;
     }
     return 1.0f;
 }
@@ -55,6 +66,10 @@ Color skinOf(ZombieSkin skin) {
         return pal::kSkinGrey;
     case ZombieSkin::Pale:
         return pal::kSkinPale;
+    case ZombieSkin::Bone:
+        return kSkinBone;
+    case ZombieSkin::Rotten:
+        return kSkinRotten;
     }
     return pal::kSkinGreen;
 }
@@ -194,6 +209,18 @@ ZombieLook ZombieLook::variant(int index) {
     look.trousers = kTrousers[(n * 3 + 2) % std::size(kTrousers)];
     look.build = ZombieBuild((n + n / 3) % 3);
     return look;
+}
+
+ZombieLook ZombieLook::runner(int index) {
+    auto n = static_cast<unsigned>(index);
+    return {ZombieSkin::Bone, kRunnerRags[n % std::size(kRunnerRags)],
+            kRunnerTrousers[(n / 2) % std::size(kRunnerTrousers)], ZombieBuild::Lean};
+}
+
+ZombieLook ZombieLook::brute(int index) {
+    auto n = static_cast<unsigned>(index);
+    return {ZombieSkin::Rotten, kBruteShirts[n % std::size(kBruteShirts)],
+            kBruteTrousers[(n / 2) % std::size(kBruteTrousers)], ZombieBuild::Broad};
 }
 
 std::vector<RigPart> zombieRig(const ZombieLook& look) {

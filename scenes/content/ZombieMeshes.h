@@ -21,10 +21,11 @@ struct RigPart {
     engine::MeshPtr farMesh = nullptr; // a stand-in for the part seen from far away
 };
 
-enum class ZombieSkin { Green, Grey, Pale };
+/// Bone and Rotten are the runner's and the brute's own.
+enum class ZombieSkin { Green, Grey, Pale, Bone, Rotten };
 /// Build scales the figure's width and depth only, so every build shares the same joint heights
-/// and the same clips.
-enum class ZombieBuild { Slim, Average, Heavy };
+/// and the same clips. Lean and Broad are the runner's and the brute's own.
+enum class ZombieBuild { Slim, Average, Heavy, Lean, Broad };
 
 struct ZombieLook {
     ZombieSkin skin = ZombieSkin::Green;
@@ -34,6 +35,10 @@ struct ZombieLook {
 
     /// A deterministic look from a running number, varied in skin, clothes and build.
     static ZombieLook variant(int index);
+    /// The runner: lean, bone-white skin in pale rags, a thin light shape at any distance.
+    static ZombieLook runner(int index);
+    /// The brute: broad, dark rotten skin in black clothes, a heavy dark shape at any distance.
+    static ZombieLook brute(int index);
 };
 
 /// The rig's parts in parent-before-child order: "hips" (root), "spine", "head",

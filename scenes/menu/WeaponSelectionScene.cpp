@@ -13,9 +13,12 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/WeaponMeshes.h"
+#include "scenes/content/WeaponPrices.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -29,16 +32,14 @@ using engine::Vec3;
 struct WeaponEntry {
     const char* title;
     const char* blurb;
-    int price;
 };
 
-// Kills pay 50 coins: the carbine takes about two won levels, the last gun most of the ten.
 constexpr std::array<WeaponEntry, content::kWeaponCount> kWeapons{{
-    {"AK-47", "Rugged and loud. Never jams.", 0},
-    {"M4 CARBINE", "Fast, steady, easy to aim.", 1000},
-    {"SNIPER RIFLE", "One shot, one less zombie.", 2500},
-    {"SHOTGUN", "Clears a doorway in one pull.", 4000},
-    {"MP5", "A hailstorm at close range.", 6000},
+    {"AK-47", "Rugged and loud. Never jams."},
+    {"M4 CARBINE", "Fast, steady, easy to aim."},
+    {"SNIPER RIFLE", "One shot, one less zombie."},
+    {"SHOTGUN", "Clears a doorway in one pull."},
+    {"MP5", "A hailstorm at close range."},
 }};
 
 // High enough that the magazine clears the name plate below it.
@@ -66,13 +67,38 @@ void stage(engine::World& world) {
 struct Stat {
     const char* caption;
     float (*value)(const WeaponStats&); // larger is better
+    std::string (*reading)(const WeaponStats&);
 };
-// Fire rate and reload read as speeds, so a quicker gun shows a longer bar.
-constexpr std::array<Stat, 4> kStats{{
-    {"DAMAGE", [](const WeaponStats& w) { return float(w.damage * std::max(w.pellets, 1)); }},
-    {"FIRE RATE", [](const WeaponStats& w) { return 1 / std::max(w.fireRate, 0.01f); }},
-    {"MAGAZINE", [](const WeaponStats& w) { return float(w.magazine); }},
-    {"RELOAD", [](const WeaponStats& w) { return 1 / std::max(w.reloadTime, 0.1f); }},
+
+std::string whole(float value) {
+    return std::to_string(std::lround(value));
+}
+
+// Damage is what a shot takes from a zombie with every pellet on its body, as the hit lands;
+// fire rate and reload read as speeds, so a quicker gun shows a longer bar.
+const std::array<Stat, 4> kStats{{
+    {"DAMAGE",
+     [](const WeaponStats& w) {
+         return WeaponBehavior::damagePerHit(w) * static_cast<float>(std::max(w.pellets, 1));
+     },
+     [](const WeaponStats& w) {
+         std::string hit = whole(WeaponBehavior::damagePerHit(w));
+         return w.pellets > 1 ? std::to_string(w.pellets) + "x" + hit : hit;
+     }},
+    {"FIRE RATE", [](const WeaponStats& w) { return 1 / std::max(w.fireRate, 0.01f); },
+     [](const WeaponStats& w) {
+         char buffer[16];
+         std::snprintf(buffer, sizeof buffer, "%.1f/s", 1 / std::max(w.fireRate, 0.01f));
+         return std::string(buffer);
+     }},
+    {"MAGAZINE", [](const WeaponStats& w) { return float(w.magazine); },
+     [](const WeaponStats& w) { return std::to_string(w.magazine); }},
+    {"RELOAD", [](const WeaponStats& w) { return 1 / std::max(w.reloadTime, 0.1f); },
+     [](const WeaponStats& w) {
+         char buffer[16];
+         std::snprintf(buffer, sizeof buffer, "%.1fs", w.reloadTime);
+         return std::string(buffer);
+     }},
 }};
 
 /// The weapon's four stats as bars, each against the best of the armoury.
@@ -93,12 +119,19 @@ void statBars(GameObject& plate, int index) {
                    .alignment = engine::TextAnchor::MiddleLeft,
                    .wrap = false});
         GameObject& track =
-            ui::element(plate, std::string("Bar ") + stat.caption, {290, y}, {170, 14});
+            ui::element(plate, std::string("Bar ") + stat.caption, {252, y}, {100, 14});
         ui::shape(track, style::kBackdrop, engine::Image::Shape::Rounded, 7);
         engine::Image& bar =
             ui::shape(ui::fill(track, "Fill"), style::kAccent, engine::Image::Shape::Rounded, 7);
         bar.type = engine::Image::Type::Filled;
         bar.fillAmount = std::clamp(share, 0.08f, 1.0f);
+        ui::label(plate, std::string("Value ") + stat.caption,
+                  stat.reading(all[static_cast<std::size_t>(index)]), {346, y}, {76, 30},
+                  {.fontSize = style::kBodySize - 5,
+                   .bold = true,
+                   .color = style::kText,
+                   .alignment = engine::TextAnchor::MiddleLeft,
+                   .wrap = false});
         y += 34;
     }
 }
@@ -128,8 +161,9 @@ GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& hand
               {.fontSize = style::kBodySize - 4, .color = style::kTextDim});
     GameObject& price = ui::element(plate, "Price", {-170, 50}, {300, 40});
     ui::icon(price, "Coin", "coin", {-70, 0}, 32, style::kGlow);
-    ui::label(price, "Amount", entry.price == 0 ? "FREE" : std::to_string(entry.price), {20, 0},
-              {160, 40}, {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
+    const int cost = content::kWeaponPrices[static_cast<std::size_t>(index)];
+    ui::label(price, "Amount", cost == 0 ? "FREE" : std::to_string(cost), {20, 0}, {160, 40},
+              {.fontSize = style::kLabelSize, .bold = true, .color = style::kGlow});
     GameObject& owned =
         ui::label(plate, "Owned", "OWNED", {-170, 50}, {300, 40},
                   {.fontSize = style::kLabelSize, .bold = true, .color = style::kGood})
@@ -211,10 +245,7 @@ void controls(engine::World& world, WeaponSelectionHandler& handler) {
 namespace scenes {
 
 std::vector<int> weaponPrices() {
-    std::vector<int> prices;
-    for (const WeaponEntry& entry : kWeapons)
-        prices.push_back(entry.price);
-    return prices;
+    return {content::kWeaponPrices.begin(), content::kWeaponPrices.end()};
 }
 
 void buildWeaponSelectionScene(engine::World& world) {

@@ -105,6 +105,7 @@ void hitMarker(engine::GameObject& root, CombatHud& hud) {
     auto* sound = marks.AddComponent<engine::AudioSource>();
     marker.sound = sound;
     marker.hitSound = content::hitTick();
+    marker.headSound = content::headShot();
     marker.killSound = content::killConfirm();
     hud.hitMarker = &marker;
 }

@@ -30,6 +30,11 @@ constexpr int kLooksPerLevel = 8;
 constexpr float kGoldenAngle = 137.5f;
 constexpr float kFirstRing = 1.5f;
 constexpr float kRingStep = 1.2f;
+// Zombies start at least this much beyond their notice range from the spawn.
+constexpr float kStartClear = 1;
+constexpr float kHouseClear = 5.5f;
+constexpr float kPropClear = 1.2f;
+constexpr int kStartTurns = 16;
 
 Vec3 ground(Vec2 p, float height = 0) {
     return {p.x, height, p.y};
@@ -109,7 +114,68 @@ void buildWaypoints(engine::World& world, engine::GameObject& content, const Lev
     }
 }
 
-/// Zombies stand in widening rings around the waypoints, facing every which way.
+/// How far from its waypoint the zombie `index` stands.
+float ringRadius(int index, int route) {
+    // The rings widen with the whole route's length, so they stay as tight however few of
+    // the waypoints the zombies start at.
+    return kFirstRing + kRingStep * static_cast<float>(index / route);
+}
+
+/// The waypoints a zombie may start at: those whose widest ring lies out of the horde's
+/// notice range of the spawn, so play starts calm; all of them if none is.
+std::vector<int> startPoints(const LevelPlan& plan) {
+    const int route = static_cast<int>(plan.waypoints.size());
+    const float clear =
+        plan.horde.chaseRadius + ringRadius(plan.horde.count - 1, route) + kStartClear;
+    std::vector<int> out;
+    for (std::size_t i = 0; i < plan.waypoints.size(); ++i)
+        if ((plan.waypoints[i] - plan.spawn).length() > clear)
+            out.push_back(static_cast<int>(i));
+    if (out.empty())
+        for (std::size_t i = 0; i < plan.waypoints.size(); ++i)
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
+/// How far from a prop's place a zombie may not start: a house's walls reach out several
+/// metres, anything else about one; the road is flat.
+float startClearOf(Prop prop) {
+    switch (prop) {
+    case Prop::Road:
+        return 0;
+    case Prop::House0:
+    case Prop::House1:
+    case Prop::House2:
+        return kHouseClear;
+    default:
+        return kPropClear;
+    }
+}
+
+bool clearToStart(const LevelPlan& plan, Vec2 at) {
+    for (const PropRow& row : plan.props)
+        for (int i = 0; i < row.count; ++i)
+            if ((row.at + row.step * static_cast<float>(i) - at).length() < startClearOf(row.prop))
+                return false;
+    return true;
+}
+
+/// Where on its ring round `centre` the zombie `index` starts: its own turn of the ring, or the
+/// next turn clear of the props, so none starts shut inside a house or a wreck.
+Vec2 startSpot(const LevelPlan& plan, Vec2 centre, int index, float radius) {
+    float angle = kGoldenAngle * static_cast<float>(index);
+    Vec2 at{};
+    for (int turn = 0; turn < kStartTurns; ++turn, angle += kGoldenAngle) {
+        float a = angle * engine::kDeg2Rad;
+        at = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+        if (clearToStart(plan, at))
+            return at;
+    }
+    return at;
+}
+
+/// Zombies stand in widening rings around the waypoints, facing every which way, each heading
+/// first for the waypoint after the one it stands at: the horde fans out along the route.
 void buildHorde(engine::World& world, engine::GameObject& content, const LevelPlan& plan,
                 int number, const LevelContext& context) {
     // Made ahead of the horde, so the search for it at each kill stops before the zombies.
@@ -117,12 +183,13 @@ void buildHorde(engine::World& world, engine::GameObject& content, const LevelPl
     engine::GameObject& horde = world.create("Zombies", &content);
     const ZombieTuning tuning{plan.horde.hitPoints, plan.horde.chaseRadius, plan.horde.catchRadius,
                               plan.horde.walkSpeed, plan.horde.runSpeed};
-    const int points = static_cast<int>(plan.waypoints.size());
+    const std::vector<int> starts = startPoints(plan);
+    const int points = static_cast<int>(starts.size());
+    const int route = static_cast<int>(plan.waypoints.size());
     for (int i = 0; i < plan.horde.count; ++i) {
-        float angle = kGoldenAngle * static_cast<float>(i) * engine::kDeg2Rad;
-        float radius = kFirstRing + kRingStep * static_cast<float>(i / points);
-        Vec2 centre = plan.waypoints[static_cast<size_t>(i % points)];
-        Vec2 at = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
+        int start = starts[static_cast<std::size_t>(i % points)];
+        Vec2 centre = plan.waypoints[static_cast<std::size_t>(start)];
+        Vec2 at = startSpot(plan, centre, i, ringRadius(i, route));
         ZombieSetup setup{"zombie " + std::to_string(i + 1),
                           number * kLooksPerLevel + i % kLooksPerLevel,
                           ground(at),
@@ -130,6 +197,8 @@ void buildHorde(engine::World& world, engine::GameObject& content, const LevelPl
                           tuning,
                           context.player,
                           context.killCount};
+        setup.kind = plan.horde.kindOf(i);
+        setup.firstWaypoint = (start + 1) % route;
         buildZombie(world, horde, setup);
     }
 }

@@ -21,6 +21,7 @@
 #include "game/menus/PauseSettings.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
+#include "scenes/content/WeaponPrices.h"
 #include "scenes/menu/MainMenuPanels.h"
 #include "scenes/play/LevelObjectives.h"
 #include "scenes/play/LevelTable.h"
@@ -46,6 +47,7 @@ constexpr Vec2 kHalfButton{210, ui::kTapSide};
 // The pause's SETTINGS and RESTART side by side, wide enough for their captions beside an icon.
 constexpr Vec2 kPausePair{240, ui::kTapSide};
 constexpr float kPausePairX = 130;
+constexpr float kBesideX = 115; // two half buttons side by side
 constexpr Vec2 kHintSize{290, 92};
 constexpr int kSubtitleSize = 22;
 // Line boxes a little taller than their text, so a heading and the subtitle under it keep apart.
@@ -319,6 +321,13 @@ void levelCompletePanel(Scene& s) {
     GameObject& body = *handler.panel;
     handler.next = panelButton(s, body, "next", "NEXT LEVEL", {0, 70}, kWideButton, style::kAccent,
                                "next", "OnNextLevel");
+    // Shown only when the coins afford the armoury's next weapon: NEXT LEVEL then makes room.
+    handler.armoury = panelButton(s, body, "Armoury", "ARMOURY", {kBesideX, 70}, kHalfButton,
+                                  style::kGlow, "rifle", "OnArmouryButtonClick");
+    handler.armoury->SetActive(false);
+    handler.prices = weaponPrices();
+    handler.nextBesideOffset = {-kBesideX, 70};
+    handler.nextBesideSize = kHalfButton;
     handler.MainMenu = panelButton(s, body, "MainMenu", "MENU", {-115, 175}, kHalfButton,
                                    style::kCardRaised, "home", "OnMainMenuButtonClick");
     handler.Restart = panelButton(s, body, "Restart", "RESTART", {115, 175}, kHalfButton,

@@ -46,19 +46,33 @@ const Mood kLastStandEmbers(rgb(0x5a3a40), rgb(0x2a1a14), rgb(0x6a3420), 12, 70,
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
     float i = static_cast<float>(level - 1);
-    return {8 + 2 * (level - 1), 100 + 8 * i,    12 + 0.5f * i, 1.6f,
-            0.9f + 0.06f * i,    2.6f + 0.1f * i};
+    return {8 + 2 * (level - 1), 100 + 8 * i,     12 + 0.5f * i, 1.6f,
+            0.9f + 0.06f * i,    2.6f + 0.05f * i};
 }
 
-// The player starts this far in from the near (-z) edge, facing into the level.
-constexpr float kSpawnInset = 4;
+// The player starts this far in from the near (-z) edge, facing into the level: open ground
+// behind, so a player backing away from the first zombies is not pinned against the wall.
+constexpr float kSpawnInset = 12;
+// Every patrol passes this far ahead of the spawn, well within any level's notice range: a
+// player who waits there is found.
+constexpr Vec2 kSpawnApproach{-2, 8};
+
+struct KindCount {
+    int runners = 0;
+    int brutes = 0;
+};
+// Each level's runners and brutes, in level order: the harder levels hold more of both.
+constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {2, 1},
+                                {1, 0}, {1, 1}, {2, 0}, {1, 0}, {1, 1}};
 
 /// One level's place: its square and boundary, its mood, the patrol and the props. The horde
 /// follows from the level's number.
 LevelPlan level(std::string name, const Mood& mood, float halfSize, Prop boundary,
                 std::vector<Vec2> waypoints, std::vector<PropRow> props, float spawnX = 0) {
-    return LevelPlan(std::move(name), mood, halfSize, boundary, {spawnX, kSpawnInset - halfSize}, 0,
-                     std::move(waypoints), std::move(props), {});
+    const Vec2 spawn{spawnX, kSpawnInset - halfSize};
+    waypoints.push_back(spawn + kSpawnApproach);
+    return LevelPlan(std::move(name), mood, halfSize, boundary, spawn, 0, std::move(waypoints),
+                     std::move(props), {});
 }
 
 std::vector<LevelPlan> makeTable() {
@@ -75,7 +89,7 @@ std::vector<LevelPlan> makeTable() {
                        {P::House0, {11, -3}, -90},
                        {P::House1, {11, 10}, -90},
                        {P::House2, {11, 22}, -90},
-                       {P::StreetLamp, {-4, -18}, 90, 4, {0, 12}},
+                       {P::StreetLamp, {-4, -6}, 90, 3, {0, 12}},
                        {P::StreetLamp, {4, -12}, -90, 4, {0, 12}},
                        {P::CarWreck, {2.5f, 6}, 20},
                        {P::CarWreck, {-2, 16}, 160},
@@ -103,7 +117,7 @@ std::vector<LevelPlan> makeTable() {
                        {P::Barrel, {-6, 18}, 0, 2, {0.7f, 0}},
                        {P::WeaponCache, {4, -14}}}));
     t.push_back(level("Graveyard", kGraveyardFog, 24, P::Wall,
-                      {{-10, -3}, {10, -3}, {10, 9}, {-10, 9}, {0, 3}},
+                      {{-12, 2}, {12, 2}, {10, 9}, {-10, 9}, {0, 3}},
                       {{P::Gravestone, {-12, -6}, 180, 7, {4, 0}},
                        {P::Gravestone, {-12, 0}, 180, 7, {4, 0}},
                        {P::Gravestone, {-12, 6}, 180, 7, {4, 0}},
@@ -114,8 +128,8 @@ std::vector<LevelPlan> makeTable() {
                        {P::StreetLamp, {-3, -14}, 0},
                        {P::StreetLamp, {3, -14}, 0},
                        {P::House2, {0, 19}, 180},
-                       {P::ExplosiveBarrel, {8, -12}},
-                       {P::BreakableCrate, {-8, -12}, 0, 2, {1.2f, 0}}}));
+                       {P::ExplosiveBarrel, {14, -16}},
+                       {P::BreakableCrate, {-15, -16}, 0, 2, {1.2f, 0}}}));
     t.push_back(level("Warehouse Yard", kYardRust, 26, P::Wall,
                       {{-8, -2}, {6, -2}, {6, 12}, {-8, 16}, {0, 8}, {16, 8}},
                       {{P::Crate, {-14, -6}, 0, 3, {1.05f, 0}},
@@ -226,7 +240,7 @@ std::vector<LevelPlan> makeTable() {
                        {P::ExplosiveBarrel, {3, -4}},
                        {P::ExplosiveBarrel, {-12, 10}},
                        {P::BreakableCrate, {8, 8}, 0, 2, {1.2f, 0}},
-                       {P::Fence, {3, -21}, 0, 4, {2, 0}},
+                       {P::Fence, {12, -26}, 0, 4, {2, 0}},
                        {P::HayBale, {-18, -19}, 0},
                        {P::AmmoCache, {-6, -12}},
                        {P::AmmoCache, {6, 10}}}));
@@ -254,8 +268,12 @@ std::vector<LevelPlan> makeTable() {
                {P::WeaponCache, {-6, -18}},
                {P::AmmoCache, {-16, -14}},
                {P::AmmoCache, {16, 6}}}));
-    for (std::size_t i = 0; i < t.size(); ++i)
+    static_assert(std::size(kKinds) == GameData::kLevelCount);
+    for (std::size_t i = 0; i < t.size(); ++i) {
         t[i].horde = hordeFor(static_cast<int>(i) + 1);
+        t[i].horde.runners = kKinds[i].runners;
+        t[i].horde.brutes = kKinds[i].brutes;
+    }
     return t;
 }
 
@@ -268,6 +286,14 @@ std::vector<LevelPlan> checkedTable(std::vector<LevelPlan> table) {
 }
 
 } // namespace
+
+ZombieKind Horde::kindOf(int index) const {
+    if (index >= count - brutes)
+        return ZombieKind::Brute;
+    if (index >= count - brutes - runners)
+        return ZombieKind::Runner;
+    return ZombieKind::Walker;
+}
 
 const std::vector<LevelPlan>& levelTable() {
     static const std::vector<LevelPlan> table = checkedTable(makeTable());

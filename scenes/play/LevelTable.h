@@ -60,7 +60,11 @@ struct Mood {
     bool night;   // lamps light their pools, the player carries a headlamp
 };
 
-/// One level's zombies; they get harder level by level.
+/// Who a zombie is: the common walker, the fast and frail runner, the slow and tough brute.
+enum class ZombieKind { Walker, Runner, Brute };
+
+/// One level's zombies; they get harder level by level. The numbers are a walker's; `runners`
+/// and `brutes` of the `count` are of those kinds instead.
 struct Horde {
     int count;
     float hitPoints;
@@ -68,6 +72,12 @@ struct Horde {
     float catchRadius;
     float walkSpeed;
     float runSpeed;
+    int runners = 0;
+    int brutes = 0;
+
+    /// The kind of zombie `index` (0 .. count - 1): the last ones are brutes, the ones before
+    /// them runners, so the kinds spread over the patrol like the rest.
+    ZombieKind kindOf(int index) const;
 };
 
 struct LevelPlan {
@@ -78,7 +88,8 @@ struct LevelPlan {
     Prop boundary;
     engine::Vec2 spawn;
     float spawnYaw;
-    /// Where the zombies patrol; they start spread around these.
+    /// Where the zombies patrol, the route passing near the spawn; they start spread around
+    /// those out of notice range of the spawn.
     std::vector<engine::Vec2> waypoints;
     std::vector<PropRow> props;
     Horde horde;

@@ -6,6 +6,7 @@
 #include "game/zombie/EnemyHandler.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
+#include "scenes/play/BulletTimeGauge.h"
 #include "scenes/play/CombatHud.h"
 #include "scenes/play/HordePanels.h"
 #include "scenes/play/LevelBuilder.h"
@@ -52,6 +53,7 @@ void buildPlayScene(engine::World& world) {
     level::LevelPanels panels = level::buildLevelPanels(world, canvas, inputs);
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
+    levels::buildBulletTimeGauge(panels.hud, rig);
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

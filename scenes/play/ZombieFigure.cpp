@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -16,12 +17,14 @@
 #include "game/zombie/DeadBody.h"
 #include "game/zombie/EnemyScript.h"
 #include "game/zombie/GroundMark.h"
+#include "game/zombie/HeadZone.h"
 #include "game/zombie/HitReaction.h"
 #include "game/zombie/ZombieVoice.h"
 #include "scenes/content/Sounds.h"
 #include "scenes/content/ZombieClips.h"
 #include "scenes/content/ZombieMeshes.h"
 #include "scenes/play/PropFactory.h"
+#include "scenes/play/ZombieKinds.h"
 
 #include <cmath>
 #include <map>
@@ -35,6 +38,10 @@ namespace {
 constexpr int kCharacterLayer = 13;
 constexpr float kFigureHeight = 1.8f;
 constexpr float kFigureRadius = 0.35f;
+// The body's capsule ends at the neck; the head above it is a zone of its own.
+constexpr float kBodyHeight = 1.55f;
+constexpr float kHeadRadius = 0.15f;
+const engine::Vec3 kHeadCentre{0, 0.13f, 0.01f}; // from the neck
 // Beyond this the parts are drawn as boxes: a figure there stands a few dozen pixels tall.
 constexpr float kDetailReach = 18;
 constexpr float kStateFade = 0.2f;
@@ -182,10 +189,22 @@ std::shared_ptr<engine::Prefab> deadBody() {
     return prefab;
 }
 
-/// Builds the figure's parts under `root` and wires the hit reaction to its spine and head.
-void buildFigure(engine::World& world, engine::GameObject& root, int look) {
+/// The head as a target of its own: on the character layer and shot-only, so shots find it
+/// and it never pairs with the horde's other colliders.
+void addHeadZone(engine::GameObject& head) {
+    head.setLayer(kCharacterLayer);
+    auto* zone = head.AddComponent<engine::SphereCollider>();
+    zone->radius = kHeadRadius;
+    zone->center = kHeadCentre;
+    zone->group = engine::CollisionGroup::ShotOnly;
+    head.AddComponent<HeadZone>();
+}
+
+/// Builds the figure's parts under `root`, wires the hit reaction to its spine and head and
+/// makes the head a zone of its own.
+void buildFigure(engine::World& world, engine::GameObject& root, const content::ZombieLook& look) {
     std::map<std::string, engine::GameObject*> parts;
-    for (const content::RigPart& part : content::zombieRig(content::ZombieLook::variant(look))) {
+    for (const content::RigPart& part : content::zombieRig(look)) {
         engine::GameObject* parent = &root;
         if (!part.parent.empty()) {
             auto it = parts.find(part.parent);
@@ -209,8 +228,10 @@ void buildFigure(engine::World& world, engine::GameObject& root, int look) {
     auto* reaction = root.AddComponent<HitReaction>();
     if (auto it = parts.find("spine"); it != parts.end())
         reaction->spine = it->second;
-    if (auto it = parts.find("head"); it != parts.end())
+    if (auto it = parts.find("head"); it != parts.end()) {
         reaction->head = it->second;
+        addHeadZone(*it->second);
+    }
 }
 
 /// The figure's voice seed from its name and look: the same zombie always groans alike.
@@ -221,15 +242,33 @@ unsigned voiceSeed(const std::string& name, int look) {
     return h;
 }
 
-void addVoice(engine::GameObject& root, unsigned seed) {
+std::vector<engine::ClipPtr> groansOf(ZombieKind kind) {
+    std::vector<engine::ClipPtr> out;
+    switch (kind) {
+    case ZombieKind::Runner:
+        for (int i = 0; i < content::kRunnerGroanVariants; ++i)
+            out.push_back(content::runnerGroan(i));
+        break;
+    case ZombieKind::Brute:
+        for (int i = 0; i < content::kBruteGroanVariants; ++i)
+            out.push_back(content::bruteGroan(i));
+        break;
+    case ZombieKind::Walker:
+        for (int i = 0; i < content::kZombieGroanVariants; ++i)
+            out.push_back(content::zombieGroan(i));
+        break;
+    }
+    return out;
+}
+
+void addVoice(engine::GameObject& root, unsigned seed, ZombieKind kind) {
     auto* source = root.AddComponent<engine::AudioSource>();
     source->spatialBlend = 1;
     source->minDistance = kGroanNear;
     source->maxDistance = kGroanFar;
     auto* voice = root.AddComponent<ZombieVoice>();
     voice->voice = source;
-    for (int i = 0; i < content::kZombieGroanVariants; ++i)
-        voice->groans.push_back(content::zombieGroan(i));
+    voice->groans = groansOf(kind);
     // Each figure its own stream, so a horde does not groan in chorus.
     voice->seed = seed;
 }
@@ -293,21 +332,28 @@ std::shared_ptr<engine::Prefab> bloodSpray() {
 
 engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent,
                                 const ZombieSetup& setup) {
+    const KindTraits& traits = traitsOf(setup.kind);
+    ZombieTuning tuning = setup.tuning;
+    tuning.hitPoints *= traits.hitPoints;
+    tuning.walkSpeed *= traits.walkSpeed;
+    tuning.runSpeed *= traits.runSpeed;
+    tuning.catchRadius *= traits.size;
     engine::GameObject& root = world.create(setup.name, &parent);
     root.setLayer(kCharacterLayer);
     root.tag = "Enemy";
     root.transform().localPosition = setup.position;
     root.transform().localRotation = engine::Quat::euler(0, setup.yaw, 0);
-    buildFigure(world, root, setup.look);
+    root.transform().localScale = {traits.size, traits.size, traits.size};
+    buildFigure(world, root, lookOf(setup.kind, setup.look));
 
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->speed = setup.tuning.walkSpeed;
+    agent->speed = tuning.walkSpeed;
     agent->radius = kFigureRadius;
-    agent->height = kFigureHeight;
+    agent->height = kFigureHeight * traits.size;
     agent->angularSpeed = 360;
     // A chaser halts well inside its attack radius, so the crowd's nudges do not carry it out
     // of reach again and again mid-blow.
-    agent->stoppingDistance = setup.tuning.catchRadius * kHaltShare;
+    agent->stoppingDistance = tuning.catchRadius * kHaltShare;
     auto* animator = root.AddComponent<engine::Animator>();
     animator->controller = zombieController();
     // No two shamble in step.
@@ -319,28 +365,30 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     body->useGravity = false;
     auto* capsule = root.AddComponent<engine::CapsuleCollider>();
     capsule->radius = kFigureRadius;
-    capsule->height = kFigureHeight;
-    capsule->center = {0, kFigureHeight / 2, 0};
+    capsule->height = kBodyHeight;
+    capsule->center = {0, kBodyHeight / 2, 0};
     // A gathered horde's capsules overlap each other all the time; only shots need them.
     capsule->group = engine::CollisionGroup::ShotOnly;
 
     auto* damage = root.AddComponent<CharacterDamage>();
-    damage->hitPoints = setup.tuning.hitPoints;
+    damage->hitPoints = tuning.hitPoints;
     damage->bloodPartical = bloodSpray();
     damage->bloodMarks = bloodMarks();
     damage->enemyCount = setup.killCount;
 
     auto* mind = root.AddComponent<EnemyScript>();
-    mind->AreaToChase = setup.tuning.chaseRadius;
-    mind->AreaToCatch = setup.tuning.catchRadius;
+    mind->AreaToChase = tuning.chaseRadius;
+    mind->AreaToCatch = tuning.catchRadius;
     mind->enemy = body;
     mind->objectToChase = setup.player;
-    mind->agentWalkSpeed = setup.tuning.walkSpeed;
-    mind->agentRunSpeed = setup.tuning.runSpeed;
+    mind->agentWalkSpeed = tuning.walkSpeed;
+    mind->agentRunSpeed = tuning.runSpeed;
+    mind->blowDamage = traits.blowDamage;
+    mind->currentWaypoint = setup.firstWaypoint;
     mind->DestroyPartical = &buildDeathBurst(world, root);
     mind->deadReplacement = deadBody();
     root.AddComponent<AmmoDrop>()->pickup = ammoDrop();
-    addVoice(root, seed);
+    addVoice(root, seed, setup.kind);
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Vec.h"
 #include "scenes/content/ClipData.h"
+#include "scenes/play/LevelTable.h"
 
 #include <memory>
 #include <string>
@@ -40,13 +41,16 @@ struct ZombieSetup {
     int look = 0; // running number of the figure's skin, clothes and build
     engine::Vec3 position;
     float yaw = 0;
-    ZombieTuning tuning;
+    ZombieTuning tuning;                  // a walker's; the kind scales it
     engine::GameObject* player = nullptr; // what it chases
     engine::Text* killCount = nullptr;    // the HUD's kill count
+    ZombieKind kind = ZombieKind::Walker;
+    int firstWaypoint = 0; // the patrol's waypoint it heads for first
 };
 
-/// A zombie under `parent`: the articulated figure on layer 13, tagged "Enemy", with its
-/// behaviour, hit points, navigation agent, animator, frozen-on-demand body and capsule.
+/// A zombie under `parent`: the articulated figure of its kind on layer 13, tagged "Enemy",
+/// with its behaviour, hit points, navigation agent, animator, frozen-on-demand body, a
+/// capsule up to the neck and a head zone that only shots find.
 engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent,
                                 const ZombieSetup& setup);
 

@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/zombie/CharacterDamage.h"
+#include "game/zombie/ZombieVoice.h"
 #include "scenes/content/ZombieClips.h"
 #include "scenes/play/ZombieFigure.h"
 
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace engine;
+using scenes::levels::ZombieKind;
 using scenes::levels::ZombieTuning;
 
 /// Zombies from the level scenes' figure on a flat, baked 80 m square.
@@ -33,9 +36,11 @@ protected:
         t.transform().localPosition = at;
         return t;
     }
-    EnemyScript& zombie(std::string name, Vec3 at, GameObject& chased, ZombieTuning tuning = {}) {
+    EnemyScript& zombie(std::string name, Vec3 at, GameObject& chased, ZombieTuning tuning = {},
+                        ZombieKind kind = ZombieKind::Walker) {
         World::BuildScope scope(world());
         scenes::levels::ZombieSetup setup{std::move(name), 0, at, 0, tuning, &chased, nullptr};
+        setup.kind = kind;
         return *scenes::levels::buildZombie(world(), *groundRoot, setup)
                     .GetComponent<EnemyScript>();
     }
@@ -69,6 +74,64 @@ TEST_F(ZombieTest, TheStateFollowsTheDistanceWithBothRadiiInclusive) {
     frames(1);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(zombies[i]->currentState, cases[i].expected) << "d " << cases[i].d;
+}
+
+TEST_F(ZombieTest, ZombiesNearOneThatStartsToChaseRunWithItButNoFurther) {
+    waypoint({0, 0, 35});
+    GameObject& player = target({0, 0, 0});
+    ZombieTuning tuning;
+    tuning.chaseRadius = 10;
+    EnemyScript& first = zombie("first", {9, 0, 0}, player, tuning);
+    EnemyScript& mate = zombie("mate", {14, 0, 0}, player, tuning);     // 5 m from the first
+    EnemyScript& beyond = zombie("beyond", {19, 0, 0}, player, tuning); // 5 m from the mate
+    EnemyScript& apart = zombie("apart", {9, 0, -12}, player, tuning);  // 12 m from the first
+    frames(2);
+    EXPECT_EQ(first.currentState, EnemyStates::Chasing);
+    EXPECT_EQ(mate.currentState, EnemyStates::Chasing);
+    EXPECT_TRUE(mate.inPack());
+    EXPECT_EQ(mate.agent->destination(), player.transform().position());
+    EXPECT_FLOAT_EQ(mate.agent->speed, tuning.runSpeed);
+    EXPECT_EQ(beyond.currentState, EnemyStates::Patrolling) << "a joiner rallies nobody";
+    EXPECT_EQ(apart.currentState, EnemyStates::Patrolling);
+
+    // Once near enough to notice the player itself, the mate follows the usual rules.
+    mate.transform().setPosition({8, 0, 3});
+    frames(1);
+    EXPECT_FALSE(mate.inPack());
+    mate.transform().setPosition({14, 0, 0});
+    frames(1);
+    EXPECT_EQ(mate.currentState, EnemyStates::Patrolling);
+}
+
+TEST_F(ZombieTest, RunnersAreFastAndFrailBrutesSlowToughAndLarge) {
+    waypoint({0, 0, 35});
+    ZombieTuning tuning;
+    GameObject& far = target({0, 0, -35});
+    auto made = [&](ZombieKind kind, float x) -> EnemyScript& {
+        return zombie("zombie", {x, 0, 0}, far, tuning, kind);
+    };
+    EnemyScript& walker = made(ZombieKind::Walker, -10);
+    EnemyScript& runner = made(ZombieKind::Runner, 0);
+    EnemyScript& brute = made(ZombieKind::Brute, 10);
+    auto hp = [](EnemyScript& z) {
+        return z.gameObject().GetComponent<CharacterDamage>()->hitPoints;
+    };
+    auto size = [](EnemyScript& z) { return z.transform().localScale.y; };
+    EXPECT_FLOAT_EQ(hp(walker), tuning.hitPoints);
+    EXPECT_FLOAT_EQ(walker.blowDamage, EnemyScript::kBlowDamage);
+    EXPECT_LT(hp(runner), hp(walker));
+    EXPECT_GT(runner.agentRunSpeed, walker.agentRunSpeed * 1.3f);
+    EXPECT_GT(runner.agentWalkSpeed, walker.agentWalkSpeed);
+    EXPECT_GE(hp(brute), 2 * hp(walker));
+    EXPECT_LT(brute.agentRunSpeed, walker.agentRunSpeed);
+    EXPECT_GT(brute.blowDamage, walker.blowDamage);
+    EXPECT_GT(size(brute), size(walker) * 1.2f);
+    auto groan = [](EnemyScript& z) {
+        return z.gameObject().GetComponent<ZombieVoice>()->groans.front();
+    };
+    EXPECT_NE(groan(runner), groan(walker));
+    EXPECT_NE(groan(brute), groan(walker));
+    EXPECT_NE(groan(brute), groan(runner));
 }
 
 TEST_F(ZombieTest, APatrolMovesOnWithinTwoUnitsAndWrapsAfterTheLastWaypoint) {

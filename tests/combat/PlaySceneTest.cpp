@@ -3,12 +3,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/level/NavMeshBaker.h"
+#include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
 #include "game/player/AmmoPickup.h"
+#include "game/player/BulletTimeMeter.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
@@ -20,9 +23,11 @@
 #include "scenes/SceneCatalog.h"
 #include "scenes/content/WeaponMeshes.h"
 #include "scenes/play/LevelTable.h"
+#include "scenes/play/ZombieKinds.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -30,6 +35,8 @@ namespace {
 using namespace engine;
 using scenes::levels::LevelPlan;
 using scenes::levels::levelTable;
+using scenes::levels::traitsOf;
+using scenes::levels::ZombieKind;
 
 bool inside(const LevelPlan& level, Vec2 p) {
     return std::abs(p.x) < level.halfSize && std::abs(p.y) < level.halfSize;
@@ -44,8 +51,12 @@ TEST(LevelTable, TenPlacesWithRisingHordes) {
         names.insert(level.name);
         EXPECT_TRUE(inside(level, level.spawn)) << level.name;
         EXPECT_GE(level.waypoints.size(), 3u) << level.name;
-        for (Vec2 w : level.waypoints)
+        bool passesSpawn = false;
+        for (Vec2 w : level.waypoints) {
             EXPECT_TRUE(inside(level, w)) << level.name;
+            passesSpawn |= (w - level.spawn).length() < level.horde.chaseRadius;
+        }
+        EXPECT_TRUE(passesSpawn) << level.name << ": the patrol never comes near the spawn";
         if (i == 0)
             continue;
         const auto& before = table[i - 1].horde;
@@ -94,21 +105,86 @@ TEST_F(PlaySceneTest, EachLevelShowsItsOwnPlaceWithItsHordeOnTheMesh) {
         EXPECT_EQ(EnemyHandler::instance->totalEnemies, plan.horde.count);
         EXPECT_EQ(EnemyHandler::instance->total->text, "/ " + std::to_string(plan.horde.count));
         bool seven = false;
+        std::map<float, int> kinds; // zombies by the blow they land: each kind its own
+        std::set<int> headingFor;
         for (EnemyScript* z : zombies) {
+            headingFor.insert(z->currentWaypoint);
             GameObject& o = z->gameObject();
             seven |= o.name == EnemyScript::kFixedSpeedName;
             EXPECT_EQ(o.layer(), 13);
             EXPECT_EQ(o.tag, "Enemy");
             EXPECT_TRUE(z->agent->isOnNavMesh()) << o.name;
             EXPECT_EQ(z->FirstEnemyWaypoints.size(), plan.waypoints.size());
-            EXPECT_FLOAT_EQ(o.GetComponent<CharacterDamage>()->hitPoints, plan.horde.hitPoints);
+            ++kinds[o.GetComponent<EnemyScript>()->blowDamage];
             // Play starts calm: nobody is chasing the player at the spawn.
             EXPECT_GT(distance(o.transform().position(), player.transform().position()),
                       z->AreaToChase)
                 << o.name;
         }
         EXPECT_TRUE(seven);
+        EXPECT_GE(headingFor.size(), 3u) << "the horde fans out along the patrol";
+        EXPECT_EQ(kinds[traitsOf(ZombieKind::Runner).blowDamage], plan.horde.runners);
+        EXPECT_EQ(kinds[traitsOf(ZombieKind::Brute).blowDamage], plan.horde.brutes);
+        EXPECT_EQ(kinds[EnemyScript::kBlowDamage],
+                  plan.horde.count - plan.horde.runners - plan.horde.brutes);
     }
+}
+
+TEST_F(PlaySceneTest, EverySpawnHasOpenGroundBehindAndAroundIt) {
+    // Nothing solid within about 8 m behind or beside the spawn, at knee and chest height: a
+    // player backing away from the first zombies has room. Main Street's houses stand a little
+    // nearer across the road.
+    constexpr float kClearReach = 7.5f;
+    constexpr int kSceneryMask = ~((1 << 8) | (1 << 13)); // not the player, not the horde
+    const Vec3 directions[] = {{-1, 0, 0}, {-1, 0, -1}, {0, 0, -1}, {1, 0, -1}, {1, 0, 0}};
+    for (int level = 1; level <= GameData::kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        play(level);
+        const Vec3 spawn = world().FindObjectOfType<FPSPlayer>()->transform().position();
+        for (float height : {0.5f, 1.2f})
+            for (Vec3 d : directions) {
+                Vec3 from{spawn.x, height, spawn.z};
+                RaycastHit hit;
+                bool blocked = Physics::Raycast(from, d.normalized(), hit, kClearReach,
+                                                kSceneryMask, QueryTriggerInteraction::Ignore);
+                EXPECT_FALSE(blocked) << "toward (" << d.x << ", " << d.z << ") at " << height
+                                      << " m: " << (blocked ? hit.gameObject().name : "") << " at "
+                                      << hit.distance << " m";
+            }
+    }
+}
+
+TEST_F(PlaySceneTest, BulletTimeSpendsItsMeterOnRealTimeKillsRefillItAndTheClockKeepsPace) {
+    play(1);
+    UIManager::Instance->Skip();
+    frames(2);
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    BulletTimeMeter& meter = *player.bulletTimeMeter;
+    TimerScript& clock = *world().FindObjectOfType<TimerScript>();
+    auto press = [&] {
+        engine().input().setButton("Bullet Time", true);
+        frames(1);
+        engine().input().setButton("Bullet Time", false);
+        frames(1);
+    };
+    EXPECT_FLOAT_EQ(meter.charge, BulletTimeMeter::kFullCharge);
+    press();
+    ASSERT_TRUE(player.bulletTimeActive);
+    const float timeLeft = clock.timeLeft;
+    advance(4); // under two seconds of game time
+    EXPECT_LT(Time::timeScale(), 0.5f);
+    EXPECT_NEAR(meter.charge, BulletTimeMeter::kFullCharge - 4, 0.1f);
+    EXPECT_GE(timeLeft - clock.timeLeft, 3) << "the level clock runs on real time";
+
+    const float before = meter.charge;
+    world().FindObjectOfType<CharacterDamage>()->EnemyDie(1);
+    EXPECT_NEAR(meter.charge - before, BulletTimeMeter::kKillRefill * BulletTimeMeter::kFullCharge,
+                1e-4);
+    advance(meter.charge + 0.1);
+    EXPECT_FLOAT_EQ(meter.charge, 0);
+    EXPECT_FALSE(player.bulletTimeActive) << "an empty meter ends bullet time";
+    press();
+    EXPECT_FALSE(player.bulletTimeActive) << "and it cannot start again until a kill";
 }
 
 TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
@@ -160,10 +236,11 @@ TEST_F(PlaySceneTest, AFallenZombieLeavesAMagazineForTheWeaponInHandTakenWithinR
     frames(2);
     engine().input().setButton("Select Weapon 1", false);
     FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
-    player.transform().setPosition(fell + Vec3{rounds->pickupRadius + 0.5f, 0, 0});
+    // Toward the spawn: open road, where no prop pushes the player about.
+    player.transform().setPosition(fell + Vec3{0, 0, -(rounds->pickupRadius + 0.5f)});
     frames(2);
     EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), rounds);
-    player.transform().setPosition(fell + Vec3{rounds->pickupRadius - 0.5f, 0, 0});
+    player.transform().setPosition(fell + Vec3{0, 0, -(rounds->pickupRadius - 0.5f)});
     frames(2);
     EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), nullptr);
     EXPECT_EQ(mp5.ammo, reserve + mp5.bulletsPerClip);

@@ -4,7 +4,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Image.h"
 #include "game/npc/AI.h"
 #include "game/player/HitMarker.h"
 #include "game/player/InputControl.h"
@@ -12,8 +15,11 @@
 #include "game/player/WeaponEffects.h"
 #include "game/props/AppleFall.h"
 #include "game/props/BreakableObject.h"
+#include "game/props/Explosion.h"
 #include "game/props/ExplosiveObject.h"
 #include "game/unplaced/LocationDamage.h"
+#include "game/zombie/HeadZone.h"
+#include "scenes/play/ZombieFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +100,11 @@ struct Marks {
         GameObject& o = world.create("HitMarkers");
         marker = o.AddComponent<HitMarker>();
         marker->hitLook = &world.create("hit", &o);
+        marker->headLook = &world.create("head", &o);
         marker->killLook = &world.create("kill", &o);
         marker->sound = sound = o.AddComponent<AudioSource>();
         marker->hitSound = std::make_shared<AudioClip>("tick", std::vector<float>(4410, 0.1f));
+        marker->headSound = std::make_shared<AudioClip>("head", std::vector<float>(4410, 0.1f));
         marker->killSound = std::make_shared<AudioClip>("kill", std::vector<float>(4410, 0.1f));
     }
     int heard(const char* clip) const {
@@ -119,7 +127,6 @@ TEST_F(WeaponHitTest, TheMarkShowsAHitThenAKillThatALaterHitDoesNotHide) {
     EXPECT_TRUE(marks.marker->hitLook->activeSelf());
     EXPECT_FALSE(marks.marker->killLook->activeSelf());
     EXPECT_EQ(marks.heard("tick"), 1) << "the shot's two hits are heard once";
-    EXPECT_FALSE(marks.marker->headLook) << "no head look: a head shot shows the hit's";
 
     frames(int(0.4f / kFrame)); // the hit mark has gone ...
     EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::None);
@@ -138,6 +145,91 @@ TEST_F(WeaponHitTest, TheMarkShowsAHitThenAKillThatALaterHitDoesNotHide) {
     frames(int(1.0f / kFrame));
     EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::None);
     EXPECT_FALSE(marks.marker->killLook->activeSelf());
+}
+
+/// The level scenes' zombie figure, its head zone and all, standing still 5 m ahead.
+class HeadShotTest : public WeaponHitTest {
+protected:
+    CharacterDamage& figure(Vec3 at = {0, 0, 5}) {
+        World::BuildScope scope(world());
+        scenes::levels::ZombieTuning tuning;
+        tuning.hitPoints = 1000;
+        scenes::levels::ZombieSetup setup{"zombie", 0, at, 180, tuning, &player->gameObject(),
+                                          nullptr};
+        GameObject& z = scenes::levels::buildZombie(world(), world().create("horde"), setup);
+        return *z.GetComponent<CharacterDamage>();
+    }
+    /// A level shot at `height` straight down the +z axis; the hit points it cost.
+    float shotAt(CharacterDamage& z, float height) {
+        frames(1);
+        Physics::SyncTransforms();
+        float before = z.hitPoints;
+        EXPECT_TRUE(weapon->CastShot({0, height, 0}, {0, 0, 1}));
+        return before - z.hitPoints;
+    }
+    /// Where the head zone's centre stands now.
+    Vec3 headCentre(CharacterDamage& z) {
+        const auto* zone = z.gameObject().GetComponentInChildren<HeadZone>();
+        return zone->transform().TransformPoint(
+            zone->gameObject().GetComponent<SphereCollider>()->center);
+    }
+};
+
+TEST_F(HeadShotTest, AHeadShotCostsAtLeastTwiceABodyShotAndShowsItsOwnMark) {
+    Marks marks(world());
+    CharacterDamage& z = figure();
+    frames(2);
+    const float body = shotAt(z, 1.2f);
+    EXPECT_FLOAT_EQ(body, 2 * 30) << "each hit lands twice";
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Hit);
+    advance(marks.marker->hitShown + 0.1);
+    const float head = shotAt(z, headCentre(z).y);
+    EXPECT_GE(head, 2 * body);
+    EXPECT_FLOAT_EQ(head, 2 * 30 * HeadZone::kHeadShotFactor);
+    frames(1);
+    EXPECT_EQ(marks.marker->showing(), HitMarker::Kind::Head);
+    EXPECT_TRUE(marks.marker->headLook->activeSelf());
+    EXPECT_EQ(marks.heard("head"), 1) << "once for the shot, not once for each application";
+}
+
+TEST_F(HeadShotTest, HeadZonesPairWithNothingAndBlastsReachTheBodyOnce) {
+    CharacterDamage& a = figure();
+    figure();
+    figure(); // three heads in one place
+    frames(2);
+    const Vec3 head = headCentre(a);
+    World::BuildScope scope(world());
+    GameObject& ball = world().create("ball");
+    ball.transform().localPosition = head;
+    ball.AddComponent<SphereCollider>()->radius = 0.05f;
+    ball.AddComponent<Rigidbody>()->useGravity = false;
+    frames(2);
+    EXPECT_EQ(currentSystem<PhysicsWorld>().broadphasePairs(), 0)
+        << "a moving body among the heads meets none of them";
+
+    // Beside the figures, a zombie with no head: the blast costs both the same.
+    CharacterDamage& headless = makeZombie();
+    headless.hitPoints = a.hitPoints;
+    headless.transform().localPosition = a.transform().position();
+    const float before = a.hitPoints;
+    Explosion::blast(world(), a.transform().position() + Vec3{1, 0, 0}, 3, 50);
+    EXPECT_GT(before - a.hitPoints, 0);
+    EXPECT_FLOAT_EQ(before - a.hitPoints, before - headless.hitPoints);
+}
+
+TEST_F(WeaponHitTest, TheArmourysDamagePerHitIsWhatABulletTakesFromABody) {
+    for (const WeaponStats& stats : WeaponBehavior::catalogue()) {
+        if (stats.pellets > 1)
+            continue; // a charge of shot scatters; each pellet is a hit of its own
+        SCOPED_TRACE(stats.id);
+        weapon->configure(stats);
+        CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
+        z.hitPoints = 10000;
+        ASSERT_TRUE(shoot());
+        EXPECT_FLOAT_EQ(10000 - z.hitPoints, WeaponBehavior::damagePerHit(stats));
+        world().Destroy(z.gameObject());
+        frames(1);
+    }
 }
 
 TEST_F(WeaponHitTest, AShotJustBesideAZombieIsCaughtByTheSweep) {

@@ -256,7 +256,8 @@ TEST(ContentSounds, EveryClipIsAudibleFiniteAndWithinRange) {
         EXPECT_LE(peak, 1.0f);
         EXPECT_GT(peak, 0.5f);
     }
-    EXPECT_EQ(names.size(), 15u + kZombieGroanVariants + kFootstepVariants + kWeaponCount);
+    EXPECT_EQ(names.size(), 16u + kZombieGroanVariants + kRunnerGroanVariants +
+                                kBruteGroanVariants + kFootstepVariants + kWeaponCount);
 }
 
 TEST(ContentSounds, MusicLoopsJoinSeamlessly) {

@@ -106,7 +106,8 @@ expect layout-clean
 press UIManager.OnGameResume
 wait 2
 # The player waits at the start until the time runs out: the offer of more time, then, declined,
-# the level failed panel.
+# the level failed panel. The patrol finds a player who waits; spared its blows, this one lasts.
+set FPSPlayer.invulnerable true
 until UIManager.WatchVideoPannel.active == true within 190
 wait 1
 expect layout-clean
