@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/player/HitMarker.h"
+#include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"
 #include "scenes/content/Sounds.h"
@@ -27,6 +28,11 @@ const engine::Color kClear{0, 0, 0, 0};
 const engine::Color kHitMark{1, 1, 1, 0.95f};
 const engine::Color kHeadMark = engine::Color::rgb(0xffc83a);
 const engine::Color kKillMark = engine::Color::rgb(0xff3a2a);
+const engine::Color kFinderBack{0.08f, 0.02f, 0.02f, 0.7f};
+const engine::Color kFinderMark = engine::Color::rgb(0xff5a3a);
+// More than the level's "few left": a quiet spell shows the nearest of a larger crowd.
+constexpr int kZombieMarkers = 6;
+constexpr Vec2 kFinderSize{112, 40};
 // The canvas is 1280 x 720: the lens square takes the full height in the middle.
 constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
@@ -158,6 +164,34 @@ void killCounter(engine::GameObject& root, CombatHud& hud) {
                                 .outline = true});
 }
 
+/// One marker: a dark pill with a red dot and the distance beside it, hidden until shown.
+void zombieMarker(engine::GameObject& layer, ZombieFinder& finder) {
+    engine::GameObject& pill = ui::element(layer, "ZombieMarker", {0, 0}, kFinderSize);
+    ui::shape(pill, kFinderBack, engine::Image::Shape::Rounded, kFinderSize.y / 2).raycastTarget =
+        false;
+    pill.GetComponent<engine::Image>()->borderColor = kFinderMark;
+    pill.GetComponent<engine::Image>()->borderWidth = 2;
+    engine::GameObject& dot = ui::icon(pill, "Dot", "circle", {-36, 0}, 18, kFinderMark);
+    dot.GetComponent<engine::Image>()->raycastTarget = false;
+    finder.distances.push_back(&ui::label(pill, "Distance", "", {14, 0}, {78, 34},
+                                          {.fontSize = 22, .bold = true, .wrap = false}));
+    pill.SetActive(false);
+    finder.markers.push_back(pill);
+}
+
+void zombieMarkers(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& layer = ui::fill(root, "ZombieMarkers");
+    auto& finder = *layer.AddComponent<ZombieFinder>();
+    for (int i = 0; i < kZombieMarkers; ++i)
+        zombieMarker(layer, finder);
+    for (const char* reading : {"Health", "Ammo", "Kills", "PauseButton"})
+        if (engine::GameObject* object = root.transform().Find(reading))
+            finder.keepClear.push_back(object);
+    if (engine::GameObject* kill = hud.hitMarker->killLook.get())
+        finder.keepClear.push_back(kill->transform().Find("KillWord"));
+    hud.zombieFinder = &finder;
+}
+
 } // namespace
 
 CombatHud buildCombatHud(engine::GameObject& root) {
@@ -174,6 +208,7 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     healthPanel(root, hud);
     ammoPanel(root, hud);
     killCounter(root, hud);
+    zombieMarkers(root, hud);
     return hud;
 }
 

@@ -7,6 +7,7 @@ class Image;
 class Text;
 } // namespace engine
 class HitMarker;
+class ZombieFinder;
 
 namespace scenes::levels {
 
@@ -21,10 +22,12 @@ struct CombatHud {
     engine::Text* killCount = nullptr;     // kills so far ...
     engine::Text* killTotal = nullptr;     // ... followed by "/ " and the level's total
     engine::GameObject* scope = nullptr;   // the scope view, hidden until the player scopes in
+    ZombieFinder* zombieFinder = nullptr;  // the markers to the last zombies; needs the camera
 };
 
 /// Fills `root` (a full-canvas element) with the health bar and number, the ammunition, the
-/// crosshair, the hit marker, the pain flash, the scope view and the kill counter.
+/// crosshair, the hit marker, the pain flash, the scope view, the kill counter and the markers
+/// to the last zombies, which keep off the other readings.
 CombatHud buildCombatHud(engine::GameObject& root);
 
 } // namespace scenes::levels

@@ -4,6 +4,7 @@
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/zombie/EnemyHandler.h"
+#include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/play/CombatHud.h"
@@ -35,6 +36,17 @@ engine::Image& addScreenFade(engine::GameObject& canvas) {
     return fade;
 }
 
+/// The zombie markers see through the player's eyes and keep off the clock and the touch
+/// buttons as well as the combat readings; the look area is the open view they point across.
+void connectZombieFinder(ZombieFinder& finder, const levels::PlayerRig& rig,
+                         const level::LevelPanels& panels) {
+    finder.view = rig.lens;
+    finder.keepClear.push_back(&panels.timer);
+    for (engine::GameObject* control : panels.cf.transform().children())
+        if (control->name != "LookArea")
+            finder.keepClear.push_back(control);
+}
+
 } // namespace
 
 void buildPlayScene(engine::World& world) {
@@ -52,6 +64,7 @@ void buildPlayScene(engine::World& world) {
     level::LevelPanels panels = level::buildLevelPanels(world, canvas, inputs);
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
+    connectZombieFinder(*hud.zombieFinder, rig, panels);
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

@@ -1,0 +1,85 @@
+#include "game/zombie/ZombieFinder.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kCanvas{1280, 720};
+const Rect kBounds{{60, 40}, {1220, 680}};
+constexpr float kFov = 60;
+
+TEST(ZombieFinderRule, ShowsWhenFewAreLeftOrAfterAQuietSpell) {
+    const struct {
+        int left;
+        float sinceKill;
+        bool shows;
+    } cases[] = {
+        {0, 100, false}, // nothing left to find
+        {1, 0, true},      {3, 0, true},  {4, 0, false},
+        {8, 29.9f, false}, {8, 30, true}, {4, 45, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZombieFinder::shows(c.left, c.sinceKill, 3, 30), c.shows)
+            << c.left << " left, " << c.sinceKill << " s since a kill";
+}
+
+TEST(ZombieFinderRule, AZombieInViewIsMarkedWhereItIs) {
+    // Straight ahead: the canvas's centre; up and right of the view's axis: up and right.
+    EXPECT_NEAR(ZombieFinder::place({0, 0, 30}, kFov, kCanvas, kBounds).x, 640, 1e-3);
+    EXPECT_NEAR(ZombieFinder::place({0, 0, 30}, kFov, kCanvas, kBounds).y, 360, 1e-3);
+    Vec2 at = ZombieFinder::place({3, 2, 30}, kFov, kCanvas, kBounds);
+    EXPECT_GT(at.x, 640);
+    EXPECT_LT(at.y, 360);
+    // At the edge of a 60 degree view, tan 30 degrees up: the canvas's top.
+    Vec2 top = ZombieFinder::place({0, 0.5f, 1}, kFov, kCanvas, {{0, 0}, kCanvas});
+    EXPECT_NEAR(top.y, 360 - 0.5f / std::tan(30 * engine::kDeg2Rad) * 360, 1e-2);
+}
+
+TEST(ZombieFinderRule, OneOutOfViewClampsToTheEdgeTowardsIt) {
+    const struct {
+        const char* where;
+        Vec3 seen;
+        Vec2 expected; // a coordinate of NaN is not checked
+    } cases[] = {
+        {"far right", {100, 0, 10}, {1220, 360}}, {"far left", {-100, 0, 10}, {60, 360}},
+        {"high above", {0, 100, 10}, {640, 40}},  {"behind, right", {2, 0, -5}, {1220, 360}},
+        {"behind, left", {-2, 1, -5}, {60, 360}}, {"right and up", {100, 100, 10}, {NAN, 40}},
+    };
+    for (const auto& c : cases) {
+        Vec2 at = ZombieFinder::place(c.seen, kFov, kCanvas, kBounds);
+        EXPECT_TRUE(kBounds.contains(at)) << c.where;
+        if (!std::isnan(c.expected.x)) {
+            EXPECT_NEAR(at.x, c.expected.x, 1e-2) << c.where;
+        }
+        if (!std::isnan(c.expected.y)) {
+            EXPECT_NEAR(at.y, c.expected.y, 1e-2) << c.where;
+        }
+    }
+}
+
+TEST(ZombieFinderRule, MarkersMoveTheLeastWayOffWhatTheyMustNotCover) {
+    const Vec2 size{100, 40};
+    // The pause button's square in the top-left corner: a marker on the top edge near it slides
+    // right (less far than down), past the button by half its own width.
+    const Rect pause{{20, 20}, {104, 104}};
+    Vec2 at = ZombieFinder::clearOf({80, 40}, size, kBounds, {pause});
+    EXPECT_NEAR(at.x, 154, 1e-3);
+    EXPECT_NEAR(at.y, 40, 1e-3);
+    // Clear of everything: it stays.
+    at = ZombieFinder::clearOf({640, 40}, size, kBounds, {pause});
+    EXPECT_NEAR(at.x, 640, 1e-3);
+    // Two obstacles side by side on the right edge: off both, still inside the bounds.
+    const Rect upper{{1100, 300}, {1280, 400}}, lower{{1100, 400}, {1280, 520}};
+    at = ZombieFinder::clearOf({1220, 410}, size, kBounds, {upper, lower});
+    EXPECT_TRUE(kBounds.contains(at));
+    for (const Rect& r : {upper, lower})
+        EXPECT_FALSE(at.x + 50 > r.min.x && at.x - 50 < r.max.x && at.y + 20 > r.min.y &&
+                     at.y - 20 < r.max.y);
+}
+
+} // namespace
