@@ -5,14 +5,12 @@
 #include "engine/math/Vec.h"
 #include "engine/ui/RectTransform.h"
 
-#include <optional>
 #include <vector>
 
 namespace engine {
 class Camera;
 class GameObject;
 class Text;
-class Transform;
 } // namespace engine
 class EnemyScript;
 
@@ -42,18 +40,6 @@ public:
 
     /// The rule: markers show while zombies remain and few do, or none has fallen for a while.
     static bool shows(int left, float secondsSinceKill, int fewLeft, float quietSeconds);
-    /// `world` seen from `eye`: x right, y up, z ahead.
-    static engine::Vec3 inView(engine::Vec3 world, const engine::Transform& eye);
-    /// Where a marker's centre goes for a point at `seen` (view space) on a canvas of `canvas`
-    /// units with a vertical field of view of `fovDegrees`: on the point when it projects
-    /// inside `bounds`, else where the line from the centre towards it leaves `bounds`. A point
-    /// behind is taken to the left or right edge, on its side.
-    static engine::Vec2 place(engine::Vec3 seen, float fovDegrees, engine::Vec2 canvas,
-                              const engine::Rect& bounds);
-    /// Moves a marker of `size` at `centre` the least way off each of `obstacles`, staying
-    /// inside `bounds` (the area its centre may take).
-    static engine::Vec2 clearOf(engine::Vec2 centre, engine::Vec2 size, const engine::Rect& bounds,
-                                const std::vector<engine::Rect>& obstacles);
 
     void Start() override;
     void LateUpdate() override;
@@ -63,7 +49,6 @@ private:
     void hideFrom(size_t first);
     void mark(size_t index, const EnemyScript& zombie, engine::Vec2 canvas,
               const engine::Rect& bounds, const std::vector<engine::Rect>& obstacles);
-    std::vector<engine::Rect> obstacles(const engine::Rect& safe) const;
 
     int lastLeft_ = -1;
     float lastKillAt_ = 0;

@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/AmmoNotice.h"
 #include "game/player/HitMarker.h"
+#include "game/player/PickupBeacons.h"
 #include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"
@@ -33,6 +35,11 @@ const engine::Color kFinderMark = engine::Color::rgb(0xff5a3a);
 // More than the level's "few left": a quiet spell shows the nearest of a larger crowd.
 constexpr int kZombieMarkers = 6;
 constexpr Vec2 kFinderSize{112, 40};
+const engine::Color kAmmoMark = engine::Color::rgb(0xffb020);
+const engine::Color kPickupWord = engine::Color::rgb(0x9cff6a);
+// The nearest few: a street strewn with drops would otherwise be a wall of marks.
+constexpr int kPickupMarks = 2;
+constexpr Vec2 kPickupSize{176, 40};
 // The canvas is 1280 x 720: the lens square takes the full height in the middle.
 constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
@@ -73,6 +80,12 @@ void ammoPanel(engine::GameObject& root, CombatHud& hud) {
     ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
     engine::GameObject& text = ui::fill(panel, "AmmoText", 8);
     hud.ammoText = &ui::label(text, "", {.fontSize = 34, .bold = true, .outline = true});
+    // Under the panel: what the last pickup gave, for a moment.
+    engine::GameObject& notice = corner(root, "AmmoNotice", {1, 0}, {-28, 162}, {230, 40});
+    auto& line = ui::label(notice, "",
+                           {.fontSize = 26, .bold = true, .color = kPickupWord, .outline = true});
+    // The panel, always shown, carries what hides and shows the line.
+    panel.AddComponent<AmmoNotice>()->line = line;
 }
 
 void crosshair(engine::GameObject& root) {
@@ -179,17 +192,53 @@ void zombieMarker(engine::GameObject& layer, ZombieFinder& finder) {
     finder.markers.push_back(pill);
 }
 
+/// The readings the marks keep off: the panels, the pause button and the kill word.
+std::vector<engine::Ref<engine::GameObject>> readings(engine::GameObject& root,
+                                                      const CombatHud& hud) {
+    std::vector<engine::Ref<engine::GameObject>> out;
+    for (const char* reading : {"Health", "Ammo", "AmmoNotice", "Kills", "PauseButton"})
+        if (engine::GameObject* object = root.transform().Find(reading))
+            out.push_back(object);
+    if (engine::GameObject* kill = hud.hitMarker->killLook.get())
+        out.push_back(kill->transform().Find("KillWord"));
+    return out;
+}
+
 void zombieMarkers(engine::GameObject& root, CombatHud& hud) {
     engine::GameObject& layer = ui::fill(root, "ZombieMarkers");
     auto& finder = *layer.AddComponent<ZombieFinder>();
     for (int i = 0; i < kZombieMarkers; ++i)
         zombieMarker(layer, finder);
-    for (const char* reading : {"Health", "Ammo", "Kills", "PauseButton"})
-        if (engine::GameObject* object = root.transform().Find(reading))
-            finder.keepClear.push_back(object);
-    if (engine::GameObject* kill = hud.hitMarker->killLook.get())
-        finder.keepClear.push_back(kill->transform().Find("KillWord"));
+    finder.keepClear = readings(root, hud);
     hud.zombieFinder = &finder;
+}
+
+/// One mark over rounds lying about: an amber pill reading AMMO and the distance.
+void pickupMark(engine::GameObject& layer, PickupBeacons& beacons) {
+    engine::GameObject& pill = ui::element(layer, "AmmoBeacon", {0, 0}, kPickupSize);
+    engine::Image& back =
+        ui::shape(pill, kFinderBack, engine::Image::Shape::Rounded, kPickupSize.y / 2);
+    back.raycastTarget = false;
+    back.borderColor = kAmmoMark;
+    back.borderWidth = 3;
+    ui::label(pill, "Word", "AMMO", {-40, 0}, {80, 34},
+              {.fontSize = 22, .bold = true, .color = kAmmoMark, .wrap = false});
+    beacons.distances.push_back(&ui::label(pill, "Distance", "", {44, 0}, {72, 34},
+                                           {.fontSize = 22, .bold = true, .wrap = false}));
+    pill.SetActive(false);
+    beacons.marks.push_back(pill);
+}
+
+void pickupMarks(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& layer = ui::fill(root, "PickupBeacons");
+    auto& beacons = *layer.AddComponent<PickupBeacons>();
+    for (int i = 0; i < kPickupMarks; ++i)
+        pickupMark(layer, beacons);
+    beacons.keepClear = readings(root, hud);
+    // The zombies' markers are placed first; the rounds' marks keep off them.
+    for (const auto& marker : hud.zombieFinder->markers)
+        beacons.keepClear.push_back(marker);
+    hud.pickupBeacons = &beacons;
 }
 
 } // namespace
@@ -209,6 +258,7 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     ammoPanel(root, hud);
     killCounter(root, hud);
     zombieMarkers(root, hud);
+    pickupMarks(root, hud);
     return hud;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "game/npc/NPCRegistry.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/PickupBeacons.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/zombie/EnemyHandler.h"
 #include "game/zombie/ZombieFinder.h"
@@ -36,15 +37,16 @@ engine::Image& addScreenFade(engine::GameObject& canvas) {
     return fade;
 }
 
-/// The zombie markers see through the player's eyes and keep off the clock and the touch
-/// buttons as well as the combat readings; the look area is the open view they point across.
-void connectZombieFinder(ZombieFinder& finder, const levels::PlayerRig& rig,
-                         const level::LevelPanels& panels) {
-    finder.view = rig.lens;
-    finder.keepClear.push_back(&panels.timer);
+/// The HUD's marks for things in the world see through the player's eyes and keep off the
+/// clock and the touch buttons as well as the combat readings; the look area is the open view
+/// they point across.
+template <class Marks>
+void connectMarks(Marks& marks, const levels::PlayerRig& rig, const level::LevelPanels& panels) {
+    marks.view = rig.lens;
+    marks.keepClear.push_back(&panels.timer);
     for (engine::GameObject* control : panels.cf.transform().children())
         if (control->name != "LookArea")
-            finder.keepClear.push_back(control);
+            marks.keepClear.push_back(control);
 }
 
 } // namespace
@@ -64,7 +66,8 @@ void buildPlayScene(engine::World& world) {
     level::LevelPanels panels = level::buildLevelPanels(world, canvas, inputs);
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
-    connectZombieFinder(*hud.zombieFinder, rig, panels);
+    connectMarks(*hud.zombieFinder, rig, panels);
+    connectMarks(*hud.pickupBeacons, rig, panels);
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

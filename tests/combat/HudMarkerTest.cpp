@@ -1,3 +1,5 @@
+#include "game/player/PickupBeacons.h"
+#include "game/support/ScreenPlacement.h"
 #include "game/zombie/ZombieFinder.h"
 
 #include <cmath>
@@ -28,19 +30,40 @@ TEST(ZombieFinderRule, ShowsWhenFewAreLeftOrAfterAQuietSpell) {
             << c.left << " left, " << c.sinceKill << " s since a kill";
 }
 
-TEST(ZombieFinderRule, AZombieInViewIsMarkedWhereItIs) {
+TEST(PickupBeaconsRule, RoundsInReachAndInViewAreMarked) {
+    const struct {
+        const char* what;
+        bool taken;
+        float distance;
+        std::optional<Vec2> onCanvas;
+        bool shows;
+    } cases[] = {
+        {"across the street", false, 40, Vec2{640, 400}, true},
+        {"at the range's end", false, 60, Vec2{640, 400}, true},
+        {"past the range", false, 60.5f, Vec2{640, 400}, false},
+        {"already taken", true, 10, Vec2{640, 400}, false},
+        {"behind the eye", false, 10, std::nullopt, false},
+        {"off the side", false, 10, Vec2{1250, 400}, false},
+        {"in the unsafe margin", false, 10, Vec2{30, 400}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PickupBeacons::shows(c.taken, c.distance, 60, c.onCanvas, kBounds), c.shows)
+            << c.what;
+}
+
+TEST(ScreenPlacement, AZombieInViewIsMarkedWhereItIs) {
     // Straight ahead: the canvas's centre; up and right of the view's axis: up and right.
-    EXPECT_NEAR(ZombieFinder::place({0, 0, 30}, kFov, kCanvas, kBounds).x, 640, 1e-3);
-    EXPECT_NEAR(ZombieFinder::place({0, 0, 30}, kFov, kCanvas, kBounds).y, 360, 1e-3);
-    Vec2 at = ZombieFinder::place({3, 2, 30}, kFov, kCanvas, kBounds);
+    EXPECT_NEAR(screen_placement::place({0, 0, 30}, kFov, kCanvas, kBounds).x, 640, 1e-3);
+    EXPECT_NEAR(screen_placement::place({0, 0, 30}, kFov, kCanvas, kBounds).y, 360, 1e-3);
+    Vec2 at = screen_placement::place({3, 2, 30}, kFov, kCanvas, kBounds);
     EXPECT_GT(at.x, 640);
     EXPECT_LT(at.y, 360);
     // At the edge of a 60 degree view, tan 30 degrees up: the canvas's top.
-    Vec2 top = ZombieFinder::place({0, 0.5f, 1}, kFov, kCanvas, {{0, 0}, kCanvas});
+    Vec2 top = screen_placement::place({0, 0.5f, 1}, kFov, kCanvas, {{0, 0}, kCanvas});
     EXPECT_NEAR(top.y, 360 - 0.5f / std::tan(30 * engine::kDeg2Rad) * 360, 1e-2);
 }
 
-TEST(ZombieFinderRule, OneOutOfViewClampsToTheEdgeTowardsIt) {
+TEST(ScreenPlacement, OneOutOfViewClampsToTheEdgeTowardsIt) {
     const struct {
         const char* where;
         Vec3 seen;
@@ -51,7 +74,7 @@ TEST(ZombieFinderRule, OneOutOfViewClampsToTheEdgeTowardsIt) {
         {"behind, left", {-2, 1, -5}, {60, 360}}, {"right and up", {100, 100, 10}, {NAN, 40}},
     };
     for (const auto& c : cases) {
-        Vec2 at = ZombieFinder::place(c.seen, kFov, kCanvas, kBounds);
+        Vec2 at = screen_placement::place(c.seen, kFov, kCanvas, kBounds);
         EXPECT_TRUE(kBounds.contains(at)) << c.where;
         if (!std::isnan(c.expected.x)) {
             EXPECT_NEAR(at.x, c.expected.x, 1e-2) << c.where;
@@ -62,20 +85,20 @@ TEST(ZombieFinderRule, OneOutOfViewClampsToTheEdgeTowardsIt) {
     }
 }
 
-TEST(ZombieFinderRule, MarkersMoveTheLeastWayOffWhatTheyMustNotCover) {
+TEST(ScreenPlacement, MarkersMoveTheLeastWayOffWhatTheyMustNotCover) {
     const Vec2 size{100, 40};
     // The pause button's square in the top-left corner: a marker on the top edge near it slides
     // right (less far than down), past the button by half its own width.
     const Rect pause{{20, 20}, {104, 104}};
-    Vec2 at = ZombieFinder::clearOf({80, 40}, size, kBounds, {pause});
+    Vec2 at = screen_placement::clearOf({80, 40}, size, kBounds, {pause});
     EXPECT_NEAR(at.x, 154, 1e-3);
     EXPECT_NEAR(at.y, 40, 1e-3);
     // Clear of everything: it stays.
-    at = ZombieFinder::clearOf({640, 40}, size, kBounds, {pause});
+    at = screen_placement::clearOf({640, 40}, size, kBounds, {pause});
     EXPECT_NEAR(at.x, 640, 1e-3);
     // Two obstacles side by side on the right edge: off both, still inside the bounds.
     const Rect upper{{1100, 300}, {1280, 400}}, lower{{1100, 400}, {1280, 520}};
-    at = ZombieFinder::clearOf({1220, 410}, size, kBounds, {upper, lower});
+    at = screen_placement::clearOf({1220, 410}, size, kBounds, {upper, lower});
     EXPECT_TRUE(kBounds.contains(at));
     for (const Rect& r : {upper, lower})
         EXPECT_FALSE(at.x + 50 > r.min.x && at.x - 50 < r.max.x && at.y + 20 > r.min.y &&
