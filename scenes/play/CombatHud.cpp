@@ -7,6 +7,7 @@
 #include "game/player/AmmoNotice.h"
 #include "game/player/HitMarker.h"
 #include "game/player/PickupBeacons.h"
+#include "game/zombie/ThreatWarning.h"
 #include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"
@@ -25,6 +26,7 @@ const engine::Color kHealthBack = engine::Color::rgb(0x3a1614);
 const engine::Color kCrosshair{1, 1, 1, 0.85f};
 const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
 const engine::Color kHitDirection = engine::Color::rgb(0xe01818, 0);
+const engine::Color kThreatDirection = engine::Color::rgb(0xffa020, 0);
 const engine::Color kScopeDark{0, 0, 0, 1};
 const engine::Color kClear{0, 0, 0, 0};
 const engine::Color kHitMark{1, 1, 1, 0.95f};
@@ -251,6 +253,11 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     engine::GameObject& hint = ui::fill(root, "HitDirection");
     hud.hitDirection = &ui::shape(hint, kHitDirection, engine::Image::Shape::EdgeArc);
     hud.hitDirection->raycastTarget = false;
+    engine::GameObject& threat = ui::fill(root, "ThreatDirection");
+    engine::Image& threatArc = ui::shape(threat, kThreatDirection, engine::Image::Shape::EdgeArc);
+    threatArc.raycastTarget = false;
+    hud.threatWarning = threat.AddComponent<ThreatWarning>();
+    hud.threatWarning->arc = threatArc;
     crosshair(root);
     hitMarker(root, hud);
     scopeView(root, hud);

@@ -8,6 +8,7 @@ class Text;
 } // namespace engine
 class HitMarker;
 class PickupBeacons;
+class ThreatWarning;
 class ZombieFinder;
 
 namespace scenes::levels {
@@ -25,6 +26,7 @@ struct CombatHud {
     engine::GameObject* scope = nullptr;    // the scope view, hidden until the player scopes in
     ZombieFinder* zombieFinder = nullptr;   // the markers to the last zombies; needs the camera
     PickupBeacons* pickupBeacons = nullptr; // the marks over rounds lying about; likewise
+    ThreatWarning* threatWarning = nullptr; // amber arc toward a zombie closing in unseen; likewise
 };
 
 /// Fills `root` (a full-canvas element) with the health bar and number, the ammunition, the

@@ -5,6 +5,7 @@
 #include "game/player/PickupBeacons.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/zombie/EnemyHandler.h"
+#include "game/zombie/ThreatWarning.h"
 #include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
@@ -68,6 +69,7 @@ void buildPlayScene(engine::World& world) {
     levels::connectHud(rig, hud);
     connectMarks(*hud.zombieFinder, rig, panels);
     connectMarks(*hud.pickupBeacons, rig, panels);
+    hud.threatWarning->view = rig.lens;
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

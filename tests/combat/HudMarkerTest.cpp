@@ -1,6 +1,18 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/level/UIManager.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSPlayer.h"
 #include "game/player/PickupBeacons.h"
 #include "game/support/ScreenPlacement.h"
+#include "game/zombie/EnemyScript.h"
+#include "game/zombie/ThreatWarning.h"
 #include "game/zombie/ZombieFinder.h"
+#include "scenes/SceneCatalog.h"
+#include "support/TestEngine.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -103,6 +115,75 @@ TEST(ScreenPlacement, MarkersMoveTheLeastWayOffWhatTheyMustNotCover) {
     for (const Rect& r : {upper, lower})
         EXPECT_FALSE(at.x + 50 > r.min.x && at.x - 50 < r.max.x && at.y + 20 > r.min.y &&
                      at.y - 20 < r.max.y);
+}
+
+TEST(ThreatWarningRule, WarnsOfAZombieClosingInUnseen) {
+    const struct {
+        const char* what;
+        bool closingIn;
+        float distance;
+        bool inView;
+        bool warns;
+    } cases[] = {
+        {"behind, chasing", true, 3, false, true},  {"at the range's end", true, 4, false, true},
+        {"just past it", true, 4.2f, false, false}, {"in view", true, 2, true, false},
+        {"wandering past", false, 2, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ThreatWarning::warns(c.closingIn, c.distance, 4, c.inView), c.warns) << c.what;
+}
+
+/// Level 1 as play starts, with one of its zombies brought up to the player.
+class ThreatInPlayTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        scenes::registerScenes(engine().scenes().registry);
+        engine().scenes().loadNow(scenes::kStartupScene);
+        frames(1);
+        GameManager::Instance->SelectedLevel = 1;
+        engine().scenes().loadNow("PlayScene");
+        frames(2);
+        UIManager::Instance->Skip();
+        frames(2);
+        player = world().FindObjectOfType<FPSPlayer>();
+        player->invulnerable = true;
+        look = player->gameObject().GetComponentInChildren<CameraControl>();
+        warning = world().FindObjectOfType<ThreatWarning>();
+        zombie = world().FindObjectOfType<EnemyScript>();
+    }
+    /// Puts the zombie `apart` metres along `direction` from the player, the view looking
+    /// along +z, and lets a few frames pass.
+    void standZombie(engine::Vec3 direction, float apart) {
+        look->lookAlong({0, 0, 1});
+        zombie->transform().setPosition(player->transform().position() + direction * apart);
+        frames(12);
+    }
+    FPSPlayer* player = nullptr;
+    CameraControl* look = nullptr;
+    ThreatWarning* warning = nullptr;
+    EnemyScript* zombie = nullptr;
+};
+
+TEST_F(ThreatInPlayTest, AZombieCloseBehindLightsTheArcTowardIt) {
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(zombie, nullptr);
+    standZombie({0, 0, -1}, 3);
+    EXPECT_TRUE(warning->warning);
+    EXPECT_GT(warning->arc->color.a, 0.9f);
+    EXPECT_NEAR(std::fabs(warning->arc->rotation), 180, 10);
+    standZombie({1, 0, 0}, 3); // on the right, out of the view's side
+    EXPECT_TRUE(warning->warning);
+    EXPECT_NEAR(warning->arc->rotation, 90, 10);
+}
+
+TEST_F(ThreatInPlayTest, OneInViewOrFarOffIsNotWarnedOf) {
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(zombie, nullptr);
+    standZombie({0, 0, 1}, 3);
+    EXPECT_FALSE(warning->warning);
+    standZombie({0, 0, -1}, 7);
+    EXPECT_FALSE(warning->warning);
+    EXPECT_LT(warning->arc->color.a, 0.5f); // fading out
 }
 
 } // namespace
