@@ -227,6 +227,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     holder.transform().localRotation = engine::Quat::axisAngle(Vec3::up(), kHandTurnDegrees);
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
+    effects->viewer = rig.camera;
     effects->markPrefab = effect("bullet mark", markMesh, 8, 1);
     effects->casingPrefab = casing();
     auto* loadout = holder.AddComponent<PlayerWeapons>();
