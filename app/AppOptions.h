@@ -38,6 +38,8 @@ struct AppOptions {
     };
     std::optional<Size> size;    // the window's or the offscreen screen's pixels
     frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
+    /// A screenshot shows the HUD as a player on mouse and keys sees it: no on-screen controls.
+    bool mouseControls = false;
 };
 
 } // namespace app

@@ -97,8 +97,9 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--script", "--data-dir",   "--fps", "--seed",    "--config-url", "--log",
-            "--levels", "--screenshot", "--at",  "--journal", "--size",       "--safe-area"};
+            "--script", "--data-dir",  "--fps",        "--seed", "--config-url",
+            "--log",    "--levels",    "--screenshot", "--at",   "--journal",
+            "--size",   "--safe-area", "--controls"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -152,6 +153,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (!safe)
                 return bad("LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
             o.safeArea = *safe;
+        } else if (name == "--controls") {
+            if (value != "touch" && value != "mouse")
+                return bad("touch or mouse");
+            o.mouseControls = value == "mouse";
         } else if (name == "--at") {
             std::optional<double> s = seconds(value);
             if (!s)
@@ -170,6 +175,8 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
         return "--screenshot renders offscreen by itself; leave out --headless";
     if (screenshot != at)
         return "--screenshot and --at go together";
+    if (seen.count("--controls") && !screenshot)
+        return "--controls sets what a screenshot shows; it goes with --screenshot";
     if (!o.script.empty() && !headless && !screenshot)
         return "--script runs with --headless (or --screenshot)";
     o.mode = screenshot         ? RunMode::Screenshot
@@ -214,7 +221,9 @@ const char* CommandLine::usage() {
            "  --journal FILE    also write the journal (ads, analytics, links) to FILE\n"
            "  --size WxH        the window's or the offscreen screen's size in pixels\n"
            "                    (default 1280x720); the canvas scales to it as on a phone\n"
-           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n";
+           "  --safe-area L,T,R,B  pixels at each edge kept clear of controls (a notch)\n"
+           "  --controls touch|mouse  the HUD a screenshot shows: with the on-screen controls\n"
+           "                    (default) or as on mouse and keys, without them\n";
 }
 
 } // namespace app

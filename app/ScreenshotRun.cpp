@@ -45,7 +45,8 @@ public:
 class Shot {
 public:
     explicit Shot(const AppOptions& options)
-        : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea) {}
+        : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea),
+          mouse_(options.mouseControls) {}
 
     /// Opens the window and renderer; the game's shared picture is drawn with them too.
     bool open(engine::Engine& engine) {
@@ -97,15 +98,19 @@ private:
         frontend::PointerSpace space =
             frontend::FrameRenderer::pointerSpace(window_->windowSize(), window_->drawableSize());
         frontend::FrameRenderer::fitCanvases(engine, space, safe_);
-        // The picture shows the on-screen controls as a phone shows them; nothing touches them.
+        // The picture shows the on-screen controls as a phone shows them, nothing touching them,
+        // or, for mouse and keys, faded out as they are once those play.
         frontend::InputFeed feed(engine.input());
         frontend::TouchControls touch(feed);
         touch.sync(engine.world());
+        if (mouse_)
+            touch.followDevice(false, frontend::TouchControls::kFadeSeconds);
         renderer_->draw(engine, *window_, &touch);
     }
 
     AppOptions::Size size_;
     frontend::SafeArea safe_;
+    bool mouse_;
     std::unique_ptr<frontend::Window> window_;
     std::unique_ptr<frontend::FrameRenderer> renderer_;
     frontend::Mixer mixer_;

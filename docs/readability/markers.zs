@@ -1,5 +1,5 @@
 # Level 1 through the menus: the player fires at the nearest zombie until two are left, whose
-# markers then show with their distances (taken at 32 s).
+# markers then show with their distances (taken at 32 s, on touch and on mouse).
 frames 1
 set GameManager.MData.PlayButtonInterstitial false
 set GameManager.MData.LevelButtonInterstitial false

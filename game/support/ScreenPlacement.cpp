@@ -95,6 +95,9 @@ std::vector<Rect> obstacles(const std::vector<engine::Ref<engine::GameObject>>& 
         if (object && engine::UiSystem::visible(*object))
             if (auto* rect = object->GetComponent<engine::RectTransform>())
                 out.push_back(rect->canvasRect());
+    const Vec2 grow{kClearance, kClearance};
+    for (Rect& r : out)
+        r = {r.min - grow, r.max + grow};
     return out;
 }
 

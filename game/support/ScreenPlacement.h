@@ -31,8 +31,11 @@ engine::Vec2 place(engine::Vec3 seen, float fovDegrees, engine::Vec2 canvas,
 engine::Vec2 clearOf(engine::Vec2 centre, engine::Vec2 size, const engine::Rect& bounds,
                      const std::vector<engine::Rect>& obstacles);
 
+/// Canvas units kept between a mark and what it keeps off. The front end draws small touch
+/// buttons a little larger than the scene's rectangles; this covers that too.
+inline constexpr float kClearance = 14;
 /// The rectangles a mark must keep off: the ad banners over the canvas whose safe area is
-/// `safe`, and those of `keepClear` that are shown.
+/// `safe`, and those of `keepClear` that are shown, each grown by `kClearance`.
 std::vector<engine::Rect> obstacles(const std::vector<engine::Ref<engine::GameObject>>& keepClear,
                                     const engine::Rect& safe);
 
