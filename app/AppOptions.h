@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/balance/BalanceOptions.h"
 #include "engine/log/Log.h"
 #include "frontend/platform/SafeArea.h"
 
@@ -11,10 +12,11 @@
 namespace app {
 
 enum class RunMode {
-    Window,     // play in a window
+    Window,     // play in a window, a scenario script on the wall clock if one is given
     Autopilot,  // --headless: no window, the game plays itself
     Script,     // --headless --script FILE
     Screenshot, // --screenshot FILE --at SECONDS [--script FILE]
+    Balance,    // --balance: simulated people play the levels, the results tabled
 };
 
 /// Everything the command line says.
@@ -36,8 +38,11 @@ struct AppOptions {
     struct Size {
         int width = 1280, height = 720;
     };
-    std::optional<Size> size;    // the window's or the offscreen screen's pixels
-    frontend::SafeArea safeArea; // pixels kept clear of controls at each edge
+    std::optional<Size> size;         // the window's or the offscreen screen's pixels
+    frontend::SafeArea safeArea;      // pixels kept clear of controls at each edge
+    std::filesystem::path frameStats; // window runs: a line per presented frame; empty: none
+    bool vsync = true; // window runs: wait for the display's refresh (else run uncapped)
+    balance::BalanceOptions balance;
     /// A screenshot shows the HUD as a player on mouse and keys sees it: no on-screen controls.
     bool mouseControls = false;
 };

@@ -13,13 +13,17 @@
 
 namespace app {
 
-ScriptSession::ScriptSession(const AppOptions& options, std::ostream& out)
+ScriptSession::ScriptSession(const AppOptions& options, std::ostream& out,
+                             engine::ScriptDriver::FrameStep windowFrame)
     : output_(out), game_(options),
-      driver_([this](double seconds) { game_.engine().step(seconds); }, options.fps, output_) {
+      driver_(
+          windowFrame ? windowFrame : [this](double seconds) { game_.engine().step(seconds); },
+          options.fps, output_) {
     scenes::levels::registerCombatCommands(driver_);
     engine::ads::registerAdCommands(driver_);
     registerContextLoss(driver_, {});
-    game_.engine().system<ScreenFit>().use(options);
+    if (!windowFrame)
+        game_.engine().system<ScreenFit>().use(options);
     driver_.setStartup([this] { game_.loadStartupScene(); });
 }
 

@@ -12,12 +12,15 @@
 
 namespace app {
 
-/// A scenario run of the game, as `--headless --script` and `--screenshot --script` make it:
-/// the headless output, the game, and the script driver with the game's own commands, which
-/// loads the start-up scene before its first frame.
+/// A scenario run of the game, as `--headless --script`, `--screenshot --script` and a window's
+/// `--script` make it: the headless output, the game, and the script driver with the game's own
+/// commands, which loads the start-up scene before its first frame.
 class ScriptSession {
 public:
-    ScriptSession(const AppOptions& options, std::ostream& out);
+    /// Each frame the script advances is an engine step on the virtual clock, the canvases laid
+    /// out for the screen the options give; or `windowFrame`, which steps and lays out by itself.
+    ScriptSession(const AppOptions& options, std::ostream& out,
+                  engine::ScriptDriver::FrameStep windowFrame = {});
 
     /// The text of a scenario file; nothing (the reason printed) when it cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& script);

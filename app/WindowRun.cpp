@@ -1,9 +1,11 @@
 #include "app/WindowRun.h"
 
 #include "app/ConsoleLog.h"
+#include "app/FrameStatsFile.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
+#include "app/ScriptSession.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/application/Application.h"
 #include "engine/log/Log.h"
@@ -37,7 +39,7 @@ namespace {
 
 /// A frame that took longer (a stall, a breakpoint) advances the game by this much only.
 constexpr double kMaxFrameSeconds = 0.1;
-/// Without vsync (a hidden window, or a driver that has none) nothing else paces the loop.
+/// A hidden window presents nothing that would pace the loop.
 constexpr std::chrono::milliseconds kUnpacedFrameDelay{16};
 constexpr double kStatusSeconds = 0.5;
 /// The frame rate a phone's display paces an uncapped game to.
@@ -52,10 +54,17 @@ double steadySeconds() {
 class WindowLoop {
 public:
     WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
-               const frontend::SafeArea& safe)
-        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer), safe_(safe) {}
+               const AppOptions& options, FrameStatsFile* stats)
+        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer),
+          safe_(options.safeArea), vsyncWanted_(options.vsync), stats_(stats) {}
 
-    int run();
+    /// Connects the platform and says what the window is.
+    void open();
+    /// Events, then one frame; false once the game has quit.
+    bool turn();
+    /// Turns until the game quits.
+    void play();
+    void close();
 
 private:
     void connectPlatform();
@@ -63,8 +72,10 @@ private:
     void toggleDebugView();
     void setFocus(bool focused);
     void setBackground(bool background);
-    void frame(double seconds);
-    void pace(double frameStart);
+    void frame(double seconds, double turnStart);
+    void pace();
+    int frameCap();
+    void present(double turnStart);
     void countFrame(double seconds);
 
     engine::Engine& engine_;
@@ -72,6 +83,10 @@ private:
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
     frontend::SafeArea safe_;
+    bool vsyncWanted_;
+    FrameStatsFile* stats_;
+    engine::WallClock clock_;
+    double workEnd_ = 0, lastPresent_ = -1;
     frontend::Mixer mixer_;
     frontend::BackgroundAudio audio_{mixer_};
     frontend::FramePacer pacer_;
@@ -84,22 +99,30 @@ private:
     double frameSeconds_ = 0;
 };
 
-int WindowLoop::run() {
+void WindowLoop::open() {
     connectPlatform();
     frontend::Window::Size d = window_.drawableSize(), w = window_.windowSize();
     engine::Log::info("Window ", w.width, "x", w.height, " (", d.width, "x", d.height,
                       " pixels), vsync ", window_.vsync() ? "on" : "off", ", ",
                       window_.description());
-    game_.loadStartupScene();
-    engine::WallClock clock;
-    while (!engine_.application().quitRequested()) {
-        events();
-        if (engine_.application().quitRequested())
-            break;
-        frame(std::min(clock.nextFrame(), kMaxFrameSeconds));
+}
+
+bool WindowLoop::turn() {
+    const double start = steadySeconds();
+    events();
+    if (engine_.application().quitRequested())
+        return false;
+    frame(std::min(clock_.nextFrame(), kMaxFrameSeconds), start);
+    return !engine_.application().quitRequested();
+}
+
+void WindowLoop::play() {
+    while (!engine_.application().quitRequested() && turn()) {
     }
+}
+
+void WindowLoop::close() {
     sound_.stopAll();
-    return 0;
 }
 
 void WindowLoop::connectPlatform() {
@@ -164,8 +187,7 @@ void WindowLoop::setFocus(bool focused) {
         engine_.application().setFocus(focused);
 }
 
-void WindowLoop::frame(double seconds) {
-    const double start = steadySeconds();
+void WindowLoop::frame(double seconds, double turnStart) {
     frontend::PointerSpace space =
         frontend::FrameRenderer::pointerSpace(window_.windowSize(), window_.drawableSize());
     input_.setPointerSpace(space);
@@ -179,25 +201,52 @@ void WindowLoop::frame(double seconds) {
     input_.afterFrame();
     sound_.update(engine_);
     if (shown) {
-        pace(start);
-        window_.present();
-    }
-    if (!shown || !window_.vsync())
+        pace();
+        present(turnStart);
+    } else {
         std::this_thread::sleep_for(kUnpacedFrameDelay);
+    }
     // Opening the device can take a while; the first frame shows first.
     audio_.openIfWanted();
     if (renderer_.scene().debugView())
         countFrame(seconds);
 }
 
-void WindowLoop::pace(double frameStart) {
-    auto& display = engine_.system<engine::DisplaySettings>();
-    const int target = display.frameCap() > 0 ? display.frameCap() : kDisplayRate;
-    renderer_.frameWork(steadySeconds() - frameStart, 1.0 / target, engine_);
-    pacer_.setCap(display.frameCap());
+void WindowLoop::pace() {
+    workEnd_ = steadySeconds();
+    pacer_.setCap(frameCap());
     const double wait = pacer_.waitBefore(steadySeconds());
     if (wait > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+/// The player's battery cap, or the automatic render scale's fallback at its floor; where vsync
+/// was wanted but the driver has none, the display's rate, so the loop neither spins nor waits
+/// a whole period on top of each frame.
+int WindowLoop::frameCap() {
+    int cap = engine_.system<engine::DisplaySettings>().frameCap();
+    const int floor = renderer_.floorFrameCap(engine_);
+    if (floor > 0 && (cap == 0 || floor < cap))
+        cap = floor;
+    if (cap == 0 && vsyncWanted_ && !window_.vsync())
+        return kDisplayRate;
+    return cap;
+}
+
+void WindowLoop::present(double turnStart) {
+    const double swapStart = steadySeconds();
+    window_.present();
+    const double end = steadySeconds();
+    // The swap waits for the GPU to finish the frame: the presented frame's time sees its load.
+    const int cap = engine_.system<engine::DisplaySettings>().frameCap();
+    renderer_.frameWork((workEnd_ - turnStart) + (end - swapStart),
+                        1.0 / (cap > 0 ? cap : kDisplayRate), engine_);
+    if (stats_) {
+        const double since = lastPresent_ < 0 ? turnStart : lastPresent_;
+        stats_->write(
+            {(workEnd_ - turnStart) * 1000, (end - swapStart) * 1000, (end - since) * 1000});
+    }
+    lastPresent_ = end;
 }
 
 void WindowLoop::countFrame(double seconds) {
@@ -221,9 +270,56 @@ int withoutWindow(const AppOptions& options, const std::string& reason) {
         std::cerr << "zedfall: " << reason << "\n";
         return 1;
     }
+    if (!options.script.empty()) {
+        std::cerr << "zedfall: no window can be opened (" << reason
+                  << "); running the script headless instead\n";
+        return runScript(options);
+    }
     std::cerr << "zedfall: no window can be opened (" << reason
               << "); running the headless autopilot instead\n";
     return runAutopilot(options);
+}
+
+std::unique_ptr<frontend::FrameRenderer> startRenderer() {
+    std::string error;
+    auto renderer = frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
+    if (!renderer)
+        std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
+    return renderer;
+}
+
+int play(const AppOptions& options, frontend::Window& window, FrameStatsFile* stats) {
+    ConsoleLog console;
+    GameSetup game(options); // before the renderer, so the log file keeps what it reports
+    std::unique_ptr<frontend::FrameRenderer> renderer = startRenderer();
+    if (!renderer)
+        return 1;
+    WindowLoop loop(game, window, *renderer, options, stats);
+    loop.open();
+    game.loadStartupScene();
+    loop.play();
+    loop.close();
+    return game.finish(0);
+}
+
+/// A scenario in the window: each frame the script advances is a turn of the loop on the wall
+/// clock. A script that ends without `quit` leaves the window to the player.
+int playScript(const AppOptions& options, frontend::Window& window, FrameStatsFile* stats) {
+    std::optional<std::string> script = ScriptSession::read(options.script);
+    if (!script)
+        return 1;
+    WindowLoop* loop = nullptr;
+    ScriptSession session(options, std::cout, [&loop](double) { loop->turn(); });
+    std::unique_ptr<frontend::FrameRenderer> renderer = startRenderer();
+    if (!renderer)
+        return 1;
+    WindowLoop turns(session.game(), window, *renderer, options, stats);
+    loop = &turns;
+    turns.open();
+    const int scriptResult = session.driver().run(*script).exitCode();
+    turns.play();
+    turns.close();
+    return session.game().finish(scriptResult);
 }
 
 } // namespace
@@ -244,11 +340,18 @@ int runWindow(const AppOptions& options) {
     if (options.mode == RunMode::Screenshot)
         return runScreenshot(options);
     std::string error;
+    FrameStatsFile statsFile;
+    if (!options.frameStats.empty() && !statsFile.open(options.frameStats, error)) {
+        std::cerr << "zedfall: " << error << "\n";
+        return 1;
+    }
+    FrameStatsFile* stats = options.frameStats.empty() ? nullptr : &statsFile;
     frontend::WindowOptions windowOptions;
     if (options.size) {
         windowOptions.width = options.size->width;
         windowOptions.height = options.size->height;
     }
+    windowOptions.vsync = options.vsync;
     std::unique_ptr<frontend::Window> window = frontend::Window::create(windowOptions, error);
     // Without a display SDL falls back on drivers that show nothing.
     if (window && window->invisible() && !frontend::Window::offscreenRequested()) {
@@ -257,16 +360,14 @@ int runWindow(const AppOptions& options) {
     }
     if (!window)
         return withoutWindow(options, error);
-    ConsoleLog console;
-    GameSetup game(options); // before the renderer, so the log file keeps what it reports
-    auto renderer = frontend::FrameRenderer::create(frontend::uiOptionsFromEnvironment(), error);
-    if (!renderer) {
-        std::cerr << "zedfall: the renderer cannot start: " << error << "\n";
+    const int code = options.script.empty() ? play(options, *window, stats)
+                                            : playScript(options, *window, stats);
+    if (stats && !stats->good()) {
+        std::cerr << "zedfall: the frame stats could not all be written to "
+                  << options.frameStats.string() << "\n";
         return 1;
     }
-    WindowLoop loop(game, *window, *renderer, options.safeArea);
-    int code = loop.run();
-    return game.finish(code);
+    return code;
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "app/DataDirLock.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "app/balance/BalanceRunner.h"
 
 #include <iostream>
 
@@ -13,6 +14,8 @@ int run(const app::AppOptions& options) {
         return app::runScript(options);
     case app::RunMode::Autopilot:
         return app::runAutopilot(options);
+    case app::RunMode::Balance:
+        return app::balance::runBalance(options.balance, std::cout, std::cerr);
     case app::RunMode::Window:
     case app::RunMode::Screenshot:
         break;

@@ -3,7 +3,10 @@
 // its horde topped up to the size measured and every zombie set to chase from anywhere. The
 // newcomers stand spread over the level's walkable ground. The player runs round a circle
 // faster than the zombies can run, so they keep chasing; the player is invulnerable so the
-// level never ends. Also: loading each level's scene with its first frame.
+// level never ends. The gathered frames: the player stands still and the measuring starts once
+// the horde has closed in (most of it within 10 m, else the run fails) and pressed on for 5 s,
+// for 2,000 frames. Also:
+// loading each level's scene with its first frame.
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
@@ -17,6 +20,7 @@
 #include "scenes/play/ZombieFigure.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <string>
@@ -37,6 +41,12 @@ constexpr int kWarmUpFrames = 300;
 constexpr float kSpreadRadius = 23;
 constexpr float kGoldenAngle = 2.39996f;
 constexpr float kOnMeshReach = 3;
+constexpr int kGatheredHordeSizes[] = {200, 1600};
+constexpr float kGatheredWithin = 10;
+constexpr double kGatheredShare = 0.5; // most of the horde
+constexpr int kGatheringFrames = 60 * 60;
+constexpr int kSettlingFrames = 5 * 60; // the horde presses on in after most of it has come
+constexpr int kGatheredFrames = 2000;
 
 class LevelFrame {
 public:
@@ -61,6 +71,18 @@ public:
         player_->transform().setPosition(
             kCircleCentre + Vec3{std::cos(angle_), 0, std::sin(angle_)} * kCircleRadius);
         engine_.step(kFrame);
+    }
+    /// The player stands where it is; the horde closes in.
+    void standingStep() { engine_.step(kFrame); }
+
+    /// The share of the horde within `reach` of the player.
+    double shareWithin(float reach) {
+        const Vec3 at = player_->transform().position();
+        std::vector<EnemyScript*> horde = engine_.world().FindObjectsOfType<EnemyScript>();
+        int near = 0;
+        for (const EnemyScript* z : horde)
+            near += (z->transform().position() - at).length() <= reach;
+        return horde.empty() ? 0 : double(near) / double(horde.size());
     }
 
     int chasing() {
@@ -118,6 +140,27 @@ void levelFrame(benchmark::State& state, int zombies, LogLevel log) {
     Log::setLevel(LogLevel::Info);
 }
 
+/// The horde gathered round a standing player: the run fails unless most of it is within
+/// reach when the measuring starts and when it ends.
+void levelFrameGathered(benchmark::State& state, int zombies) {
+    Log::setLevel(LogLevel::Warning);
+    LevelFrame level(zombies);
+    for (int i = 0; i < kGatheringFrames && level.shareWithin(kGatheredWithin) < kGatheredShare;
+         ++i)
+        level.standingStep();
+    for (int i = 0; i < kSettlingFrames; ++i)
+        level.standingStep();
+    const double before = level.shareWithin(kGatheredWithin);
+    for (auto _ : state)
+        level.standingStep();
+    const double after = level.shareWithin(kGatheredWithin);
+    state.counters["zombies"] = level.zombies();
+    state.counters["share_within_10m"] = std::min(before, after);
+    Log::setLevel(LogLevel::Info);
+    if (std::min(before, after) < kGatheredShare)
+        state.SkipWithError("the horde did not gather round the player");
+}
+
 /// Loading the level scene and its first frame, where the shown level's nav mesh is baked.
 void LoadLevelScene(benchmark::State& state) {
     Log::setLevel(LogLevel::Warning);
@@ -142,6 +185,12 @@ int main(int argc, char** argv) {
         const std::string name = "LevelFrameWith" + std::to_string(zombies) + "Zombies";
         benchmark::RegisterBenchmark(name.c_str(), levelFrame, zombies, LogLevel::Warning)
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (int zombies : kGatheredHordeSizes) {
+        const std::string name = "LevelFrameGatheredWith" + std::to_string(zombies) + "Zombies";
+        benchmark::RegisterBenchmark(name.c_str(), levelFrameGathered, zombies)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kGatheredFrames);
     }
     // The same with information lines (each zombie's per-frame diagnostic line) formatted.
     benchmark::RegisterBenchmark("LevelFrameInfoLogWith200Zombies", levelFrame, 200, LogLevel::Info)

@@ -102,6 +102,10 @@ void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engi
         dynamic_.frame(seconds, budgetSeconds, display.renderScale());
 }
 
+int FrameRenderer::floorFrameCap(engine::Engine& engine) const {
+    return engine.system<engine::DisplaySettings>().dynamicScale() ? dynamic_.frameCap() : 0;
+}
+
 int FrameRenderer::renderScale(engine::Engine& engine) const {
     auto& display = engine.system<engine::DisplaySettings>();
     return display.dynamicScale() ? std::min(dynamic_.percent(), display.renderScale())

@@ -43,9 +43,11 @@ public:
     static void fitCanvases(engine::Engine& engine, const PointerSpace& space,
                             const SafeArea& safe = {});
 
-    /// The work of the last frame (before any wait for the display) against its budget: the
-    /// automatic render scale follows it.
+    /// The last presented frame's time (its work and swap, before any wait for the display)
+    /// against its budget: the automatic render scale follows it.
     void frameWork(double seconds, double budgetSeconds, engine::Engine& engine);
+    /// Frames a second the automatic render scale holds the rate to at its floor; 0: none.
+    int floorFrameCap(engine::Engine& engine) const;
     /// The share of the screen's resolution the 3D view is drawn at, in percent.
     int renderScale(engine::Engine& engine) const;
 

@@ -39,12 +39,23 @@ std::optional<std::string>& urlOverride() {
     return url;
 }
 
-fs::path bundledConfigPath() {
+bool inside(const fs::path& path, const fs::path& folder) {
+    fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// The game's data folder. An installed or unpacked copy finds it from its own place, wherever
+// its prefix is; a program or test run from the build tree, at whatever depth, uses the build's.
+fs::path gameDataFolder() {
     std::error_code ec;
-    fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / kConfigFileName;
-    if (!ec && fs::is_regular_file(beside, ec))
-        return beside;
-    return ZF_ADS_CONFIG_SOURCE;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (inside(program, ZF_BUILD_ROOT))
+        return ZF_BUILD_DATA_DIR;
+    return (program.parent_path() / ZF_DATA_FROM_PROGRAM).lexically_normal();
+}
+
+fs::path bundledConfigPath() {
+    return gameDataFolder() / kConfigFileName;
 }
 
 void configureManager(TamarindMonetization::MonetizationManager& manager) {

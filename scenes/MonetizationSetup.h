@@ -16,8 +16,8 @@ void addMonetization(engine::GameObject& managerObject);
 /// --config-url replaces it, set before the start-up scene is built.
 void setConfigUrl(std::string url);
 std::string configUrl();
-/// The bundled document as a file:// address: next to the program when installed there, else
-/// in the source tree.
+/// The bundled document as a file:// address, in the game's data folder: share/games/zedfall
+/// under the program's own prefix, or the build tree's copy for a program run from there.
 std::string bundledConfigUrl();
 
 } // namespace scenes

@@ -7,6 +7,7 @@
 #include "game/core/MonetizationData.h"
 
 #include <memory>
+#include <vector>
 
 namespace scenes {
 
@@ -22,6 +23,8 @@ void buildStartupScene(engine::World& world);
 void buildLoadingScene(engine::World& world);
 void buildMainMenuScene(engine::World& world);
 void buildWeaponSelectionScene(engine::World& world);
+/// The armoury's prices in coins, weapon by weapon (the starting rifle's is 0).
+std::vector<int> weaponPrices();
 void buildLevelSelectionScene(engine::World& world);
 void buildPlayScene(engine::World& world);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/autopilot/Legs.h"
+#include "app/autopilot/Trigger.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vec.h"
 
@@ -26,7 +28,7 @@ class Hands;
 class Fighter {
 public:
     Fighter(engine::Engine& engine, Hands& hands, std::mt19937& random)
-        : engine_(engine), hands_(hands), random_(random) {}
+        : engine_(engine), hands_(hands), legs_(engine, hands, random), trigger_(hands) {}
 
     void fight();
     /// Lets go of every control (a panel opened, the level ended, the player fell).
@@ -53,24 +55,14 @@ private:
     void idle(const Body& body);
     /// Turns the view toward `point`; true when the sights are on it.
     bool aim(const CameraControl& view, engine::Vec3 point, float distance);
-    void shoot(const WeaponBehavior* weapon, bool onTarget, float distance);
-    void reload(const WeaponBehavior* weapon, bool inSight);
-    /// Where to step to keep out of reach, in the player's frame (x right, y ahead); zero
-    /// when no zombie is that close.
-    engine::Vec2 escape(const FPSPlayer& player) const;
     /// Holds the movement keys for `wish` (x right, y ahead), out of reach first.
     void walk(const FPSPlayer& player, engine::Vec2 wish);
 
     engine::Engine& engine_;
     Hands& hands_;
-    std::mt19937& random_;
+    Legs legs_;
+    Trigger trigger_;
     engine::Ref<EnemyScript> target_;
-    bool pulse_ = false; // semi-automatic weapons fire on each press
-    // The wall check: where the player stood at the last look, and the side step under way.
-    engine::Vec3 checkedAt_;
-    double checkTime_ = -1;
-    bool stepRight_ = false;
-    double sideStepUntil_ = -1;
 };
 
 } // namespace app::autopilot

@@ -4,12 +4,17 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/player/CameraControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app::autopilot {
 
 namespace {
+
+constexpr const char* kLookX = "Mouse X";
+constexpr const char* kLookY = "Mouse Y";
 
 std::optional<int> wholeArgument(const engine::Listener& listener) {
     if (const double* n = std::get_if<double>(&listener.argument))
@@ -70,6 +75,14 @@ void Hands::hold(const std::string& control, bool held) {
 void Hands::axis(const std::string& name, float value) {
     engine_.input().setAxis(name, value);
     axes_.insert(name);
+}
+
+void Hands::look(const CameraControl& view, float yawDegrees, float pitchDegrees) {
+    // The camera adds the look axes, times its rates, once a frame; up looks up unless the
+    // player inverted the look.
+    auto per = [](float rate) { return std::fabs(rate) > 0 ? rate : 1.0f; };
+    axis(kLookX, yawDegrees / per(view.mouseYawRate()));
+    axis(kLookY, -pitchDegrees / per(view.mousePitchRate()));
 }
 
 void Hands::releaseAll() {

@@ -9,6 +9,7 @@
 namespace engine {
 class Engine;
 }
+class CameraControl;
 
 namespace app::autopilot {
 
@@ -30,6 +31,9 @@ public:
 
     void hold(const std::string& control, bool held);
     void axis(const std::string& name, float value);
+    /// Moves the look axes so that `view` turns by these degrees this frame (negative pitch
+    /// looks up).
+    void look(const CameraControl& view, float yawDegrees, float pitchDegrees);
     bool holding(const std::string& control) const { return held_.count(control) > 0; }
     /// Lets go of every control and centres every axis these hands touched.
     void releaseAll();

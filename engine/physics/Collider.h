@@ -8,6 +8,13 @@ namespace engine {
 
 class Rigidbody;
 
+/// How the broadphase treats a collider. A shot-only one is found by queries alone (rays, sphere
+/// casts, overlap tests, a controller's sweeps) and pairs with nothing: it blocks no body and
+/// enters no trigger. Targets a horde carries use it, so a gathered horde's colliders are never
+/// tested against each other. A body is shot-only while it is kinematic and every collider in it
+/// is; a trigger or a controller never is.
+enum class CollisionGroup : int { Solid = 0, ShotOnly = 1 };
+
 /// Base of every collider. A collider follows its object's transform; one on the same object
 /// as an enabled Rigidbody (and not a trigger, nor a mesh) is part of that body instead.
 /// A trigger blocks nothing and reports OnTriggerEnter / OnTriggerExit, once per contact, to
@@ -21,10 +28,12 @@ public:
     static void reflect(TypeBuilder<Collider>& t) {
         t.extends<Component>()
             .field("isTrigger", &Collider::isTrigger)
-            .field("center", &Collider::center);
+            .field("center", &Collider::center)
+            .field("group", &Collider::group);
     }
 
     bool isTrigger = false;
+    CollisionGroup group = CollisionGroup::Solid;
     /// Centre of the shape in the object's local space.
     Vec3 center;
 

@@ -61,13 +61,13 @@ ObjectPhysics* PhysicsWorld::Impl::bodyOf(const Rigidbody& rb) const {
 
 void PhysicsWorld::Impl::teardown(ObjectPhysics& o) {
     if (o.body) {
-        world.removeRigidBody(o.body.get());
+        removeBody(o);
         o.body.reset();
     }
     o.compound.reset();
     for (auto& e : o.colliders) {
         if (e->object) {
-            world.removeCollisionObject(e->object.get());
+            worldOf(*e).removeCollisionObject(e->object.get());
             e->object.reset();
         }
         e->shape.reset();
@@ -93,6 +93,8 @@ void PhysicsWorld::Impl::rebuild(ObjectPhysics& o) {
     for (auto& e : o.colliders) {
         e->built = e->collider->shape();
         e->trigger = e->collider->isTrigger;
+        e->shotOnly =
+            e->collider->group == CollisionGroup::ShotOnly && !e->trigger && !e->controller;
         BulletShapes::Made made = shapes.make(e->built, o.object->name.c_str());
         e->shape = std::move(made.shape);
         e->keepAlive = std::move(made.keepAlive);
@@ -127,7 +129,7 @@ void PhysicsWorld::Impl::buildBody(ObjectPhysics& o, const btVector3& linear,
     o.body->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     o.applied = {};
     o.applied.kinematic = true;
-    addBody(*o.body);
+    addBody(o);
     applyBodyState(o);
     if (o.dynamic()) {
         o.body->setLinearVelocity(linear * o.body->getLinearFactor());
@@ -135,10 +137,36 @@ void PhysicsWorld::Impl::buildBody(ObjectPhysics& o, const btVector3& linear,
     }
 }
 
-void PhysicsWorld::Impl::addBody(btRigidBody& b) {
+bool PhysicsWorld::Impl::shotOnlyBody(const ObjectPhysics& o) {
+    bool any = false;
+    for (const auto& e : o.colliders) {
+        if (!e->inBody)
+            continue;
+        if (!e->shotOnly)
+            return false;
+        any = true;
+    }
+    return any && o.body->isStaticOrKinematicObject();
+}
+
+void PhysicsWorld::Impl::addBody(ObjectPhysics& o) {
+    btRigidBody& b = *o.body;
+    o.bodyShotOnly = shotOnlyBody(o);
+    if (o.bodyShotOnly) {
+        queryOnly.addCollisionObject(&b, kStillBodyGroup, btBroadphaseProxy::AllFilter);
+        return;
+    }
     const int group =
         b.isStaticOrKinematicObject() ? kStillBodyGroup : btBroadphaseProxy::DefaultFilter;
     world.addRigidBody(&b, group, btBroadphaseProxy::AllFilter);
+}
+
+void PhysicsWorld::Impl::removeBody(ObjectPhysics& o) {
+    if (o.bodyShotOnly)
+        queryOnly.removeCollisionObject(o.body.get());
+    else
+        world.removeRigidBody(o.body.get());
+    o.bodyShotOnly = false;
 }
 
 void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
@@ -159,9 +187,9 @@ void PhysicsWorld::Impl::buildStandalone(ColliderEntry& e) {
     e.object->setWorldTransform(toBt(e.pose.position, e.pose.rotation));
     // Solid scenery moves only when placed, like a still body, and never pairs with one.
     const bool still = !e.trigger && !e.owner->rigidbody;
-    world.addCollisionObject(e.object.get(),
-                             btBroadphaseProxy::DefaultFilter | (still ? kStillBodyGroup : 0),
-                             btBroadphaseProxy::AllFilter);
+    worldOf(e).addCollisionObject(e.object.get(),
+                                  btBroadphaseProxy::DefaultFilter | (still ? kStillBodyGroup : 0),
+                                  btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::Impl::configureBody(ObjectPhysics& o, const ObjectPhysics::Applied& want) {
@@ -194,11 +222,11 @@ void PhysicsWorld::Impl::applyBodyState(ObjectPhysics& o) {
     btRigidBody& b = *o.body;
     const bool kindChanged = want.kinematic != o.applied.kinematic;
     if (kindChanged)
-        world.removeRigidBody(&b); // re-adding refilters its pairs as the new kind
+        removeBody(o); // re-adding refilters its pairs as the new kind
     if (kindChanged || want.mass != o.applied.mass)
         configureBody(o, want);
     if (kindChanged)
-        addBody(b);
+        addBody(o);
     const RigidbodyConstraints c = want.constraints;
     using RC = RigidbodyConstraints;
     b.setLinearFactor(
@@ -246,7 +274,9 @@ bool PhysicsWorld::Impl::needsRebuild(const ObjectPhysics& o) const {
     if (o.object->layer() != o.layer)
         return true;
     for (const auto& e : o.colliders)
-        if (e->collider->isTrigger != e->trigger || !(e->collider->shape() == e->built))
+        if (e->collider->isTrigger != e->trigger || !(e->collider->shape() == e->built) ||
+            (e->collider->group == CollisionGroup::ShotOnly && !e->trigger && !e->controller) !=
+                e->shotOnly)
             return true;
     return false;
 }
@@ -256,7 +286,7 @@ void PhysicsWorld::Impl::placeStandalone(ColliderEntry& e, const Pose& pose) {
         return;
     e.pose = pose;
     e.object->setWorldTransform(toBt(pose.position, pose.rotation));
-    world.updateSingleAabb(e.object.get());
+    worldOf(e).updateSingleAabb(e.object.get());
 }
 
 void PhysicsWorld::Impl::syncObject(ObjectPhysics& o) {
@@ -272,7 +302,7 @@ void PhysicsWorld::Impl::syncObject(ObjectPhysics& o) {
                 o.body->setInterpolationWorldTransform(o.body->getWorldTransform());
                 o.body->activate(true);
             }
-            world.updateSingleAabb(o.body.get());
+            worldOfBody(o).updateSingleAabb(o.body.get());
         }
     }
     for (auto& e : o.colliders)

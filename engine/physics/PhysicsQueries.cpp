@@ -177,7 +177,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
         return impl_->acceptsQuery(o, layerMask, withTriggers);
     };
     RayCallback cb(accept, false, toBt(origin), toBt(origin + dir * length));
-    impl_->world.rayTest(cb.from, cb.to, cb);
+    impl_->eachWorld([&](btCollisionWorld& w) { w.rayTest(cb.from, cb.to, cb); });
     if (cb.hits.empty())
         return false;
     const RawHit& h = cb.hits.front();
@@ -200,7 +200,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
         return impl_->acceptsQuery(o, layerMask, withTriggers);
     };
     RayCallback cb(accept, true, toBt(origin), toBt(origin + dir * length));
-    impl_->world.rayTest(cb.from, cb.to, cb);
+    impl_->eachWorld([&](btCollisionWorld& w) { w.rayTest(cb.from, cb.to, cb); });
     std::sort(cb.hits.begin(), cb.hits.end(),
               [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
     std::vector<const Collider*> seen;
@@ -228,7 +228,9 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float m
     };
     btSphereShape sphere(radius);
     SweepCallback cb(accept, dir);
-    impl_->world.convexSweepTest(&sphere, toBt(origin, {}), toBt(origin + dir * length, {}), cb);
+    impl_->eachWorld([&](btCollisionWorld& w) {
+        w.convexSweepTest(&sphere, toBt(origin, {}), toBt(origin + dir * length, {}), cb);
+    });
     if (!cb.found)
         return false;
     if (hit)
@@ -257,7 +259,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, in
             out.push_back(e->collider);
     };
     ContactCallback cb(&probe, accept, onContact);
-    impl_->world.contactTest(&probe, cb);
+    impl_->eachWorld([&](btCollisionWorld& w) { w.contactTest(&probe, cb); });
     return out;
 }
 
@@ -273,8 +275,10 @@ std::optional<SweepHit> PhysicsWorld::sweep(const CharacterController& self, Vec
     // A capsule sliding down beside a wall meets its face at a glancing angle: not a stop.
     constexpr float kGrazing = 0.05f;
     SweepCallback cb(accept, motion, kGrazing, true);
-    impl_->world.convexSweepTest(static_cast<btConvexShape*>(me->shape.get()), toBt(from, {}),
-                                 toBt(to, {}), cb);
+    impl_->eachWorld([&](btCollisionWorld& w) {
+        w.convexSweepTest(static_cast<btConvexShape*>(me->shape.get()), toBt(from, {}),
+                          toBt(to, {}), cb);
+    });
     if (!cb.found)
         return std::nullopt;
     ColliderEntry* e = Impl::colliderOf(cb.hit.object, cb.hit.child);
@@ -300,7 +304,7 @@ Vec3 PhysicsWorld::depenetrate(const CharacterController& self, Vec3 at) {
                 push += normal.normalized() * -dist;
         };
         ContactCallback cb(&probe, accept, onContact);
-        impl_->world.contactTest(&probe, cb);
+        impl_->eachWorld([&](btCollisionWorld& w) { w.contactTest(&probe, cb); });
         if (push.sqrLength() < 1e-10f)
             break;
         total += push;
@@ -315,7 +319,7 @@ std::optional<SweepHit> PhysicsWorld::probe(const CharacterController& self, Vec
         return std::nullopt;
     auto accept = [&](const btCollisionObject* o) { return impl_->blocksController(o, *me); };
     RayCallback cb(accept, false, toBt(from), toBt(to));
-    impl_->world.rayTest(cb.from, cb.to, cb);
+    impl_->eachWorld([&](btCollisionWorld& w) { w.rayTest(cb.from, cb.to, cb); });
     if (cb.hits.empty())
         return std::nullopt;
     const RawHit& h = cb.hits.front();

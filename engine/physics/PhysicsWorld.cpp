@@ -45,6 +45,8 @@ PhysicsWorld::Impl::Impl() {
     // Pairs are found once per step, tree against tree, instead of at every move: a horde's
     // bodies each move every frame, and only the step reads the pairs.
     broadphase.m_deferedcollide = true;
+    // Deferred and never asked for: moving a shot-only object refits its leaf, nothing more.
+    queryOnlyBroadphase.m_deferedcollide = true;
     filter.impl = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(toBt(gravity));

@@ -16,6 +16,7 @@ constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
 constexpr int kDepthBits = 24;
 constexpr const char* kOffscreenDriver = "offscreen";
+constexpr int kAdaptiveVsync = -1; // SDL's swap interval for late swaps tearing
 
 std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
@@ -94,7 +95,10 @@ bool Window::makeContext(std::string& error) {
         error = std::string("The context is not OpenGL ES 3.0 or later: ") + glString(GL_VERSION);
         return false;
     }
-    vsync_ = vsyncWanted_ && SDL_GL_SetSwapInterval(1) == 0;
+    // Adaptive vsync where the driver has it: a frame that misses a refresh by a little shows
+    // at once rather than waiting for the next one, which would halve the rate.
+    vsync_ = vsyncWanted_ &&
+             (SDL_GL_SetSwapInterval(kAdaptiveVsync) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!vsyncWanted_)
         SDL_GL_SetSwapInterval(0);
     return true;

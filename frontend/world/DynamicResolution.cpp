@@ -12,10 +12,21 @@ int DynamicResolution::frame(double workSeconds, double budgetSeconds, int ceili
         return percent_;
     }
     int next = percent_;
-    if (average_ > budgetSeconds * kOverBudget)
+    if (average_ > budgetSeconds * kOverBudget) {
+        if (percent_ == kMinPercent && !capped_) {
+            capped_ = true;
+            settle_ = kSettleFrames;
+        }
         next = std::max(kMinPercent, percent_ - kStepPercent);
-    else if (average_ < budgetSeconds * kRoomLeft)
+    } else if (average_ < budgetSeconds * kRoomLeft) {
+        // Back to the display's rate first; the resolution rises once that holds.
+        if (capped_) {
+            capped_ = false;
+            settle_ = kSettleFrames;
+            return percent_;
+        }
         next = std::min(ceilingPercent, percent_ + kStepPercent);
+    }
     if (next != percent_) {
         percent_ = next;
         settle_ = kSettleFrames;

@@ -4,7 +4,9 @@ namespace frontend {
 
 /// The 3D view's resolution under the automatic mode: it steps down while frames take longer
 /// than their budget and back up while they leave room, never above the player's ceiling.
-/// Fed with the work time of each frame (before any wait for the display).
+/// Fed with each presented frame's time (its work and the swap, which waits for the GPU to
+/// finish; not any wait for the display). At the floor with frames still over budget, the rate
+/// falls back to a steady 30 a second rather than missing every other refresh at random.
 class DynamicResolution {
 public:
     static constexpr int kMinPercent = 50;
@@ -14,16 +16,20 @@ public:
     static constexpr double kOverBudget = 0.9; // share of the budget that counts as over it
     static constexpr double kRoomLeft = 0.6;   // share below which there is room to rise
     static constexpr double kSmoothing = 0.1;  // weight of the newest frame in the average
+    static constexpr int kFloorFrameCap = 30;
 
     /// Takes one frame's work seconds against the frame budget; returns the percent to draw at.
     int frame(double workSeconds, double budgetSeconds, int ceilingPercent);
     int percent() const { return percent_; }
+    /// Frames a second to hold the rate to: kFloorFrameCap after the floor, else 0 (no cap).
+    int frameCap() const { return capped_ ? kFloorFrameCap : 0; }
     double averageSeconds() const { return average_; }
 
 private:
     int percent_ = 100;
     double average_ = -1; // no frame yet
     int settle_ = 0;
+    bool capped_ = false;
 };
 
 } // namespace frontend

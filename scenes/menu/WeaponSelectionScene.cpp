@@ -198,14 +198,20 @@ void controls(engine::World& world, WeaponSelectionHandler& handler) {
 
 namespace scenes {
 
+std::vector<int> weaponPrices() {
+    std::vector<int> prices;
+    for (const WeaponEntry& entry : kWeapons)
+        prices.push_back(entry.price);
+    return prices;
+}
+
 void buildWeaponSelectionScene(engine::World& world) {
     addClipRegistry(world);
 
     stage(world);
     GameObject& weapons = world.create("Weapons");
     auto* handler = weapons.AddComponent<WeaponSelectionHandler>();
-    for (const WeaponEntry& entry : kWeapons)
-        handler->coins.push_back(entry.price);
+    handler->coins = weaponPrices();
     for (int i = 0; i < content::kWeaponCount; ++i)
         display(weapons, i, *handler);
     controls(world, *handler);

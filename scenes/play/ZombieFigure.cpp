@@ -336,6 +336,8 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     capsule->radius = kFigureRadius;
     capsule->height = kFigureHeight;
     capsule->center = {0, kFigureHeight / 2, 0};
+    // A gathered horde's capsules overlap each other all the time; only shots need them.
+    capsule->group = engine::CollisionGroup::ShotOnly;
 
     auto* damage = root.AddComponent<CharacterDamage>();
     damage->hitPoints = setup.tuning.hitPoints;

@@ -37,6 +37,22 @@ TEST(DynamicResolutionTest, OneSlowFrameAmongFastOnesDoesNotDropTheScale) {
     EXPECT_EQ(feed(d, 5, kBudget * 0.7), 100);
 }
 
+TEST(DynamicResolutionTest, AtItsFloorFallsBackToThirtyAFrameAndReturnsWithRoom) {
+    DynamicResolution d;
+    feed(d, 1, kBudget * 1.5);
+    EXPECT_EQ(d.frameCap(), 0) << "no cap above the floor";
+    feed(d, 400, kBudget * 1.5);
+    ASSERT_EQ(d.percent(), DynamicResolution::kMinPercent);
+    EXPECT_EQ(d.frameCap(), DynamicResolution::kFloorFrameCap) << "still over at the floor";
+    EXPECT_EQ(feed(d, 400, kBudget * 0.75), DynamicResolution::kMinPercent);
+    EXPECT_EQ(d.frameCap(), DynamicResolution::kFloorFrameCap) << "near the budget: holds 30";
+    feed(d, DynamicResolution::kSettleFrames + 2, kBudget * 0.3);
+    EXPECT_EQ(d.frameCap(), 0) << "room again: the display's rate first";
+    EXPECT_EQ(d.percent(), DynamicResolution::kMinPercent);
+    EXPECT_EQ(feed(d, 400, kBudget * 0.3), 100) << "then the resolution climbs";
+    EXPECT_EQ(d.frameCap(), 0);
+}
+
 TEST(FramePacerTest, HoldsTheCapWithoutCatchingUpAfterALateFrame) {
     FramePacer pacer;
     EXPECT_EQ(pacer.waitBefore(0), 0) << "no cap: never waits";

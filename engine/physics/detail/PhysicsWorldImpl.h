@@ -52,6 +52,7 @@ struct ColliderEntry {
     bool inBody = false;
     bool trigger = false;
     bool controller = false;
+    bool shotOnly = false; // as built; standalone: its object is in the query-only world
     Pose pose;
 };
 
@@ -75,6 +76,7 @@ struct ObjectPhysics {
     Applied applied;
     Pose written; // the transform's pose when the body last read or wrote it
     int layer = 0;
+    bool bodyShotOnly = false; // the body is in the query-only world
 
     bool dynamic() const { return body && !applied.kinematic; }
 };
@@ -126,8 +128,22 @@ struct PhysicsWorld::Impl {
 
     /// Bodies the solver does not move, and solid colliders on objects without a body, carry
     /// a broadphase group of their own; two of them never make a pair, which the filter tells
-    /// from the proxies alone, without touching the objects.
-    void addBody(btRigidBody& b);
+    /// from the proxies alone, without touching the objects. A shot-only body goes to the
+    /// query-only world instead.
+    void addBody(ObjectPhysics& o);
+    void removeBody(ObjectPhysics& o);
+    static bool shotOnlyBody(const ObjectPhysics& o);
+    btCollisionWorld& worldOfBody(const ObjectPhysics& o) {
+        return o.bodyShotOnly ? queryOnly : world;
+    }
+    btCollisionWorld& worldOf(const ColliderEntry& e) { return e.shotOnly ? queryOnly : world; }
+    /// Runs a query on the simulated world, then on the query-only one; the callbacks keep the
+    /// nearest hit or gather all across both.
+    template <class Query>
+    void eachWorld(Query query) {
+        query(static_cast<btCollisionWorld&>(world));
+        query(queryOnly);
+    }
 
     struct PairFilter : btOverlapFilterCallback {
         const Impl* impl = nullptr;
@@ -144,6 +160,9 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Shot-only objects: a tree for queries, its pairs never computed.
+    btDbvtBroadphase queryOnlyBroadphase;
+    btCollisionWorld queryOnly{&dispatcher, &queryOnlyBroadphase, &configuration};
     PairFilter filter;
     BulletShapes shapes;
     CollisionRules rules;
