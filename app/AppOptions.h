@@ -44,6 +44,8 @@ struct AppOptions {
     bool vsync = true;      // window runs: wait for the display's refresh (else run uncapped)
     std::optional<int> dpi; // the screen's dots per inch; else the display's, or 160
     balance::BalanceOptions balance;
+    /// A screenshot shows the HUD as a player on mouse and keys sees it: no on-screen controls.
+    bool mouseControls = false;
 };
 
 } // namespace app

@@ -222,7 +222,7 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             "--script", "--data-dir",    "--fps",        "--seed",    "--config-url",
             "--log",    "--levels",      "--screenshot", "--at",      "--journal",
             "--size",   "--safe-area",   "--seeds",      "--weapons", "--profiles",
-            "--jobs",   "--frame-stats", "--vsync",      "--dpi"};
+            "--jobs",   "--frame-stats", "--vsync",      "--dpi",     "--controls"};
         if (!withValue.count(name))
             return "unknown argument '" + std::string(name) + "'";
         if (i + 1 == args.size())
@@ -284,6 +284,10 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
             if (!safe)
                 return bad("LEFT,TOP,RIGHT,BOTTOM in pixels, each 0 or more");
             o.safeArea = *safe;
+        } else if (name == "--controls") {
+            if (value != "touch" && value != "mouse")
+                return bad("touch or mouse");
+            o.mouseControls = value == "mouse";
         } else if (name == "--frame-stats") {
             if (value.empty())
                 return bad("a file name");
@@ -328,6 +332,8 @@ std::string read(std::span<const char* const> args, AppOptions& o, bool& help) {
     if (!window && (!o.frameStats.empty() || seen.count("--vsync")))
         return std::string(o.frameStats.empty() ? "--vsync" : "--frame-stats") +
                " is for window runs; leave out --headless and --screenshot";
+    if (seen.count("--controls") && !screenshot)
+        return "--controls sets what a screenshot shows; it goes with --screenshot";
     o.mode = screenshot         ? RunMode::Screenshot
              : !headless        ? RunMode::Window
              : o.script.empty() ? RunMode::Autopilot
@@ -388,7 +394,10 @@ const char* CommandLine::usage() {
            "  --vsync on|off    window runs: wait for the display's refresh (default on); off\n"
            "                    runs uncapped\n"
            "  --dpi N           the screen's dots per inch, for sizes in millimetres (default\n"
-           "                    the display's in a window, else 160)\n";
+           "                    the display's in a window, else 160)\n"
+
+           "  --controls touch|mouse  the HUD a screenshot shows: with the on-screen controls\n"
+           "                    (default) or as on mouse and keys, without them\n";
 }
 
 } // namespace app

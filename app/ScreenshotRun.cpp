@@ -46,7 +46,8 @@ class Shot {
 public:
     explicit Shot(const AppOptions& options)
         : size_(options.size.value_or(AppOptions::Size{})), safe_(options.safeArea),
-          dpi_(options.dpi ? std::optional<float>(float(*options.dpi)) : std::nullopt) {}
+          dpi_(options.dpi ? std::optional<float>(float(*options.dpi)) : std::nullopt),
+          mouse_(options.mouseControls) {}
 
     /// Opens the window and renderer; the game's shared picture is drawn with them too.
     bool open(engine::Engine& engine) {
@@ -100,16 +101,20 @@ private:
         renderer_->setDpi(dpi_);
         frontend::FrameRenderer::fitCanvases(engine, space, safe_,
                                              dpi_.value_or(frontend::Window::kUnknownDpi));
-        // The picture shows the on-screen controls as a phone shows them; nothing touches them.
+        // The picture shows the on-screen controls as a phone shows them, nothing touching them,
+        // or, for mouse and keys, faded out as they are once those play.
         frontend::InputFeed feed(engine.input());
         frontend::TouchControls touch(feed);
         touch.sync(engine.world());
+        if (mouse_)
+            touch.followDevice(false, frontend::TouchControls::kFadeSeconds);
         renderer_->draw(engine, *window_, &touch);
     }
 
     AppOptions::Size size_;
     frontend::SafeArea safe_;
     std::optional<float> dpi_; // as given; nothing when assumed
+    bool mouse_;
     std::unique_ptr<frontend::Window> window_;
     std::unique_ptr<frontend::FrameRenderer> renderer_;
     frontend::Mixer mixer_;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/player/AmmoNotice.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
 
@@ -36,5 +37,6 @@ bool AmmoPickup::giveTo(engine::GameObject& player) {
     int rounds = magazines * weapon->bulletsPerClip;
     weapon->ammo += rounds;
     engine::Log::info("Ammunition picked up: ", rounds, " rounds for ", weapon->weaponId);
+    AmmoNotice::report(rounds);
     return true;
 }

@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+constexpr float kTrueSizeWithin = 12; // metres: nearer than this an effect is its own size
+constexpr float kLargestScale = 4;    // past 48 m it stops growing
+} // namespace
+
+float EffectLifetime::readableScale(float distance) {
+    return std::clamp(distance / kTrueSizeWithin, 1.0f, kLargestScale);
+}
+
+void EffectLifetime::fitToDistance(engine::GameObject& effect, float distance) {
+    effect.transform().localScale = effect.transform().localScale * readableScale(distance);
+}
+
 void EffectLifetime::reflect(engine::TypeBuilder<EffectLifetime>& t) {
     t.extends<engine::Component>()
         .field("lifetime", &EffectLifetime::lifetime)

@@ -21,6 +21,8 @@ constexpr float kCameraSwitchFade = 0.1f;
 constexpr float kSwitchAnimWindow = 2;
 constexpr float kPutAwayTime = 0.2f;
 constexpr float kDrawnLow = 0.3f;
+const engine::Color kAmmoColor = engine::Color::rgb(0xffffff);
+const engine::Color kLowAmmoColor = engine::Color::rgb(0xffb020);
 } // namespace
 
 void PlayerWeapons::reflect(engine::TypeBuilder<PlayerWeapons>& t) {
@@ -186,7 +188,14 @@ void PlayerWeapons::showAmmo() {
     const WeaponBehavior* w = current();
     if (!ammoText || !w)
         return;
-    ammoText->text = std::to_string(w->bulletsLeft) + " / " + std::to_string(w->ammo);
+    bool low = lowReserve(*w);
+    ammoText->text =
+        std::to_string(w->bulletsLeft) + " / " + std::to_string(w->ammo) + (low ? kLowMark : "");
+    ammoText->color = low ? kLowAmmoColor : kAmmoColor;
+}
+
+bool PlayerWeapons::lowReserve(const WeaponBehavior& w) {
+    return w.bulletsPerClip > 0 && w.ammo <= w.bulletsPerClip;
 }
 
 void PlayerWeapons::showWeaponIcon() {

@@ -36,8 +36,10 @@ public:
     /// The camera's clip that dips the view on every switch.
     static constexpr const char* kCameraSwitchClip = "CameraSwitch";
     engine::Ref<engine::Animation> cameraAnimation;
-    /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand.
+    /// The ammunition display: rounds in the magazine and in reserve of the weapon in hand,
+    /// amber and marked "LOW" once the reserve holds no more than the last magazine.
     engine::Ref<engine::Text> ammoText;
+    static constexpr const char* kLowMark = " LOW";
     /// The touch screen's weapon button: shows the icon of the weapon in hand, named
     /// `kWeaponIconPrefix` and the weapon's id.
     engine::Ref<engine::Image> weaponIcon;
@@ -51,6 +53,8 @@ public:
 
     /// Marks as carried the starting weapon and every weapon the armoury has unlocked.
     void takeOwnership(const std::vector<engine::Flag>& unlocked);
+    /// The reserve is down to its last magazine (a weapon with magazines).
+    static bool lowReserve(const WeaponBehavior& weapon);
     /// The slot a number key selects: key 1 the first weapon, ..., key 0 the tenth.
     static int slotOfKey(int key);
 

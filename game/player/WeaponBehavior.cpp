@@ -11,6 +11,7 @@
 #include "game/core/CharacterHit.h"
 #include "game/core/KitPlayer.h"
 #include "game/npc/AI.h"
+#include "game/player/BladeSwing.h"
 #include "game/player/CameraControl.h"
 #include "game/player/InputControl.h"
 #include "game/player/WeaponEffects.h"
@@ -214,6 +215,8 @@ bool WeaponBehavior::Melee() {
     if (!mainCamTransform || engine::Time::time() - meleeStartTime < meleeCooldown)
         return false;
     meleeStartTime = engine::Time::time();
+    if (BladeSwing* b = blade.get())
+        b->swing();
     const engine::Transform& eye = mainCamTransform->transform();
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(eye.position(), eye.forward(), hit, meleeRange, kShotMask)) {
@@ -240,10 +243,11 @@ void WeaponBehavior::showMuzzleFlash() {
 }
 
 void WeaponBehavior::settle(float dt) {
-    // A drawn weapon starts low and rises; a shot kicks it back; a reload dips it.
+    // A drawn weapon starts low and rises; a shot kicks it back; a reload or a blow dips it.
     Vec3& p = transform().localPosition;
     float k = std::min(1.0f, kSettleRate * dt);
-    p.y += (restHeight - (reloading ? kReloadDip : 0) - p.y) * k;
+    bool dipped = reloading || (blade && blade->swinging());
+    p.y += (restHeight - (dipped ? kReloadDip : 0) - p.y) * k;
     p.z += (0 - p.z) * k;
 }
 

@@ -14,6 +14,7 @@ class AudioSource;
 class GameObject;
 struct RaycastHit;
 } // namespace engine
+class BladeSwing;
 class CameraControl;
 class DamageableObject;
 class InputControl;
@@ -74,6 +75,8 @@ public:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<CameraControl> CameraControlComponent;
     engine::Ref<engine::GameObject> muzzleFlash;
+    /// The blade seen in an off-hand blow; the weapon dips out of its way while it swings.
+    engine::Ref<BladeSwing> blade;
     engine::Ref<engine::AudioSource> shotSource;
     engine::ClipPtr fireSnd, reloadSnd, emptySnd;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/player/CasingFlight.h"
+#include "game/player/EffectLifetime.h"
 
 namespace {
 
@@ -23,8 +24,13 @@ void WeaponEffects::reflect(engine::TypeBuilder<WeaponEffects>& t) {
 void WeaponEffects::ImpactEffects(engine::GameObject&, engine::Vec3 hitPoint, bool, bool,
                                   engine::Vec3 rayNormal) {
     ++impactsShown;
-    if (impactPrefab)
+    if (!impactPrefab)
+        return;
+    engine::GameObject& puff =
         engine::Instantiate(*impactPrefab, hitPoint, engine::Quat::lookRotation(rayNormal));
+    if (const engine::GameObject* eye = viewer.get())
+        EffectLifetime::fitToDistance(puff,
+                                      engine::distance(eye->transform().position(), hitPoint));
 }
 
 void WeaponEffects::BulletMarks(const engine::RaycastHit& hit, bool) {

@@ -18,6 +18,8 @@ public:
     static void reflect(engine::TypeBuilder<WeaponEffects>& t);
 
     std::shared_ptr<engine::Prefab> impactPrefab;
+    /// The eye the effects are seen from: far impacts are drawn larger to read.
+    engine::Ref<engine::GameObject> viewer;
     std::shared_ptr<engine::Prefab> markPrefab;
     /// A spent shell; its CasingFlight is thrown out to the weapon's right.
     std::shared_ptr<engine::Prefab> casingPrefab;

@@ -21,6 +21,7 @@
 #include "game/npc/AI.h"
 #include "game/npc/NPCRegistry.h"
 #include "game/player/BulletTimeMeter.h"
+#include "game/player/EffectLifetime.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSWalker.h"
 #include "game/player/HitMarker.h"
@@ -103,13 +104,17 @@ void CharacterDamage::OnEnable() {
 }
 
 void CharacterDamage::ApplyplayerDamage(float damage, engine::Vec3 attackDir,
-                                        engine::Vec3 attackerPos, engine::GameObject*, bool, bool,
-                                        engine::Rigidbody*, float) {
-    // The spray flies on the way the shot went.
-    if (bloodPartical)
-        engine::Instantiate(*bloodPartical, attackerPos,
-                            attackDir.length() > 0 ? engine::Quat::lookRotation(attackDir)
-                                                   : engine::Quat{});
+                                        engine::Vec3 attackerPos, engine::GameObject* attacker,
+                                        bool, bool, engine::Rigidbody*, float) {
+    // The spray flies on the way the shot went, drawn larger the farther the shooter stands.
+    if (bloodPartical) {
+        engine::GameObject& spray = engine::Instantiate(
+            *bloodPartical, attackerPos,
+            attackDir.length() > 0 ? engine::Quat::lookRotation(attackDir) : engine::Quat{});
+        if (attacker)
+            EffectLifetime::fitToDistance(
+                spray, engine::distance(attacker->transform().position(), attackerPos));
+    }
     markGround(attackerPos, attackDir);
     Log::info("ApplayPlayerD");
     Log::info(" AttackPos: ", attackerPos.x, ",", attackerPos.y, ",", attackerPos.z,

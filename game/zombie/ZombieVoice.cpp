@@ -16,7 +16,10 @@ void ZombieVoice::reflect(engine::TypeBuilder<ZombieVoice>& t) {
         .field("maxInterval", &ZombieVoice::maxInterval)
         .field("chaseShare", &ZombieVoice::chaseShare)
         .field("volume", &ZombieVoice::volume)
-        .field("groanCount", &ZombieVoice::groanCount);
+        .field("groanCount", &ZombieVoice::groanCount)
+        .field("noticeCount", &ZombieVoice::noticeCount)
+        .field("stepRange", &ZombieVoice::stepRange)
+        .field("stepCount", &ZombieVoice::stepCount);
 }
 
 void ZombieVoice::Start() {
@@ -47,16 +50,48 @@ void ZombieVoice::scheduleNext() {
 void ZombieVoice::Update() {
     if (!alive())
         return;
+    noticeStep();
+    stepStep();
     // A chase that starts mid-wait brings the next groan forward.
     float chaseBy = engine::Time::time() + maxInterval * chaseShare;
     if (chasing() && nextGroanAt_ > chaseBy)
         nextGroanAt_ = chaseBy;
     if (engine::Time::time() < nextGroanAt_)
         return;
-    if (voice && !groans.empty()) {
-        auto pick = static_cast<std::size_t>(dice_.unit() * static_cast<float>(groans.size()));
-        voice->PlayOneShot(engine::at(groans, std::min(pick, groans.size() - 1)), volume);
-        ++groanCount;
-    }
+    groan();
     scheduleNext();
+}
+
+void ZombieVoice::groan() {
+    if (!voice || groans.empty())
+        return;
+    auto pick = static_cast<std::size_t>(dice_.unit() * static_cast<float>(groans.size()));
+    voice->PlayOneShot(engine::at(groans, std::min(pick, groans.size() - 1)), volume);
+    ++groanCount;
+}
+
+void ZombieVoice::noticeStep() {
+    bool now = chasing();
+    if (now && !wasChasing_) {
+        // It has seen the player: heard at once, wherever it stands.
+        groan();
+        ++noticeCount;
+        scheduleNext();
+    }
+    wasChasing_ = now;
+}
+
+void ZombieVoice::stepStep() {
+    float now = engine::Time::time();
+    bool moving = mind_ && (mind_->currentState == EnemyStates::Chasing ||
+                            mind_->currentState == EnemyStates::Patrolling);
+    const engine::GameObject* player = mind_ ? mind_->objectToChase.get() : nullptr;
+    if (!moving || !player || !feet || steps.empty() || now < nextStepAt_)
+        return;
+    if (engine::distance(transform().position(), player->transform().position()) > stepRange)
+        return;
+    auto pick = static_cast<std::size_t>(dice_.unit() * static_cast<float>(steps.size()));
+    feet->PlayOneShot(engine::at(steps, std::min(pick, steps.size() - 1)), stepVolume);
+    ++stepCount;
+    nextStepAt_ = now + (chasing() ? runStepEvery : walkStepEvery);
 }

@@ -14,7 +14,10 @@ class CharacterDamage;
 class EnemyScript;
 
 /// A zombie's groans: one of its clips now and then through its own positional source, at
-/// seeded random intervals, more often while it chases; never once it is dead.
+/// seeded random intervals, more often while it chases, and one at once as it notices the
+/// player and starts the chase; and its footsteps through a second positional source while it
+/// moves within `stepRange` of the player, so one coming from behind is heard before it
+/// strikes. Silent once it is dead.
 class ZombieVoice : public engine::Component {
 public:
     static constexpr const char* kTypeName = "ZombieVoice";
@@ -30,6 +33,15 @@ public:
     float volume = 1;
     unsigned seed = 1;
     int groanCount = 0;
+    int noticeCount = 0; // groans on starting a chase
+
+    engine::Ref<engine::AudioSource> feet;
+    std::vector<engine::ClipPtr> steps;
+    float stepRange = 8;        // metres from the player within which steps are heard
+    float runStepEvery = 0.34f; // seconds between steps while chasing ...
+    float walkStepEvery = 0.6f; // ... and while patrolling
+    float stepVolume = 0.8f;
+    int stepCount = 0;
 
     void Start() override;
     void Update() override;
@@ -38,9 +50,14 @@ private:
     bool alive() const;
     bool chasing() const;
     void scheduleNext();
+    void groan();
+    void noticeStep();
+    void stepStep();
 
     engine::Ref<EnemyScript> mind_;
     engine::Ref<CharacterDamage> damage_;
     RandomStream dice_{1};
     float nextGroanAt_ = 0;
+    float nextStepAt_ = 0;
+    bool wasChasing_ = false;
 };

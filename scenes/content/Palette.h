@@ -76,6 +76,8 @@ inline constexpr Color kHayDark = Color::rgb(0xa1833c);
 // furniture, light enough to read at dusk.
 inline constexpr Color kGunSteel = Color::rgb(0x3c4048);
 inline constexpr Color kGunBright = Color::rgb(0x7d838c);
+inline constexpr Color kBladeSteel =
+    Color::rgb(0xd2d7de); // polished: it catches the eye in a swing
 inline constexpr Color kGunBlack = Color::rgb(0x26272b);
 inline constexpr Color kGunGrey = Color::rgb(0x595d63);
 inline constexpr Color kGunWood = Color::rgb(0x6e4a33);

@@ -253,7 +253,25 @@ MeshPtr makeArms(const WeaponModel& w) {
     return b.build("arms." + w.id);
 }
 
+MeshPtr makeBlade() {
+    MeshBuilder b;
+    // The grip in the fist, a guard, then the blade: a long flat wedge rising to its point.
+    b.box({0, 0, -0.02f}, {0.026f, 0.032f, 0.11f}, pal::kGunWoodDark);
+    b.box({0, 0, 0.04f}, {0.03f, 0.06f, 0.012f}, pal::kGunSteel);
+    const Vec2 blade[] = {{0.046f, 0.02f}, {0.25f, 0.016f}, {0.19f, -0.018f}, {0.046f, -0.02f}};
+    sideProfile(b, blade, 0.008f, pal::kBladeSteel);
+    b.box({0, 0.016f, 0.12f}, {0.008f, 0.006f, 0.15f}, pal::kGunSteel); // the spine
+    b.box({0, 0, -0.03f}, {0.055f, 0.06f, 0.08f}, pal::kGlove);
+    b.beam({0, -0.01f, -0.07f}, {0.01f, -0.03f, -0.2f}, 0.07f, pal::kSleeve);
+    return b.build("blade in hand");
+}
+
 } // namespace
+
+MeshPtr bladeInHand() {
+    static const MeshPtr mesh = makeBlade();
+    return mesh;
+}
 
 const WeaponModel& weaponModel(int index) {
     return models()[size_t(checkedIndex(index, "weaponModel"))];

@@ -39,4 +39,8 @@ engine::Vec3 weaponMuzzle(int index);
 /// space: attach it to the weapon so both move together.
 engine::MeshPtr firstPersonArms(int index);
 
+/// The combat knife in a gloved fist, with a stretch of sleeved forearm: the grip at the
+/// origin, the blade's edge down and its point towards +z.
+engine::MeshPtr bladeInHand();
+
 } // namespace content

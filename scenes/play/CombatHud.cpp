@@ -4,7 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/AmmoNotice.h"
 #include "game/player/HitMarker.h"
+#include "game/player/PickupBeacons.h"
+#include "game/zombie/ThreatWarning.h"
+#include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneUi.h"
 #include "scenes/content/Palette.h"
 #include "scenes/content/Sounds.h"
@@ -22,11 +26,22 @@ const engine::Color kHealthBack = engine::Color::rgb(0x3a1614);
 const engine::Color kCrosshair{1, 1, 1, 0.85f};
 const engine::Color kPain = engine::Color::rgb(0xb01010, 0);
 const engine::Color kHitDirection = engine::Color::rgb(0xe01818, 0);
+const engine::Color kThreatDirection = engine::Color::rgb(0xffa020, 0);
 const engine::Color kScopeDark{0, 0, 0, 1};
 const engine::Color kClear{0, 0, 0, 0};
 const engine::Color kHitMark{1, 1, 1, 0.95f};
 const engine::Color kHeadMark = engine::Color::rgb(0xffc83a);
 const engine::Color kKillMark = engine::Color::rgb(0xff3a2a);
+const engine::Color kFinderBack{0.08f, 0.02f, 0.02f, 0.7f};
+const engine::Color kFinderMark = engine::Color::rgb(0xff5a3a);
+// More than the level's "few left": a quiet spell shows the nearest of a larger crowd.
+constexpr int kZombieMarkers = 6;
+constexpr Vec2 kFinderSize{112, 40};
+const engine::Color kAmmoMark = engine::Color::rgb(0xffb020);
+const engine::Color kPickupWord = engine::Color::rgb(0x9cff6a);
+// The nearest few: a street strewn with drops would otherwise be a wall of marks.
+constexpr int kPickupMarks = 2;
+constexpr Vec2 kPickupSize{176, 40};
 // The canvas is 1280 x 720: the lens square takes the full height in the middle.
 constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
@@ -67,6 +82,12 @@ void ammoPanel(engine::GameObject& root, CombatHud& hud) {
     ui::shape(panel, kPanel, engine::Image::Shape::Rounded, 18);
     engine::GameObject& text = ui::fill(panel, "AmmoText", 8);
     hud.ammoText = &ui::label(text, "", {.fontSize = 34, .bold = true, .outline = true});
+    // Under the panel: what the last pickup gave, for a moment.
+    engine::GameObject& notice = corner(root, "AmmoNotice", {1, 0}, {-28, 162}, {230, 40});
+    auto& line = ui::label(notice, "",
+                           {.fontSize = 26, .bold = true, .color = kPickupWord, .outline = true});
+    // The panel, always shown, carries what hides and shows the line.
+    panel.AddComponent<AmmoNotice>()->line = line;
 }
 
 void crosshair(engine::GameObject& root) {
@@ -159,6 +180,70 @@ void killCounter(engine::GameObject& root, CombatHud& hud) {
                                 .outline = true});
 }
 
+/// One marker: a dark pill with a red dot and the distance beside it, hidden until shown.
+void zombieMarker(engine::GameObject& layer, ZombieFinder& finder) {
+    engine::GameObject& pill = ui::element(layer, "ZombieMarker", {0, 0}, kFinderSize);
+    ui::shape(pill, kFinderBack, engine::Image::Shape::Rounded, kFinderSize.y / 2).raycastTarget =
+        false;
+    pill.GetComponent<engine::Image>()->borderColor = kFinderMark;
+    pill.GetComponent<engine::Image>()->borderWidth = 2;
+    engine::GameObject& dot = ui::icon(pill, "Dot", "circle", {-36, 0}, 18, kFinderMark);
+    dot.GetComponent<engine::Image>()->raycastTarget = false;
+    finder.distances.push_back(&ui::label(pill, "Distance", "", {14, 0}, {78, 34},
+                                          {.fontSize = 22, .bold = true, .wrap = false}));
+    pill.SetActive(false);
+    finder.markers.push_back(pill);
+}
+
+/// The readings the marks keep off: the panels, the pause button and the kill word.
+std::vector<engine::Ref<engine::GameObject>> readings(engine::GameObject& root,
+                                                      const CombatHud& hud) {
+    std::vector<engine::Ref<engine::GameObject>> out;
+    for (const char* reading : {"Health", "Ammo", "AmmoNotice", "Kills", "PauseButton"})
+        if (engine::GameObject* object = root.transform().Find(reading))
+            out.push_back(object);
+    if (engine::GameObject* kill = hud.hitMarker->killLook.get())
+        out.push_back(kill->transform().Find("KillWord"));
+    return out;
+}
+
+void zombieMarkers(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& layer = ui::fill(root, "ZombieMarkers");
+    auto& finder = *layer.AddComponent<ZombieFinder>();
+    for (int i = 0; i < kZombieMarkers; ++i)
+        zombieMarker(layer, finder);
+    finder.keepClear = readings(root, hud);
+    hud.zombieFinder = &finder;
+}
+
+/// One mark over rounds lying about: an amber pill reading AMMO and the distance.
+void pickupMark(engine::GameObject& layer, PickupBeacons& beacons) {
+    engine::GameObject& pill = ui::element(layer, "AmmoBeacon", {0, 0}, kPickupSize);
+    engine::Image& back =
+        ui::shape(pill, kFinderBack, engine::Image::Shape::Rounded, kPickupSize.y / 2);
+    back.raycastTarget = false;
+    back.borderColor = kAmmoMark;
+    back.borderWidth = 3;
+    ui::label(pill, "Word", "AMMO", {-40, 0}, {80, 34},
+              {.fontSize = 22, .bold = true, .color = kAmmoMark, .wrap = false});
+    beacons.distances.push_back(&ui::label(pill, "Distance", "", {44, 0}, {72, 34},
+                                           {.fontSize = 22, .bold = true, .wrap = false}));
+    pill.SetActive(false);
+    beacons.marks.push_back(pill);
+}
+
+void pickupMarks(engine::GameObject& root, CombatHud& hud) {
+    engine::GameObject& layer = ui::fill(root, "PickupBeacons");
+    auto& beacons = *layer.AddComponent<PickupBeacons>();
+    for (int i = 0; i < kPickupMarks; ++i)
+        pickupMark(layer, beacons);
+    beacons.keepClear = readings(root, hud);
+    // The zombies' markers are placed first; the rounds' marks keep off them.
+    for (const auto& marker : hud.zombieFinder->markers)
+        beacons.keepClear.push_back(marker);
+    hud.pickupBeacons = &beacons;
+}
+
 } // namespace
 
 CombatHud buildCombatHud(engine::GameObject& root) {
@@ -169,12 +254,19 @@ CombatHud buildCombatHud(engine::GameObject& root) {
     engine::GameObject& hint = ui::fill(root, "HitDirection");
     hud.hitDirection = &ui::shape(hint, kHitDirection, engine::Image::Shape::EdgeArc);
     hud.hitDirection->raycastTarget = false;
+    engine::GameObject& threat = ui::fill(root, "ThreatDirection");
+    engine::Image& threatArc = ui::shape(threat, kThreatDirection, engine::Image::Shape::EdgeArc);
+    threatArc.raycastTarget = false;
+    hud.threatWarning = threat.AddComponent<ThreatWarning>();
+    hud.threatWarning->arc = threatArc;
     crosshair(root);
     hitMarker(root, hud);
     scopeView(root, hud);
     healthPanel(root, hud);
     ammoPanel(root, hud);
     killCounter(root, hud);
+    zombieMarkers(root, hud);
+    pickupMarks(root, hud);
     return hud;
 }
 

@@ -456,7 +456,7 @@ LevelPanels buildLevelPanels(engine::World& world, GameObject& canvas,
     handOver.cf = controls;
     handOver.fpsMain = inputs.fpsMain;
     levelStartHook(world, timer, inputs);
-    return {c, hudRoot, controls, weaponIcon};
+    return {c, hudRoot, controls, weaponIcon, timer};
 }
 
 } // namespace scenes::level

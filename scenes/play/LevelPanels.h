@@ -37,6 +37,8 @@ struct LevelPanels {
     engine::GameObject& cf;
     /// The weapon button's icon, for the weapon in hand.
     engine::Image& weaponIcon;
+    /// The level's clock card, top left beside the pause button.
+    engine::GameObject& timer;
 };
 
 /// Adds to `canvas` the HUD with its pause button, the touch-control layer, the level timer,

@@ -2,8 +2,11 @@
 #include "engine/render/Light.h"
 #include "game/npc/NPCRegistry.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/PickupBeacons.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/zombie/EnemyHandler.h"
+#include "game/zombie/ThreatWarning.h"
+#include "game/zombie/ZombieFinder.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneUi.h"
 #include "scenes/play/BulletTimeGauge.h"
@@ -36,6 +39,18 @@ engine::Image& addScreenFade(engine::GameObject& canvas) {
     return fade;
 }
 
+/// The HUD's marks for things in the world see through the player's eyes and keep off the
+/// clock and the touch buttons as well as the combat readings; the look area is the open view
+/// they point across.
+template <class Marks>
+void connectMarks(Marks& marks, const levels::PlayerRig& rig, const level::LevelPanels& panels) {
+    marks.view = rig.lens;
+    marks.keepClear.push_back(&panels.timer);
+    for (engine::GameObject* control : panels.cf.transform().children())
+        if (control->name != "LookArea")
+            marks.keepClear.push_back(control);
+}
+
 } // namespace
 
 void buildPlayScene(engine::World& world) {
@@ -54,6 +69,9 @@ void buildPlayScene(engine::World& world) {
     levels::CombatHud hud = levels::buildCombatHud(panels.hud);
     levels::connectHud(rig, hud);
     levels::buildBulletTimeGauge(panels.hud, rig);
+    connectMarks(*hud.zombieFinder, rig, panels);
+    connectMarks(*hud.pickupBeacons, rig, panels);
+    hud.threatWarning->view = rig.lens;
     rig.loadout->weaponIcon = &panels.weaponIcon;
     addKillCounter(world, *hud.killTotal);
     world.create("NPC Manager").AddComponent<NPCRegistry>();

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/player/BladeSwing.h"
 #include "game/player/CameraControl.h"
 #include "game/player/CasingFlight.h"
 #include "game/player/EffectLifetime.h"
@@ -163,8 +164,27 @@ engine::AudioSource& flatSource(engine::GameObject& object) {
     return *source;
 }
 
+/// The off-hand blade under the camera, hidden until a blow swings it through the view.
+BladeSwing& buildBlade(engine::World& world, engine::GameObject& camera) {
+    engine::GameObject& holder = world.create("Blade", &camera);
+    engine::GameObject& knife = world.create("blade", &holder);
+    auto* renderer = knife.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = content::bladeInHand();
+    renderer->overlay = true;
+    auto* swing = holder.AddComponent<BladeSwing>();
+    swing->blade = &knife;
+    swing->sound = &flatSource(holder);
+    swing->swingSound = content::bladeSwing();
+    // Point ahead and up with the edge to the left; swept across, it ends pointing left.
+    swing->restTurn = engine::Quat::euler(30, 0, 80);
+    swing->readyTurn = engine::Quat::euler(-35, -25, 80);
+    swing->struckTurn = engine::Quat::euler(0, -85, 80);
+    knife.SetActive(false);
+    return *swing;
+}
+
 engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder, int index,
-                                const PlayerRig& rig, WeaponEffects& effects) {
+                                const PlayerRig& rig, WeaponEffects& effects, BladeSwing& blade) {
     const content::WeaponModel& model = content::weaponModel(index);
     engine::GameObject& weapon = world.create(model.id, &holder);
     auto* body = weapon.AddComponent<engine::MeshRenderer>();
@@ -192,6 +212,7 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
     w->InputComponent = rig.input;
     w->CameraControlComponent = rig.view;
     w->muzzleFlash = &flash;
+    w->blade = &blade;
     w->shotSource = &flatSource(weapon);
     w->fireSnd = content::gunshot(index);
     w->reloadSnd = content::reload();
@@ -206,14 +227,16 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
     holder.transform().localRotation = engine::Quat::axisAngle(Vec3::up(), kHandTurnDegrees);
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
+    effects->viewer = rig.camera;
     effects->markPrefab = effect("bullet mark", markMesh, 8, 1);
     effects->casingPrefab = casing();
     auto* loadout = holder.AddComponent<PlayerWeapons>();
     loadout->playerObj = rig.player;
     loadout->changesnd = content::click();
     loadout->cameraAnimation = rig.camera->GetComponent<engine::Animation>();
+    BladeSwing& blade = buildBlade(world, *rig.camera);
     for (int i = 0; i < content::kWeaponCount; ++i)
-        loadout->weaponOrder.push_back(&buildWeapon(world, holder, i, rig, *effects));
+        loadout->weaponOrder.push_back(&buildWeapon(world, holder, i, rig, *effects, blade));
     rig.weapons = &holder;
     rig.loadout = loadout;
     auto* scope = rig.camera->AddComponent<SniperScope>();

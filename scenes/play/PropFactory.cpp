@@ -39,6 +39,8 @@ constexpr float kBarrelMass = 15;
 constexpr float kAppleRadius = 0.1f;
 constexpr float kCacheBoxSize = 0.9f;
 constexpr float kDropBoxSize = 0.4f;
+// Rounds lying about glow a little, so their olive reads against the ground in the dusk.
+constexpr float kPickupGlow = 0.35f;
 constexpr int kCacheMagazines = 3;
 const engine::Color kAmmoOlive = engine::Color::rgb(0x4f5a2c);
 const engine::Color kAmmoBand = engine::Color::rgb(0xe0b030);
@@ -264,6 +266,7 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
         break;
     case Prop::AmmoCache:
         object.setLayer(kPickupLayer);
+        renderer->emissive = kPickupGlow;
         object.AddComponent<AmmoPickup>()->magazines = kCacheMagazines;
         break;
     case Prop::StreetLamp:
@@ -284,6 +287,7 @@ std::shared_ptr<engine::Prefab> ammoDrop() {
                            auto* renderer = root.AddComponent<engine::MeshRenderer>();
                            renderer->mesh = ammoBoxMesh(kDropBoxSize);
                            renderer->shadowRadius = kDropBoxSize * 0.6f;
+                           renderer->emissive = kPickupGlow;
                            root.AddComponent<AmmoPickup>();
                        }});
     return prefab;

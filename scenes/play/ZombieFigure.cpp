@@ -49,6 +49,11 @@ constexpr float kHaltShare = 0.6f;
 // Groans carry across a yard and die out past a street's length.
 constexpr float kGroanNear = 2;
 constexpr float kGroanFar = 25;
+// Steps are heard only close by, loud at arm's length and gone at the voice's step range.
+constexpr float kStepNear = 1;
+constexpr float kStepFar = 10;
+// Heavier and slower than the player's own boots.
+constexpr float kStepPitch = 0.75f;
 constexpr unsigned kVoiceSeed = 7919;
 constexpr float kPaceLow = 0.82f, kPaceHigh = 1.18f;
 const engine::Color kBlood = engine::Color::rgb(0x8a1010);
@@ -271,6 +276,16 @@ void addVoice(engine::GameObject& root, unsigned seed, ZombieKind kind) {
     voice->groans = groansOf(kind);
     // Each figure its own stream, so a horde does not groan in chorus.
     voice->seed = seed;
+    // The steps come from the feet, on a source of their own so a groan never cuts them.
+    engine::GameObject& feet = root.world().create("Feet", &root);
+    auto* steps = feet.AddComponent<engine::AudioSource>();
+    steps->spatialBlend = 1;
+    steps->minDistance = kStepNear;
+    steps->maxDistance = kStepFar;
+    steps->pitch = kStepPitch;
+    voice->feet = steps;
+    for (int i = 0; i < content::kFootstepVariants; ++i)
+        voice->steps.push_back(content::footstep(i));
 }
 
 engine::GameObject& buildDeathBurst(engine::World& world, engine::GameObject& root) {

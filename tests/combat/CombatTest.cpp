@@ -1,6 +1,7 @@
 #include "combat/CombatFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/player/EffectLifetime.h"
 #include "game/player/InputControl.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
@@ -115,6 +116,35 @@ TEST_F(CombatTest, PlayerDamageSpendsHitPointsDownToExactlyZero) {
         EXPECT_FLOAT_EQ(z.hitPoints, hp[i]);
         EXPECT_NEAR(z.EnemyLifeBar->fillAmount, bar[i], 1e-5);
     }
+}
+
+TEST(EffectScale, FarEffectsAreDrawnLargerToRead) {
+    const struct {
+        float distance, scale;
+    } cases[] = {{0, 1}, {6, 1}, {12, 1}, {24, 2}, {40, 40.0f / 12}, {48, 4}, {200, 4}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(EffectLifetime::readableScale(c.distance), c.scale, 1e-4) << c.distance;
+}
+
+TEST_F(CombatTest, BloodFromAFarShotIsDrawnLargerThanFromANearOne) {
+    CharacterDamage& z = makeZombie();
+    frames(1);
+    GameObject& gun = world().create("gun");
+    auto sprayScale = [&](float apart) {
+        gun.transform().setPosition({0, 1.5f, -apart});
+        z.ApplyplayerDamage(1, {0, 0, 1}, {0, 1.5f, 0}, &gun, true, false, nullptr, 0);
+        GameObject* spray = nullptr;
+        for (const auto& o : world().objects())
+            if (o->name.starts_with("blood") && !o->name.ends_with("shown"))
+                spray = o.get();
+        EXPECT_NE(spray, nullptr);
+        float scale = spray ? spray->transform().localScale.x : 0;
+        if (spray)
+            spray->name += " shown";
+        return scale;
+    };
+    EXPECT_FLOAT_EQ(sprayScale(5), 1);
+    EXPECT_NEAR(sprayScale(40), EffectLifetime::readableScale(40), 1e-4);
 }
 
 TEST_F(CombatTest, TheTwoKillCountersAreSeparate) {

@@ -2,6 +2,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -10,9 +11,12 @@
 #include "game/level/NavMeshBaker.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
+#include "game/player/AmmoNotice.h"
 #include "game/player/AmmoPickup.h"
 #include "game/player/BulletTimeMeter.h"
+#include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/PickupBeacons.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/player/WeaponPickup.h"
@@ -245,6 +249,62 @@ TEST_F(PlaySceneTest, AFallenZombieLeavesAMagazineForTheWeaponInHandTakenWithinR
     EXPECT_EQ(world().FindObjectOfType<AmmoPickup>(), nullptr);
     EXPECT_EQ(mp5.ammo, reserve + mp5.bulletsPerClip);
     EXPECT_EQ(loadout.currentWeapon, 0);
+}
+
+TEST_F(PlaySceneTest, AMagazineIsMarkedFromAcrossTheStreetAndItsPickupIsTold) {
+    play(1);
+    UIManager::Instance->Skip();
+    frames(1);
+    CharacterDamage& zombie = *world().FindObjectOfType<CharacterDamage>();
+    const Vec3 fell = zombie.transform().position();
+    zombie.ApplyDamage(10000, Vec3::forward(), fell, nullptr, true, false, nullptr, 0);
+    frames(2);
+    ASSERT_NE(world().FindObjectOfType<AmmoPickup>(), nullptr);
+    // 40 m off, looking at it: its mark reads the distance; turned away, it goes.
+    FPSPlayer& player = *world().FindObjectOfType<FPSPlayer>();
+    player.transform().setPosition(fell + Vec3{0, 0, 40});
+    CameraControl& look = *player.gameObject().GetComponentInChildren<CameraControl>();
+    look.lookAlong({0, 0, -1});
+    frames(2);
+    PickupBeacons& beacons = *world().FindObjectOfType<PickupBeacons>();
+    ASSERT_EQ(beacons.shownCount, 1);
+    EXPECT_TRUE(beacons.marks[0]->activeInHierarchy());
+    const float away = distance(beacons.view->transform().position(), fell);
+    EXPECT_EQ(beacons.distances[0]->text, std::to_string(int(std::lround(away))) + " m");
+    look.lookAlong({0, 0, 1});
+    frames(2);
+    EXPECT_EQ(beacons.shownCount, 0);
+    EXPECT_FALSE(beacons.marks[0]->activeInHierarchy());
+
+    // Taken: the line under the ammunition says what it gave, for a moment.
+    PlayerWeapons& loadout = *world().FindObjectOfType<PlayerWeapons>();
+    const int clip = loadout.current()->bulletsPerClip;
+    AmmoNotice& notice = *world().FindObjectOfType<AmmoNotice>();
+    EXPECT_FALSE(notice.line->gameObject().activeSelf());
+    player.transform().setPosition(fell);
+    frames(2);
+    EXPECT_TRUE(notice.line->gameObject().activeInHierarchy());
+    EXPECT_EQ(notice.line->text, "+" + std::to_string(clip) + " ROUNDS");
+    advance(notice.shownFor + 0.2);
+    EXPECT_FALSE(notice.line->gameObject().activeSelf());
+}
+
+TEST_F(PlaySceneTest, TheAmmunitionTurnsAmberAndSaysLowOnTheLastMagazine) {
+    play(1);
+    UIManager::Instance->Skip();
+    PlayerWeapons& loadout = *world().FindObjectOfType<PlayerWeapons>();
+    WeaponBehavior& rifle = *loadout.current();
+    const struct {
+        int reserve;
+        bool low;
+    } cases[] = {{rifle.bulletsPerClip + 1, false}, {rifle.bulletsPerClip, true}, {0, true}};
+    for (const auto& c : cases) {
+        rifle.ammo = c.reserve;
+        frames(1);
+        const std::string& text = loadout.ammoText->text;
+        EXPECT_EQ(text.ends_with(" LOW"), c.low) << text;
+        EXPECT_EQ(loadout.ammoText->color == Color::rgb(0xffffff), !c.low) << text;
+    }
 }
 
 TEST_F(PlaySceneTest, TheLargerLevelsHoldAmmunitionBoxesThatFillTheWeaponInHand) {

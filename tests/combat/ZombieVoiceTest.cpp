@@ -15,15 +15,15 @@ constexpr float kMin = 2, kMax = 4;
 
 class ZombieVoiceTest : public combat_test::CombatTest {
 protected:
-    ZombieVoice& voiced(unsigned seed, bool chasing = false) {
+    ZombieVoice& voiced(unsigned seed, bool chasing = false, bool minded = false) {
         CharacterDamage& z = makeZombie();
         World::BuildScope scope(world());
         auto* source = z.gameObject().AddComponent<AudioSource>();
         source->spatialBlend = 1;
-        if (chasing) {
-            // A mind that stays in its chase without walking anywhere.
+        if (chasing || minded) {
+            // A mind that keeps the state it is given without walking anywhere.
             auto* mind = z.gameObject().AddComponent<EnemyScript>();
-            mind->currentState = EnemyStates::Chasing;
+            mind->currentState = chasing ? EnemyStates::Chasing : EnemyStates::Patrolling;
             mind->setEnabled(false);
         }
         auto* voice = z.gameObject().AddComponent<ZombieVoice>();
@@ -85,6 +85,55 @@ TEST_F(ZombieVoiceTest, ADeadZombieIsSilent) {
     ASSERT_FALSE(listen(v, 5).empty());
     v.gameObject().GetComponent<CharacterDamage>()->hitPoints = 0;
     EXPECT_TRUE(listen(v, 30).empty());
+}
+
+TEST_F(ZombieVoiceTest, NoticingThePlayerGroansAtOnceAndOnlyThen) {
+    ZombieVoice& v = voiced(9, false, true);
+    EnemyScript& mind = *v.gameObject().GetComponent<EnemyScript>();
+    EXPECT_TRUE(listen(v, kMin - 0.1).empty()); // patrolling: the first groan is a while off
+    mind.currentState = EnemyStates::Chasing;
+    frames(1);
+    EXPECT_EQ(v.groanCount, 1);
+    EXPECT_EQ(v.noticeCount, 1);
+    listen(v, 3);
+    EXPECT_EQ(v.noticeCount, 1); // still the same chase
+    mind.currentState = EnemyStates::Patrolling;
+    frames(2);
+    mind.currentState = EnemyStates::Chasing;
+    frames(1);
+    EXPECT_EQ(v.noticeCount, 2); // lost and found again
+}
+
+TEST_F(ZombieVoiceTest, StepsAreHeardCloseByWhileItMoves) {
+    const struct {
+        float apart;
+        EnemyStates state;
+        int steps; // in two seconds
+    } cases[] = {
+        {7.5f, EnemyStates::Chasing, 6},
+        {8.5f, EnemyStates::Chasing, 0},
+        {4, EnemyStates::Patrolling, 4},
+        {4, EnemyStates::Catch, 0},
+    };
+    GameObject& player = [&]() -> GameObject& {
+        World::BuildScope scope(world());
+        return world().create("player");
+    }();
+    for (const auto& c : cases) {
+        ZombieVoice& v = voiced(4, false, true);
+        EnemyScript& mind = *v.gameObject().GetComponent<EnemyScript>();
+        mind.objectToChase = &player;
+        mind.currentState = c.state;
+        {
+            World::BuildScope scope(world());
+            v.feet = world().create("feet", &v.gameObject()).AddComponent<AudioSource>();
+        }
+        v.steps = {content::footstep(0), content::footstep(1)};
+        v.transform().setPosition({c.apart, 0, 0});
+        listen(v, 2);
+        EXPECT_EQ(v.stepCount, c.steps) << c.apart << " m, state " << int(c.state);
+        v.gameObject().SetActive(false);
+    }
 }
 
 } // namespace
