@@ -1,7 +1,8 @@
-# Every screen and panel as a player reaches them, checked at the run's screen size: no text or
-# tap target overlaps another, no text spills out of its box, and every tap target lies on the
-# screen and inside its safe area, and no text is drawn too small to read. The suite runs it at
-# 16:9, at 20:9, at a 4:3 tablet and at a phone with a notch.
+# Every screen and panel of the menus as a player reaches them, checked at the run's screen size:
+# no text or tap target overlaps another, no text spills out of its box, every tap target lies on
+# the screen and inside its safe area, and no text is drawn too small to read. The suite runs it at
+# 16:9, at 20:9, at a 4:3 tablet and at a phone with a notch; layout_screens_level.zs goes on from
+# the play button.
 
 # Ads are switched off, as their remote settings can; the first loading screen, its tip on its
 # plate.
@@ -70,54 +71,4 @@ wait 2
 expect layout-clean
 press ExitPannelHandler.OnExitPannelClose
 wait 2
-expect layout-clean
-
-press MainMenuHandler.PlayButtonClick
-until scene Loading within 5
-frames 2
-expect layout-clean
-until scene WeaponSelection within 15
-wait 2
-expect layout-clean
-press WeaponSelectionHandler.Confirm
-until scene LevelSelection within 15
-wait 2
-expect layout-clean
-press LockedLevelHint.Explain 4
-wait 1
-expect layout-clean
-press LockedLevelHint.ExplainHorde
-wait 1
-expect layout-clean
-
-press LevelSelectionHandler.LevelButtonPressed
-until scene Loading within 5
-frames 2
-expect layout-clean
-until scene PlayScene within 15
-frames 2
-expect layout-clean
-press UIManager.Skip
-wait 2
-expect layout-clean
-press UIManager.PauseButton
-wait 2
-expect layout-clean
-press UIManager.OnGameResume
-wait 2
-# The player waits at the start until the time runs out: the offer of more time, then, declined,
-# the level failed panel.
-until UIManager.WatchVideoPannel.active == true within 190
-wait 1
-expect layout-clean
-press WatchVideoHandler.NoThanksBtnClicked
-wait 2
-expect layout-clean
-press UIManager.OnRestartLevel
-until scene PlayScene within 15
-frames 2
-press UIManager.Skip
-wait 2
-call UIManager.OnLevelCompletePannelShow
-wait 3
 expect layout-clean
