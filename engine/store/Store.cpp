@@ -110,8 +110,13 @@ void logReadError(std::string_view what, std::string_view key, const StatementUs
 }
 
 std::filesystem::path homeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(home, ec))
+            Log::warning("store: HOME names \"", home,
+                         "\", which is not a folder; the data directory is made there anyway");
         return home;
+    }
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
