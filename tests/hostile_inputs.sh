@@ -24,6 +24,11 @@ repeats 50000 >"$dir/repeat50000.zs"
 repeats 50000 0 >"$dir/repeat50000open.zs"
 printf 'expect log "%s"\n' "$(head -c 70000 /dev/zero | tr '\0' x)" >"$dir/longline.zs"
 head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' '\n' >"$dir/huge.zs"
+yes 'frames 0' | head -c $((16 * 1024 * 1024)) >"$dir/manylines.zs"
+# Blocks refused for running too long, one after another: none of them is written out.
+for ((i = 0; i < 1000; i++)); do
+    printf 'repeat 100000\nrepeat 100000\nframes 0\nend\nend\n'
+done >"$dir/refused.zs"
 mkdir "$dir/scripts.zs"
 echo "frames 1" >"$dir/one.zs"
 echo "wait 3" >"$dir/wait.zs"
@@ -53,8 +58,11 @@ check 0 "script: 1 passed, 0 failed" "${run[@]}" "$dir/repeat64.zs"
 check 1 "line 65: repeat 1 (a script may nest at most 64 'repeat', this one nests 65)" \
     "${run[@]}" "$dir/repeat65.zs"
 check 1 "this one nests 50000" "${run[@]}" "$dir/repeat50000.zs"
-check 1 "line 64: repeat 1 (repeat without end)" "${run[@]}" "$dir/repeat50000open.zs"
+check 1 "line 1: repeat 1 (repeat without end)" "${run[@]}" "$dir/repeat50000open.zs"
 check 2 "it is a directory" "${run[@]}" "$dir/scripts.zs"
+check 1 "a script may hold at most 200000 lines; line 200001 is past them" \
+    "${run[@]}" "$dir/manylines.zs"
+check 1 "script: 0 passed, 1000 failed" "${run[@]}" "$dir/refused.zs"
 check 2 "No such file" "${run[@]}" "$dir/absent.zs"
 check 2 "a script may hold at most 16 MB" "${run[@]}" "$dir/huge.zs"
 check 2 "it is not a regular file" "${run[@]}" /dev/zero
