@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-constexpr int busyTimeoutMs = 2000; // another process holding the file waits this long, then fails
+// Another process holding the file is waited for only this long, so a write never stalls a
+// frame: what it cannot write yet is held in memory and written on a later try.
+constexpr int busyTimeoutMs = 4;
 constexpr const char* inMemory = ":memory:";
 constexpr const char* damagedSuffix = ".damaged-";
 constexpr const char* walSuffix = "-wal";

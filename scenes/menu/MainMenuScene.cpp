@@ -147,11 +147,12 @@ void mainButtons(Menu& m) {
     exit.addListener(m.handler, "ExitButtonClick");
 }
 
-// Hidden while saving works; shown over the menu's middle when it does not.
+// Hidden while saving works; shown over the menu's middle when it does not, clear of the cards
+// on the left and the round buttons on the right, on two lines where it needs them.
 void saveWarning(Menu& m) {
-    GameObject& holder = ui::element(m.canvas, "SaveWarning", {0, -105}, {760, 56});
-    GameObject& note = ui::card(holder, "Note", {0, 0}, {760, 56}, style::kDanger);
-    auto& text = ui::label(note, "NoteText", "", {0, 0}, {730, 50},
+    GameObject& holder = ui::element(m.canvas, "SaveWarning", {0, -105}, {600, 80});
+    GameObject& note = ui::card(holder, "Note", {0, 0}, {600, 80}, style::kDanger);
+    auto& text = ui::label(note, "NoteText", "", {0, 0}, {570, 74},
                            {.fontSize = style::kBodySize, .bold = true, .color = style::kText});
     auto* warning = holder.AddComponent<SaveWarning>();
     warning->Note = note;
