@@ -65,13 +65,12 @@ void nameCard(Menu& m, Button& rename) {
     // The player's name stays in view behind the menu's panels: no banner may cover it.
     card.GetComponent<engine::RectTransform>()->keepClearOfOverlays = true;
     ui::icon(card, "Badge", "star", {-112, 0}, 40, style::kGlow);
-    auto& name = ui::label(card, "NameText", "Survivor", {10, 0}, {200, 60},
+    // A long name takes a second line rather than running out of the card.
+    auto& name = ui::label(card, "NameText", "Survivor", {26, 0}, {236, 64},
                            {.fontSize = style::kLabelSize,
                             .bold = true,
                             .color = style::kText,
-                            .alignment = engine::TextAnchor::MiddleLeft,
-                            .wrap = false});
-    name.ellipsis = true;
+                            .alignment = engine::TextAnchor::MiddleLeft});
     m.handler.NameText = &name;
     rename.addListener(m.handler, "ChangeNameButtonClick");
 }
