@@ -10,6 +10,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/level/TimerScript.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 #include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
@@ -34,6 +37,11 @@ bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+const WeaponBehavior* inHand(engine::World& world) {
+    const PlayerWeapons* weapons = world.FindObjectOfType<PlayerWeapons>();
+    return weapons ? weapons->current() : nullptr;
+}
+
 } // namespace
 
 FlowChecks::FlowChecks(engine::Engine& engine) : engine_(engine) {}
@@ -54,6 +62,10 @@ std::optional<std::string> FlowChecks::afterFrame(double seconds) {
         return breach;
     if (auto breach = hold())
         return breach;
+    if (auto breach = weapon())
+        return breach;
+    if (auto breach = stopped(seconds))
+        return breach;
     return panels(seconds);
 }
 
@@ -62,8 +74,42 @@ void FlowChecks::startAttempt(const UIManager& controller) {
     wonShown_ = failedShown_ = false;
     resultsShown_ = coinRises_ = 0;
     coins_ = GameManager::Instance->Gdata->Coins;
-    blockedFor_ = 0;
+    blockedFor_ = reloadingFor_ = stoppedFor_ = 0;
     frameStarts();
+}
+
+int FlowChecks::roundsInHand() const {
+    const WeaponBehavior* w = inHand(engine_.world());
+    return w ? w->bulletsLeft : -1;
+}
+
+std::optional<std::string> FlowChecks::weapon() {
+    const WeaponBehavior* w = inHand(engine_.world());
+    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
+    bool playing = player && player->hitPoints >= 1 && !holding();
+    if (!w || !w->reloading || !playing) {
+        reloadingFor_ = 0;
+        return std::nullopt;
+    }
+    reloadingFor_ += engine::Time::deltaTime();
+    if (reloadingFor_ > w->reloadTime + kWeaponAnswer)
+        return "the weapon in hand (" + w->weaponId + ") has been reloading for " +
+               std::to_string(reloadingFor_) + " s of game time";
+    return std::nullopt;
+}
+
+std::optional<std::string> FlowChecks::stopped(double seconds) {
+    bool watching = engine_.application().focused() &&
+                    !engine::ads::AdSystem::current().fullScreen().has_value();
+    if (!watching || engine::Time::timeScale() > 0.01f || topPanel()) {
+        stoppedFor_ = 0;
+        return std::nullopt;
+    }
+    stoppedFor_ += seconds;
+    if (stoppedFor_ > kLongestAnimation)
+        return "the level has stood at time scale " + std::to_string(engine::Time::timeScale()) +
+               " for " + std::to_string(kLongestAnimation) + " s with no panel on top";
+    return std::nullopt;
 }
 
 std::optional<std::string> FlowChecks::results(const UIManager& controller) {
@@ -111,6 +157,7 @@ void FlowChecks::frameStarts() {
     heldAtStart_ = holding();
     why_ = GameManager::Instance->GamePaused ? "paused" : "unfocused";
     timeLeft_ = levelClock();
+    rounds_ = roundsInHand();
     rememberZombies();
 }
 
@@ -125,6 +172,8 @@ std::optional<std::string> FlowChecks::hold() {
     else if (heldThrough && levelClock() < timeLeft_)
         // A reward's minute may land while held; only a tick counts down.
         breach = "the level's clock ran while " + why_;
+    else if (heldThrough && rounds_ >= 0 && roundsInHand() < rounds_)
+        breach = "the weapon in hand fired while " + why_;
     else if (heldThrough)
         for (auto& [zombie, at] : zombies_)
             if (zombie && across(zombie->transform().position(), at) > kStandingStill)
