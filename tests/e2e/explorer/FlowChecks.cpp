@@ -9,10 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
+#include "game/zombie/EnemyHandler.h"
 #include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
@@ -125,6 +127,15 @@ std::optional<std::string> FlowChecks::results(const UIManager& controller) {
     if (coins > coins_ && ++coinRises_ > 1)
         return "the coins were paid a second time in one attempt (" + std::to_string(coins_) +
                " to " + std::to_string(coins) + ")";
+    if (coins > coins_) {
+        // The result pays for the kills counted, up to the balance's cap.
+        long long kills = EnemyHandler::instance ? EnemyHandler::instance->enemykiled : 0;
+        long long owed =
+            std::min<long long>(level_coins::kCoinsPerKill * kills, GameData::kMaxCoins - coins_);
+        if (coins - coins_ != owed)
+            return "the result paid " + std::to_string(coins - coins_) + " coins for " +
+                   std::to_string(kills) + " kills counted, not " + std::to_string(owed);
+    }
     coins_ = coins;
     return std::nullopt;
 }

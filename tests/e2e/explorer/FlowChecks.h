@@ -17,9 +17,10 @@ namespace flow_explorer {
 
 /// What a level must keep true after every frame, whatever the player and the platform did:
 /// a panel on top always offers a button a finger can reach, an attempt has at most one result
-/// and pays its coins once, the best level reached never falls, while the game is paused or
-/// unfocused its clock, its zombies and the weapon in hand stand still, the weapon in hand is
-/// never stuck reloading, and a level stopped at time scale 0 always has a panel on top.
+/// and pays its coins once, for the kills it counted, the best level reached never falls, while the
+/// game is paused or unfocused its clock, its zombies and the weapon in hand stand still, the
+/// weapon in hand is never stuck reloading, and a level stopped at time scale 0 always has a panel
+/// on top.
 class FlowChecks {
 public:
     /// How long a panel may stay on top with no button to press: longer than any opening or
