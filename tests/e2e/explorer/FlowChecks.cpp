@@ -128,13 +128,17 @@ std::optional<std::string> FlowChecks::results(const UIManager& controller) {
         return "the coins were paid a second time in one attempt (" + std::to_string(coins_) +
                " to " + std::to_string(coins) + ")";
     if (coins > coins_) {
-        // The result pays for the kills counted, up to the balance's cap.
-        long long kills = EnemyHandler::instance ? EnemyHandler::instance->enemykiled : 0;
-        long long owed =
-            std::min<long long>(level_coins::kCoinsPerKill * kills, GameData::kMaxCoins - coins_);
-        if (coins - coins_ != owed)
-            return "the result paid " + std::to_string(coins - coins_) + " coins for " +
-                   std::to_string(kills) + " kills counted, not " + std::to_string(owed);
+        // The result pays for the kills counted when it opens, up to the balance's cap; a kill
+        // later in the same frame is not paid.
+        auto owed = [&](long long kills) {
+            return std::min<long long>(level_coins::kCoinsPerKill * kills,
+                                       GameData::kMaxCoins - coins_);
+        };
+        long long paid = coins - coins_, now = countedKills();
+        bool whole = paid % level_coins::kCoinsPerKill == 0 || paid == owed(now);
+        if (!whole || paid < owed(kills_) || paid > owed(now))
+            return "the result paid " + std::to_string(paid) + " coins for " +
+                   std::to_string(kills_) + " to " + std::to_string(now) + " kills counted";
     }
     coins_ = coins;
     return std::nullopt;
@@ -169,7 +173,12 @@ void FlowChecks::frameStarts() {
     why_ = GameManager::Instance->GamePaused ? "paused" : "unfocused";
     timeLeft_ = levelClock();
     rounds_ = roundsInHand();
+    kills_ = countedKills();
     rememberZombies();
+}
+
+int FlowChecks::countedKills() const {
+    return EnemyHandler::instance ? EnemyHandler::instance->enemykiled : 0;
 }
 
 std::optional<std::string> FlowChecks::hold() {

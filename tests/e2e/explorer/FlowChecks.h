@@ -58,6 +58,7 @@ private:
     void rememberZombies();
     /// The rounds in the weapon in hand, -1 when there is none.
     int roundsInHand() const;
+    int countedKills() const;
 
     engine::Engine& engine_;
     engine::Ref<UIManager> controller_;
@@ -70,6 +71,7 @@ private:
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> zombies_;
     double blockedFor_ = 0;
     int rounds_ = -1;
+    int kills_ = 0; // counted when the frame started
     double reloadingFor_ = 0;
     double stoppedFor_ = 0;
     engine::Ref<engine::GameObject> top_;
