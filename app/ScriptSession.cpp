@@ -32,13 +32,18 @@ std::optional<std::string> ScriptSession::read(const std::filesystem::path& scri
         std::cerr << "zedfall: cannot read the script " << script << ": " << why << "\n";
         return std::nullopt;
     };
+    // Only a regular file is opened: a pipe with no writer or a device could block the open or
+    // the read for good.
     std::error_code ec;
-    if (std::filesystem::is_directory(script, ec))
+    std::filesystem::file_status status = std::filesystem::status(script, ec);
+    if (std::filesystem::is_directory(status))
         return refuse("it is a directory");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return refuse("it is not a regular file");
     std::ifstream file(script, std::ios::binary);
     if (!file)
         return refuse(std::strerror(errno));
-    // Read to one byte past the limit, so that endless sources (/dev/zero) are refused too.
+    // Read to one byte past the limit, so that a file grown past it is refused.
     const std::size_t limit = engine::ScriptParser::kMaxScriptBytes;
     std::string text(limit + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -14,9 +14,9 @@ set(allowed_frontend engine frontend)
 set(allowed_app app engine game scenes frontend)
 
 # The libraries a layer keeps to itself, by the paths of their headers.
-set(library_frontend "^(SDL2/|SDL[_.]|epoxy/|GL/|GLES[23]?/|EGL/|stb[_/])")
+set(library_frontend "^(SDL2/|SDL[_.]|epoxy/|GL/|GLES[23]?/|EGL/|stb[_/]|hb[.-]|harfbuzz/)")
 set(library_engine
-  "^(btBullet|LinearMath/|BulletCollision/|BulletDynamics/|Recast|Detour|sqlite3|curl/|nlohmann/)")
+  "^(btBullet|LinearMath/|BulletCollision/|BulletDynamics/|Recast|Detour|sqlite3|curl/|nlohmann/|unicode/)")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp ${ROOT}/game/*.h ${ROOT}/game/*.cpp

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 #include <memory>
 #include <strings.h>
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -114,6 +115,27 @@ CURLcode drive(CURLM* multi, const std::atomic<bool>& cancelled) {
     return CURLE_ABORTED_BY_CALLBACK;
 }
 
+/// Why a file:// URL may not be read, or empty. Only a regular file is opened: a pipe with no
+/// writer, a device or a hung mount would block the open for good, out of reach of any timeout.
+std::string refusedFile(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {}; // libcurl refuses it in its own words
+    char* scheme = nullptr;
+    char* path = nullptr;
+    std::string why;
+    if (curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        strcasecmp(scheme, "file") == 0 &&
+        curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+        struct stat info {};
+        if (stat(path, &info) == 0 && !S_ISREG(info.st_mode))
+            why = std::string("not a regular file: ") + path;
+    }
+    curl_free(scheme);
+    curl_free(path);
+    return why;
+}
+
 } // namespace
 
 HttpTransfer::HttpTransfer(std::string url, HttpOptions options)
@@ -144,6 +166,8 @@ HttpResponse HttpTransfer::run() {
         response.error = "libcurl cannot create a transfer";
         return response;
     }
+    if (response.error = refusedFile(url_); !response.error.empty())
+        return response;
     Transfer transfer{{}, options_.maxBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     configure(curl.get(), url_, options_, transfer, errorBuffer);
@@ -159,11 +183,34 @@ HttpResponse HttpTransfer::run() {
     return response;
 }
 
+std::string withoutCredentials(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return url;
+    char* user = nullptr;
+    char* password = nullptr;
+    bool named = curl_url_get(parts.get(), CURLUPART_USER, &user, 0) == CURLUE_OK;
+    named = curl_url_get(parts.get(), CURLUPART_PASSWORD, &password, 0) == CURLUE_OK || named;
+    curl_free(user);
+    curl_free(password);
+    if (!named)
+        return url; // printed as given, not as libcurl would spell it
+    char* bare = nullptr;
+    curl_url_set(parts.get(), CURLUPART_USER, nullptr, 0);
+    curl_url_set(parts.get(), CURLUPART_PASSWORD, nullptr, 0);
+    if (curl_url_get(parts.get(), CURLUPART_URL, &bare, 0) != CURLUE_OK)
+        return "(an address with credentials)";
+    std::string shown = bare;
+    curl_free(bare);
+    return shown;
+}
+
 void reportHttpGet(const std::string& url, const HttpResponse& response) {
-    Journal::add("http GET " + Journal::quote(url) + " " + std::to_string(response.status) + " " +
+    const std::string shown = withoutCredentials(url);
+    Journal::add("http GET " + Journal::quote(shown) + " " + std::to_string(response.status) + " " +
                  std::to_string(response.body.size()));
     if (!response.ok)
-        Log::warning("http GET ", url, " failed: ", response.error);
+        Log::warning("http GET ", shown, " failed: ", response.error);
 }
 
 HttpResponse httpGet(const std::string& url, const HttpOptions& options) {

@@ -41,7 +41,11 @@ private:
     std::atomic<bool> cancelled_ = false;
 };
 
-/// Journals `http GET "URL" STATUS BYTES` and logs a failure as a warning.
+/// `url` with any user name and password taken out, for printing.
+std::string withoutCredentials(const std::string& url);
+
+/// Journals `http GET "URL" STATUS BYTES` (the URL without credentials) and logs a failure as a
+/// warning.
 void reportHttpGet(const std::string& url, const HttpResponse& response);
 
 /// A blocking GET of an http, https (certificates always verified) or file:// URL. At most three

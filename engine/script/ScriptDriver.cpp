@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -112,9 +114,23 @@ double ScriptDriver::elapsed() const {
 ScriptResult ScriptDriver::run(std::string_view script) {
     result_ = {};
     stopped_ = false;
-    // Every line is read first, so a mistake anywhere shows before the run takes its time.
-    std::vector<Step> steps;
-    for (const ScriptLine& line : ScriptParser::unroll(ScriptParser::lines(script))) {
+    // Every line is read first, so a mistake anywhere shows before the run takes its time. A
+    // line is read once however often its repeats run it.
+    ScriptProgram program;
+    try {
+        program = ScriptParser::unroll(ScriptParser::lines(script));
+    } catch (const ScriptError& e) {
+        ++result_.failed;
+        output_.line(currentTime().realtime, "FAIL", e.what());
+    }
+    std::vector<std::optional<Step>> steps(program.lines.size());
+    std::vector<bool> runs(program.lines.size(), false);
+    for (std::uint32_t index : program.order)
+        runs[index] = true;
+    for (std::size_t i = 0; i < program.lines.size(); ++i) {
+        const ScriptLine& line = program.lines[i];
+        if (!runs[i])
+            continue;
         try {
             if (!line.error.empty())
                 throw ScriptError(line.error);
@@ -122,12 +138,17 @@ ScriptResult ScriptDriver::run(std::string_view script) {
             if (auto* extension = std::get_if<ScriptCommand::Extension>(&command.kind);
                 extension && !hasCommand(extension->name))
                 throw ScriptError("unknown command '" + extension->name + "'");
-            steps.push_back({line.number, line.text, std::move(command)});
+            steps[i] = Step{line.number, line.text, std::move(command)};
         } catch (const ScriptError& e) {
             fail(line.number, line.text, e.what());
         }
     }
-    for (const Step& step : steps) {
+    program.lines.clear();
+    program.lines.shrink_to_fit();
+    for (std::uint32_t index : program.order) {
+        if (!steps[index])
+            continue;
+        const Step& step = *steps[index];
         try {
             execute(step);
         } catch (const std::exception& e) {

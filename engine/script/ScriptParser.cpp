@@ -25,8 +25,6 @@ std::string_view trim(std::string_view s) {
 }
 
 constexpr double kMaxRepeat = 100000;
-// A bound on the written-out script, so nested repeats cannot exhaust memory.
-constexpr std::size_t kMaxUnrolledLines = 1000000;
 
 bool isWord(const ScriptLine& line, std::string_view word) {
     return !line.tokens.empty() && !line.tokens[0].quoted && line.tokens[0].text == word;
@@ -43,36 +41,54 @@ std::size_t repeatCount(const ScriptLine& line) {
     return static_cast<std::size_t>(n);
 }
 
+using Order = std::vector<std::uint32_t>;
+
 class Unroller {
 public:
     explicit Unroller(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {}
 
-    std::vector<ScriptLine> run() {
-        std::vector<ScriptLine> out;
+    ScriptProgram run() {
+        Order out;
         while (next_ < lines_.size()) {
             block(out);
-            if (next_ < lines_.size()) // an `end` with no open block
-                out.push_back(withError(lines_[next_++], "end without repeat"));
+            if (next_ < lines_.size()) { // an `end` with no open block
+                refuse(next_, "end without repeat");
+                out.push_back(static_cast<std::uint32_t>(next_++));
+            }
         }
-        return out;
+        return {std::move(lines_), std::move(out)};
     }
 
 private:
-    static ScriptLine withError(ScriptLine line, std::string reason) {
-        if (line.error.empty())
-            line.error = std::move(reason);
-        return line;
+    void refuse(std::size_t index, std::string reason) {
+        if (lines_[index].error.empty())
+            lines_[index].error = std::move(reason);
     }
 
-    /// Copies lines into `out` up to (not past) an `end` or the last line.
-    void block(std::vector<ScriptLine>& out) {
+    /// Writes lines into `out` up to (not past) an `end` or the last line.
+    void block(Order& out) {
         while (next_ < lines_.size() && !isWord(lines_[next_], "end")) {
-            ScriptLine line = std::move(lines_[next_++]);
-            if (isWord(line, "repeat") && line.error.empty())
-                repeat(std::move(line), out);
+            std::size_t index = next_++;
+            if (isWord(lines_[index], "repeat") && lines_[index].error.empty())
+                repeat(index, out);
             else
-                out.push_back(std::move(line));
+                append(out, {static_cast<std::uint32_t>(index)}, 1, index);
         }
+    }
+
+    /// Writes `body` into `out` `count` times, or, when that would run past the bound, refuses
+    /// `head` and writes only it. `out` never holds more than the bound but for refused heads.
+    void append(Order& out, const Order& body, std::size_t count, std::size_t head) {
+        std::size_t room =
+            out.size() < ScriptParser::kMaxRunLines ? ScriptParser::kMaxRunLines - out.size() : 0;
+        if (!body.empty() && count > room / body.size()) {
+            refuse(head, "the script would run more than " +
+                             std::to_string(ScriptParser::kMaxRunLines) + " lines");
+            out.push_back(static_cast<std::uint32_t>(head));
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            out.insert(out.end(), body.begin(), body.end());
     }
 
     /// Passes over a block nested too deep, up to and with its `end`, without recursion;
@@ -90,36 +106,32 @@ private:
         return deepest;
     }
 
-    void repeat(ScriptLine head, std::vector<ScriptLine>& out) {
+    void repeat(std::size_t head, Order& out) {
+        const auto headIndex = static_cast<std::uint32_t>(head);
         if (depth_ == ScriptParser::kMaxRepeatNesting) {
             std::size_t nests = depth_ + skipBlock();
-            out.push_back(withError(std::move(head),
-                                    "a script may nest at most " +
-                                        std::to_string(ScriptParser::kMaxRepeatNesting) +
-                                        " 'repeat', this one nests " + std::to_string(nests)));
+            refuse(head, "a script may nest at most " +
+                             std::to_string(ScriptParser::kMaxRepeatNesting) +
+                             " 'repeat', this one nests " + std::to_string(nests));
+            out.push_back(headIndex);
             return;
         }
-        std::vector<ScriptLine> body;
+        Order body;
         ++depth_;
         block(body);
         --depth_;
         bool closed = next_ < lines_.size();
         if (closed)
             ++next_;
-        std::size_t count = 1;
         try {
             if (!closed)
                 throw ScriptError("repeat without end");
-            count = repeatCount(head);
-            if (count > 0 && body.size() > (kMaxUnrolledLines - out.size()) / count)
-                throw ScriptError("the repeated lines would exceed " +
-                                  std::to_string(kMaxUnrolledLines) + " lines");
+            append(out, body, repeatCount(lines_[head]), head);
         } catch (const ScriptError& e) {
-            out.push_back(withError(std::move(head), e.what()));
-            count = 1;
+            // A refused block is left out: only its head, with the reason, runs.
+            refuse(head, e.what());
+            out.push_back(headIndex);
         }
-        for (std::size_t i = 0; i < count; ++i)
-            out.insert(out.end(), body.begin(), body.end());
     }
 
     std::vector<ScriptLine> lines_;
@@ -139,7 +151,7 @@ bool overlong(std::string_view raw, ScriptLine& line) {
 
 } // namespace
 
-std::vector<ScriptLine> ScriptParser::unroll(std::vector<ScriptLine> lines) {
+ScriptProgram ScriptParser::unroll(std::vector<ScriptLine> lines) {
     return Unroller(std::move(lines)).run();
 }
 
@@ -196,6 +208,9 @@ std::vector<ScriptLine> ScriptParser::lines(std::string_view text) {
         std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
         ScriptLine line{++number, {}, {}, {}};
+        if (out.size() == kMaxLines && !trim(raw).empty() && !trim(raw).starts_with('#'))
+            throw ScriptError("a script may hold at most " + std::to_string(kMaxLines) +
+                              " lines; line " + std::to_string(number) + " is past them");
         if (overlong(raw, line)) {
             out.push_back(std::move(line));
             continue;

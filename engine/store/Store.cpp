@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-constexpr int busyTimeoutMs = 2000; // another process holding the file waits this long, then fails
+// Another process holding the file is waited for only this long, so a write never stalls a
+// frame: what it cannot write yet is held in memory and written on a later try.
+constexpr int busyTimeoutMs = 4;
 constexpr const char* inMemory = ":memory:";
 constexpr const char* damagedSuffix = ".damaged-";
 constexpr const char* walSuffix = "-wal";
@@ -110,8 +112,13 @@ void logReadError(std::string_view what, std::string_view key, const StatementUs
 }
 
 std::filesystem::path homeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(home, ec))
+            Log::warning("store: HOME names \"", home,
+                         "\", which is not a folder; the data directory is made there anyway");
         return home;
+    }
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;

@@ -1,5 +1,12 @@
 #include "engine/text/Utf8.h"
 
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <unicode/ubrk.h>
+#include <unicode/utypes.h>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -92,42 +99,44 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-constexpr char32_t kJoiner = 0x200D;
-
-// Marks and modifiers drawn on or beside the character before them. A few blocks stand for the
-// whole Unicode property: the common combining blocks, the Indic and South-East Asian vowel
-// signs, the Hangul jamo that follow a leading one, variation selectors and skin tones.
-bool extendsPrevious(char32_t c) {
-    struct Range {
-        char32_t first, last;
-    };
-    static constexpr Range kRanges[] = {
-        {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD}, {0x0610, 0x061A},
-        {0x064B, 0x065F},   {0x0900, 0x0903},   {0x093A, 0x094F}, {0x0951, 0x0957},
-        {0x0962, 0x0963},   {0x0981, 0x0983},   {0x09BC, 0x09D7}, {0x0E31, 0x0E31},
-        {0x0E34, 0x0E3A},   {0x0E47, 0x0E4E},   {0x1160, 0x11FF}, {0x1AB0, 0x1AFF},
-        {0x1DC0, 0x1DFF},   {0x200C, 0x200D},   {0x20D0, 0x20FF}, {0x302A, 0x302F},
-        {0x3099, 0x309A},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF},
-        {0xE0020, 0xE007F}, {0xE0100, 0xE01EF},
-    };
-    for (const Range& r : kRanges)
-        if (c >= r.first && c <= r.last)
-            return true;
-    return false;
-}
-
-// Where the character after the one starting at `i` starts.
-std::size_t nextCharacter(std::u32string_view text, std::size_t i) {
-    bool joined = false;
-    for (++i; i < text.size(); ++i) {
-        if (extendsPrevious(text[i]))
-            joined = text[i] == kJoiner;
-        else if (joined)
-            joined = false;
-        else
-            break;
+/// Where each character starts, as a reader counts characters (Unicode's extended grapheme
+/// clusters, by ICU's rules), in code points, followed by the text's size.
+std::vector<std::size_t> characterStarts(std::u32string_view text) {
+    std::u16string units;
+    std::vector<std::size_t> pointAt; // the code point each UTF-16 unit belongs to
+    units.reserve(text.size());
+    pointAt.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i] > 0x10FFFF || (text[i] >= 0xD800 && text[i] <= 0xDFFF)
+                         ? kReplacementCharacter
+                         : text[i];
+        if (c >= 0x10000) {
+            units.push_back(char16_t(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(char16_t(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            pointAt.push_back(i);
+        } else {
+            units.push_back(char16_t(c));
+        }
+        pointAt.push_back(i);
     }
-    return i;
+    pointAt.push_back(text.size());
+    std::vector<std::size_t> starts;
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(units.data()),
+                                   int32_t(units.size()), &status);
+    if (U_FAILURE(status)) {
+        // Without ICU's data every code point counts, which still bounds what is kept.
+        Log::error("text: ICU cannot count characters (", u_errorName(status), ")");
+        for (std::size_t i = 0; i <= text.size(); ++i)
+            starts.push_back(i);
+        return starts;
+    }
+    for (int32_t b = ubrk_first(it); b != UBRK_DONE; b = ubrk_next(it))
+        starts.push_back(pointAt[std::size_t(b)]);
+    ubrk_close(it);
+    if (starts.empty() || starts.back() != text.size())
+        starts.push_back(text.size());
+    return starts;
 }
 
 } // namespace
@@ -141,24 +150,31 @@ std::u32string typedCharacters(std::string_view text) {
 }
 
 std::size_t characterCount(std::u32string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i))
-        ++count;
-    return count;
+    return characterStarts(text).size() - 1;
 }
 
 std::u32string_view firstCharacters(std::u32string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t n = 0; n < count && end < text.size(); ++n)
-        end = nextCharacter(text, end);
+    std::vector<std::size_t> starts = characterStarts(text);
+    return text.substr(0, starts[std::min(count, starts.size() - 1)]);
+}
+
+std::u32string_view firstCharactersWithin(std::u32string_view text, std::size_t count,
+                                          std::size_t maxBytes) {
+    std::vector<std::size_t> starts = characterStarts(text);
+    std::size_t end = 0, bytes = 0;
+    for (std::size_t n = 0; n < count && n + 1 < starts.size(); ++n) {
+        std::size_t next = starts[n + 1];
+        bytes += encodeUtf8(text.substr(starts[n], next - starts[n])).size();
+        if (bytes > maxBytes)
+            break;
+        end = next;
+    }
     return text.substr(0, end);
 }
 
 std::u32string_view withoutLastCharacter(std::u32string_view text) {
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i))
-        last = i;
-    return text.substr(0, last);
+    std::vector<std::size_t> starts = characterStarts(text);
+    return text.substr(0, starts.size() < 2 ? 0 : starts[starts.size() - 2]);
 }
 
 } // namespace engine

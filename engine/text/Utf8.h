@@ -19,12 +19,14 @@ bool isValidUtf8(std::string_view text);
 /// characters (C0, DEL, C1, line and paragraph separators) are dropped.
 std::u32string typedCharacters(std::string_view text);
 
-/// Characters as a reader counts them. This approximates grapheme clusters: a combining mark,
-/// a joiner, a variation selector or a skin-tone modifier belongs to the character before it,
-/// and a character joined by U+200D belongs to the one before the joiner.
+/// Characters as a reader counts them: Unicode's extended grapheme clusters (a letter with its
+/// accents, an emoji sequence joined by U+200D, a Hangul syllable of jamo), by ICU's rules.
 std::size_t characterCount(std::u32string_view text);
 /// The code points of the first `count` characters, counted as `characterCount` does.
 std::u32string_view firstCharacters(std::u32string_view text, std::size_t count);
+/// As `firstCharacters`, but only as many whole characters as fit in `maxBytes` of UTF-8.
+std::u32string_view firstCharactersWithin(std::u32string_view text, std::size_t count,
+                                          std::size_t maxBytes);
 /// `text` without its last character, counted as `characterCount` does.
 std::u32string_view withoutLastCharacter(std::u32string_view text);
 

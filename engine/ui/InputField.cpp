@@ -8,13 +8,13 @@ namespace engine {
 
 namespace {
 
-/// What the field keeps of `value`: typed characters only, at most `limit` of them (0: any).
-std::string accepted(const std::string& value, int limit) {
+/// What the field keeps of `value`: typed characters only, at most `limit` of them and
+/// `byteLimit` bytes of them (0: any).
+std::string accepted(const std::string& value, int limit, int byteLimit) {
     std::u32string chars = typedCharacters(value);
-    std::u32string_view kept = chars;
-    if (limit > 0)
-        kept = firstCharacters(kept, std::size_t(limit));
-    return encodeUtf8(kept);
+    std::size_t count = limit > 0 ? std::size_t(limit) : chars.size();
+    std::size_t bytes = byteLimit > 0 ? std::size_t(byteLimit) : value.size();
+    return encodeUtf8(firstCharactersWithin(chars, count, bytes));
 }
 
 } // namespace
@@ -24,7 +24,7 @@ void InputField::addValueChangedListener(Component& target, std::string operatio
 }
 
 void InputField::setText(const std::string& value) {
-    std::string next = accepted(value, characterLimit);
+    std::string next = accepted(value, characterLimit, byteLimit);
     if (next == text)
         return;
     text = std::move(next);

@@ -23,6 +23,7 @@ public:
 
     std::string text;
     int characterLimit = 0; // 0: no limit; counted in characters as a reader sees them
+    int byteLimit = 0;      // 0: no limit; whole characters only, in bytes of UTF-8
     bool interactable = true;
     bool focused = false;
     Ref<Text> textComponent;

@@ -25,6 +25,10 @@ public:
     };
     /// The first fallback candidate present; empty, with a warning logged, when none is.
     static std::string findFallback();
+    /// Faces for the scripts the others lack (Devanagari), added after the fallback when present.
+    static constexpr std::array<const char*, 1> kScriptFaces{
+        "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf",
+    };
 
     struct LineMetrics {
         float ascent = 0, descent = 0, lineGap = 0; // descent is negative
@@ -43,6 +47,13 @@ public:
 
     const std::string& path() const { return path_; }
     void addFallback(std::shared_ptr<const Font> fallback);
+    /// The faces glyph numbers tell apart: 0 is this one, n the n-th fallback.
+    int faceCount() const { return int(fallbacks_.size()) + 1; }
+    const Font& face(int n) const { return n == 0 ? *this : *fallbacks_[size_t(n - 1)]; }
+    /// The glyph number of face `face`'s own glyph `local`.
+    static int glyphOf(int face, int local) { return (face << kFaceShift) | local; }
+    /// The face that draws `codepoint`: 0 also when no face has it.
+    int faceFor(char32_t codepoint) const { return glyphIndex(codepoint) >> kFaceShift; }
     LineMetrics lineMetrics(float pixelSize) const;
     /// How tall the face's capital H stands, as a share of the em; 0 when it has none.
     float capHeightShare() const;

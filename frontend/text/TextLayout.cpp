@@ -1,5 +1,7 @@
 #include "frontend/text/TextLayout.h"
 
+#include "frontend/text/TextShaper.h"
+
 #include <algorithm>
 
 namespace frontend {
@@ -50,6 +52,11 @@ void wrapParagraph(const Font& font, std::u32string_view text, size_t begin, siz
 
 float TextLayout::width(const Font& font, std::u32string_view run, float px) {
     float w = 0;
+    if (TextShaper::needsShaping(run)) {
+        for (const TextShaper::Glyph& g : TextShaper::shape(font, run, px))
+            w += g.advance;
+        return w;
+    }
     int previous = 0;
     for (char32_t c : run) {
         int glyph = font.glyphIndex(c);

@@ -3,10 +3,12 @@
 #include "engine/log/Log.h"
 #include "frontend/gl/detail/GlProgram.h"
 #include "frontend/gl/detail/VertexStream.h"
+#include "frontend/text/TextShaper.h"
 #include "frontend/text/Utf8.h"
 
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 
 namespace frontend {
 
@@ -115,8 +117,14 @@ UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> prog
     : scaler_(options.reference, options.match), gpu_(std::make_unique<Gpu>(std::move(program))) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
-    if (!options.fallbackFont.empty()) {
-        std::shared_ptr<const Font> fallback = Font::load(options.fallbackFont);
+    std::vector<std::string> extra;
+    if (!options.fallbackFont.empty())
+        extra.push_back(options.fallbackFont);
+    for (const char* path : Font::kScriptFaces)
+        if (std::error_code ec; std::filesystem::exists(path, ec))
+            extra.emplace_back(path);
+    for (const std::string& path : extra) {
+        std::shared_ptr<const Font> fallback = Font::load(path);
         for (auto& font : fonts_)
             if (font)
                 font->addFallback(fallback);
@@ -263,6 +271,15 @@ void UiRenderer::emitText(const Font& font, int face, std::u32string_view text,
                                                      : r.x + r.width - line.width;
         pen += offset.x;
         float baseline = std::round(top + m.ascent + step * float(li) + offset.y);
+        std::u32string_view run = text.substr(line.begin, line.end - line.begin);
+        if (TextShaper::needsShaping(run)) {
+            for (const TextShaper::Glyph& g : TextShaper::shape(font, run, size)) {
+                emitGlyph(font, face, px, g.glyph, {std::round(pen + g.dx), baseline + g.dy},
+                          m.ascent, color);
+                pen += g.advance;
+            }
+            continue;
+        }
         int previous = 0;
         for (size_t i = line.begin; i < line.end; ++i) {
             int glyph = font.glyphIndex(text[i]);
@@ -270,22 +287,27 @@ void UiRenderer::emitText(const Font& font, int face, std::u32string_view text,
             previous = glyph;
             float x = std::round(pen);
             pen += font.advance(glyph, size);
-            if (glyph == 0) {
-                float w = Font::kMissingWidth * size, h = Font::kMissingHeight * m.ascent;
-                float stroke = std::max(1.0f, size * kMissingStrokeEm);
-                batch_.shape({x + (Font::kMissingAdvance - Font::kMissingWidth) * 0.5f * size,
-                              baseline - h, w, h},
-                             {0, 0, 0, 0}, 0, color, stroke);
-                continue;
-            }
-            const GlyphAtlas::Glyph& g = atlas_.get(font, face, px, glyph);
-            if (g.page < 0)
-                continue;
-            batch_.glyph(
-                {x + float(g.left), baseline + float(g.top), float(g.width), float(g.height)},
-                g.uv0, g.uv1, color, g.page);
+            emitGlyph(font, face, px, glyph, {x, baseline}, m.ascent, color);
         }
     }
+}
+
+void UiRenderer::emitGlyph(const Font& font, int face, int px, int glyph, Vec2 at, float ascent,
+                           Color color) {
+    float size = float(px);
+    if (glyph == 0) {
+        float w = Font::kMissingWidth * size, h = Font::kMissingHeight * ascent;
+        float stroke = std::max(1.0f, size * kMissingStrokeEm);
+        batch_.shape(
+            {at.x + (Font::kMissingAdvance - Font::kMissingWidth) * 0.5f * size, at.y - h, w, h},
+            {0, 0, 0, 0}, 0, color, stroke);
+        return;
+    }
+    const GlyphAtlas::Glyph& g = atlas_.get(font, face, px, glyph);
+    if (g.page < 0)
+        return;
+    batch_.glyph({at.x + float(g.left), at.y + float(g.top), float(g.width), float(g.height)},
+                 g.uv0, g.uv1, color, g.page);
 }
 
 float UiRenderer::measureText(std::string_view utf8, const TextStyle& style) const {

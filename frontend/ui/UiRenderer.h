@@ -78,6 +78,9 @@ private:
     void emitText(const Font& font, int face, std::u32string_view text,
                   const std::vector<TextLayout::Line>& lines, int px, const UiRect& rect,
                   const TextStyle& style, engine::Vec2 offset, engine::Color color);
+    /// One glyph with its pen at `at` on the baseline; the missing glyph draws as a box.
+    void emitGlyph(const Font& font, int face, int px, int glyph, engine::Vec2 at, float ascent,
+                   engine::Color color);
     void uploadPages();
 
     UiScaler scaler_;

@@ -178,7 +178,8 @@ bool PersistentDataManager::repairName(GameData& stored) {
         return false;
     engine::Log::warning("GameData in the store has a player name with control characters or "
                          "over ",
-                         player_name::kMaxCharacters, " characters; \"", cleaned, "\" is used");
+                         player_name::kMaxCharacters, " characters or ", player_name::kMaxBytes,
+                         " bytes; \"", cleaned, "\" is used");
     stored.PlayerName = cleaned;
     return true;
 }

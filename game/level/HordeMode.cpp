@@ -110,22 +110,28 @@ engine::Vec3 HordeMode::edgePoint() {
 }
 
 void HordeMode::OnPlayerDied() {
+    if (over_)
+        return;
     over_ = true;
+    settle();
     UIManager::Instance->OnPlayerDied();
+}
+
+void HordeMode::settle() {
+    score_ = kills();
+    if (score_ > best) {
+        best = score_;
+        engine::PlayerPrefs::SetInt(kBestKey, best);
+    }
+    level_coins::award(coinText);
+    engine::Log::info("Horde over: ", score_, " kills, best ", best);
 }
 
 void HordeMode::OnLevelFailedPannelShow() {
     if (!over_ || resultShown_)
         return;
     resultShown_ = true;
-    const int score = kills();
-    if (score > best) {
-        best = score;
-        engine::PlayerPrefs::SetInt(kBestKey, best);
-    }
-    killsText->text = std::to_string(score);
+    killsText->text = std::to_string(score_);
     bestText->text = std::to_string(best);
     resultPanel->SetActive(true);
-    level_coins::award(coinText);
-    engine::Log::info("Horde over: ", score, " kills, best ", best);
 }

@@ -66,10 +66,14 @@ private:
     void nextWave();
     void spawnOne();
     engine::Vec3 edgePoint();
+    /// Scores the run, keeps the best and pays its coins, saving both: at the killing blow, so
+    /// a run quit before its result panel appears is not lost.
+    void settle();
 
     bool running_ = false;
     bool over_ = false;
     bool resultShown_ = false;
+    int score_ = 0;
     int waveEnd_ = 0; // the spawn count at which the current wave is whole
     int spawnCursor_ = 0;
 };

@@ -191,11 +191,13 @@ void UIManager::OnGamePausePannelShow() {
     level_feedback::audioPause(true);
     placements().PauseBtnAd();
     placements().PauseBigBanner(true);
+    // The level is held at once, whatever its time scale; the panel opens on real time.
+    game().isGamePaused(true);
     engine::Ref<UIManager> self(this);
-    transitions::bodyPopIn(*PausePannel, [self] {
-        game().isGamePaused(true);
-        required<PausePannelHandler>(*self->PausePannel).OnPausePannelOpen();
-    });
+    transitions::bodyPopIn(
+        *PausePannel,
+        [self] { required<PausePannelHandler>(*self->PausePannel).OnPausePannelOpen(); },
+        engine::TweenClock::Real);
 }
 
 void UIManager::OnGameResume() {

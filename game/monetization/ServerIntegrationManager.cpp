@@ -23,6 +23,7 @@ constexpr const char* kHigh = "High";
 constexpr const char* kMed = "Med";
 constexpr const char* kLow = "Low";
 constexpr const char* kOn = "true";
+constexpr std::string_view kNever = "inf"; // seconds: never twice
 constexpr int kFallbackCode = MonetizationData::kHighCode;
 
 bool is(const Member& value, const char* text) {
@@ -62,8 +63,13 @@ void applyField(const AdField& field, const Member& value, MonetizationData& d) 
         d.*std::get<bool M::*>(field.member) = ServerIntegrationManager::ChecksSetFromServer(value);
         break;
     case AdFieldKind::Seconds:
-        d.*std::get<float M::*>(field.member) =
-            ServerIntegrationManager::SecondsSetFromServer(value);
+        if (std::optional<float> seconds = ServerIntegrationManager::SecondsSetFromServer(value))
+            d.*std::get<float M::*>(field.member) = *seconds;
+        else
+            engine::Log::warning(
+                "Remote ad configuration: ", field.document(), " \"", *value,
+                "\" is not a number of seconds; keeping ",
+                engine::toText(static_cast<double>(d.*std::get<float M::*>(field.member))));
         break;
     case AdFieldKind::Unused:
         break;
@@ -100,14 +106,24 @@ bool ServerIntegrationManager::ChecksSetFromServer(const Member& value) {
     return is(value, kOn);
 }
 
-float ServerIntegrationManager::SecondsSetFromServer(const Member& value) {
-    float seconds = 0;
+std::optional<float> ServerIntegrationManager::SecondsSetFromServer(const Member& value) {
     if (!value)
-        return 0;
-    const char* end = value->data() + value->size();
-    auto [stop, ec] = std::from_chars(value->data(), end, seconds);
-    bool usable = ec == std::errc() && stop == end && std::isfinite(seconds) && seconds > 0;
-    return usable ? seconds : 0;
+        return 0.0f;
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::string_view text = *value;
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+    // Plain decimals only: from_chars alone would also take "nan", "infinity" and exponents.
+    if (text == kNever)
+        return std::numeric_limits<float>::infinity();
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    float seconds = 0;
+    auto [stop, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+    if (ec != std::errc() || stop != text.data() + text.size() || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
 }
 
 bool ServerIntegrationManager::parse(const std::string& text, ServerDataAds& record,

@@ -52,8 +52,9 @@ public:
     static int PrioritySetFromServer(const std::optional<std::string>& value);
     static int BannerPrioritySetFromServer(const std::optional<std::string>& value);
     static bool ChecksSetFromServer(const std::optional<std::string>& value);
-    /// A positive number of seconds; anything else, or no value, is 0 (no limit).
-    static float SecondsSetFromServer(const std::optional<std::string>& value);
+    /// A number of seconds, 0 or more, blanks around it allowed; "inf" is never twice. No value
+    /// is 0 (no limit); anything else is refused: nothing.
+    static std::optional<float> SecondsSetFromServer(const std::optional<std::string>& value);
 
     /// Reads a document; false with the reason when it is not a JSON object.
     static bool parse(const std::string& text, ServerDataAds& record, std::string& error);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/GameManager.h"
 #include "game/core/KitPlayer.h"
 
 #include <cmath>
@@ -77,41 +78,61 @@ void InputControl::Start() {
     FPSPlayerComponent = dynamic_cast<engine::Component*>(gameObject().GetComponent<KitPlayer>());
 }
 
+bool InputControl::button(std::string_view name) const {
+    return !held_ && Input::GetButton(name);
+}
+
+bool InputControl::buttonDown(std::string_view name) const {
+    return !held_ && Input::GetButtonDown(name);
+}
+
+bool InputControl::buttonUp(std::string_view name) const {
+    return !held_ && Input::GetButtonUp(name);
+}
+
+float InputControl::axis(std::string_view name) const {
+    return held_ ? 0.0f : Input::GetAxis(name);
+}
+
+float InputControl::axisRaw(std::string_view name) const {
+    return held_ ? 0.0f : Input::GetAxisRaw(name);
+}
+
 void InputControl::Update() {
     const KitPlayer* player = KitPlayer::of(FPSPlayerComponent);
     if (!player || player->isRestarting()) {
         fireHold = false;
         return;
     }
+    // While the level is held (paused, or the app away) nothing of play reads a control.
+    held_ = GameManager::Instance && GameManager::Instance->holdsTime();
     readMovement();
-    fireHold = Input::GetAxisRaw("Xbox R Trigger") > kTriggerThreshold || Input::GetButton("Fire");
-    zoomHold = Input::GetAxisRaw("Xbox L Trigger") > kTriggerThreshold || Input::GetButton("Zoom");
-    readPadAxis(Input::GetAxis("Xbox Dpad X"), {xboxDpadRightHold, xboxDpadRightPress, xbdpRstate},
+    fireHold = axisRaw("Xbox R Trigger") > kTriggerThreshold || button("Fire");
+    zoomHold = axisRaw("Xbox L Trigger") > kTriggerThreshold || button("Zoom");
+    readPadAxis(axis("Xbox Dpad X"), {xboxDpadRightHold, xboxDpadRightPress, xbdpRstate},
                 {xboxDpadLeftHold, xboxDpadLeftPress, xbdpLstate});
-    readPadAxis(Input::GetAxis("Xbox Dpad Y"), {xboxDpadUpHold, xboxDpadUpPress, xbdpUstate},
+    readPadAxis(axis("Xbox Dpad Y"), {xboxDpadUpHold, xboxDpadUpPress, xbdpUstate},
                 {xboxDpadDownHold, xboxDpadDownPress, xbdpDstate});
-    mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
+    mouseWheel = axis("Mouse Scroll Wheel");
     readButtons();
 }
 
 void InputControl::readMovement() {
-    leftHold = Input::GetButton("Left");
-    rightHold = Input::GetButton("Right");
-    forwardHold = Input::GetButton("Forward");
-    backHold = Input::GetButton("Back");
+    leftHold = button("Left");
+    rightHold = button("Right");
+    forwardHold = button("Forward");
+    backHold = button("Back");
     moveXButton = leftHold == rightHold ? 0.0f : (leftHold ? -1.0f : 1.0f);
     moveYButton = forwardHold == backHold ? 0.0f : (forwardHold ? 1.0f : -1.0f);
 
-    moveInput = applyDeadzone(
-        {Input::GetAxis("Joystick Move X"), Input::GetAxis("Joystick Move Y")}, deadzone);
-    lookInput = applyDeadzone(
-        {Input::GetAxis("Joystick Look X"), Input::GetAxis("Joystick Look Y")}, deadzone);
+    moveInput = applyDeadzone({axis("Joystick Move X"), axis("Joystick Move Y")}, deadzone);
+    lookInput = applyDeadzone({axis("Joystick Look X"), axis("Joystick Look Y")}, deadzone);
     moveX = moveXButton + moveInput.x;
     moveY = moveYButton + moveInput.y;
-    lookX = Input::GetAxisRaw("Mouse X") + AccelerateInput(lookInput.x);
-    lookY = Input::GetAxisRaw("Mouse Y") + AccelerateInput(lookInput.y);
-    touchLookX = Input::GetAxisRaw("Touch Look X");
-    touchLookY = Input::GetAxisRaw("Touch Look Y");
+    lookX = axisRaw("Mouse X") + AccelerateInput(lookInput.x);
+    lookY = axisRaw("Mouse Y") + AccelerateInput(lookInput.y);
+    touchLookX = axisRaw("Touch Look X");
+    touchLookY = axisRaw("Touch Look Y");
 }
 
 void InputControl::readPadAxis(float value, PadDirection positive, PadDirection negative) {
@@ -135,36 +156,37 @@ void InputControl::readPadAxis(float value, PadDirection positive, PadDirection 
 }
 
 void InputControl::readButtons() {
-    firePress = Input::GetButtonDown("Fire");
-    zoomPress = Input::GetButtonDown("Zoom");
-    reloadPress = Input::GetButtonDown("Reload");
-    fireModePress = Input::GetButtonDown("Fire Mode");
-    jumpHold = Input::GetButton("Jump");
-    jumpPress = Input::GetButtonDown("Jump");
-    crouchHold = Input::GetButton("Crouch");
-    proneHold = Input::GetButton("Prone");
-    sprintHold = Input::GetButton("Sprint");
-    leanLeftHold = Input::GetButton("Lean Left");
-    leanRightHold = Input::GetButton("Lean Right");
-    useHold = Input::GetButton("Use");
-    usePress = Input::GetButtonDown("Use");
-    usePressUp = Input::GetButtonUp("Use");
-    toggleCameraHold = Input::GetButton("Toggle Camera");
-    toggleCameraDown = Input::GetButtonDown("Toggle Camera");
-    grenadeHold = Input::GetButton("Throw Grenade");
-    meleePress = Input::GetButtonDown("Melee Attack");
-    flashlightPress = Input::GetButtonDown("Toggle Flashlight");
-    holsterPress = Input::GetButtonDown("Holster Weapon");
-    dropPress = Input::GetButtonDown("Drop Weapon");
-    bulletTimePress = Input::GetButtonDown("Bullet Time");
-    deadzonePress = Input::GetButtonDown("Toggle Deadzone Aiming");
-    helpPress = Input::GetButtonDown("Help");
+    firePress = buttonDown("Fire");
+    zoomPress = buttonDown("Zoom");
+    reloadPress = buttonDown("Reload");
+    fireModePress = buttonDown("Fire Mode");
+    jumpHold = button("Jump");
+    jumpPress = buttonDown("Jump");
+    crouchHold = button("Crouch");
+    proneHold = button("Prone");
+    sprintHold = button("Sprint");
+    leanLeftHold = button("Lean Left");
+    leanRightHold = button("Lean Right");
+    useHold = button("Use");
+    usePress = buttonDown("Use");
+    usePressUp = buttonUp("Use");
+    toggleCameraHold = button("Toggle Camera");
+    toggleCameraDown = buttonDown("Toggle Camera");
+    grenadeHold = button("Throw Grenade");
+    meleePress = buttonDown("Melee Attack");
+    flashlightPress = buttonDown("Toggle Flashlight");
+    holsterPress = buttonDown("Holster Weapon");
+    dropPress = buttonDown("Drop Weapon");
+    bulletTimePress = buttonDown("Bullet Time");
+    deadzonePress = buttonDown("Toggle Deadzone Aiming");
+    helpPress = buttonDown("Help");
+    // The pause control stays live so a held level can be resumed from it.
     pausePress = Input::GetButtonDown("Pause");
-    selectNextPress = Input::GetButtonDown("Select Next Weapon");
-    selectPrevPress = Input::GetButtonDown("Select Previous Weapon");
-    selectGrenPress = Input::GetButtonDown("Select Next Grenade");
+    selectNextPress = buttonDown("Select Next Weapon");
+    selectPrevPress = buttonDown("Select Previous Weapon");
+    selectGrenPress = buttonDown("Select Next Grenade");
     for (int slot = 0; slot < kWeaponSlots; ++slot)
-        this->*kSlotPresses[slot] = Input::GetButtonDown(kSlotControls[slot]);
+        this->*kSlotPresses[slot] = buttonDown(kSlotControls[slot]);
 }
 
 bool InputControl::selectWeapPress(int slot) const {

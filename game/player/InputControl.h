@@ -73,4 +73,11 @@ private:
     static void readPadAxis(float value, PadDirection positive, PadDirection negative);
     void readMovement();
     void readButtons();
+    /// The device's controls as play sees them: released while the level is held.
+    bool button(std::string_view name) const;
+    bool buttonDown(std::string_view name) const;
+    bool buttonUp(std::string_view name) const;
+    float axis(std::string_view name) const;
+    float axisRaw(std::string_view name) const;
+    bool held_ = false;
 };

@@ -46,6 +46,10 @@ WeaponBehavior* PlayerWeapons::current() const {
     return weaponAt(currentWeapon);
 }
 
+int PlayerWeapons::heading() const {
+    return switchTarget_ >= 0 ? switchTarget_ : currentWeapon;
+}
+
 void PlayerWeapons::Start() {
     firstWeapon = GameManager::Instance->Gdata->WeaponSelected;
     if (playerObj) {
@@ -83,6 +87,8 @@ bool PlayerWeapons::refused(int index, bool isOffhandThrow) const {
 engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool endOffhandThrow) {
     if (refused(index, isOffhandThrow))
         co_return;
+    int serial = ++switchSerial_;
+    switchTarget_ = index;
     if (WeaponBehavior* old = current())
         old->StopReload();
     switchTime = Time::time();
@@ -98,6 +104,9 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
     }
     if (Time::timeSinceLevelLoad() > kSwitchAnimWindow)
         co_await engine::WaitForSeconds{kPutAwayTime};
+    if (serial != switchSerial_)
+        co_return;
+    switchTarget_ = -1;
     for (int i = 0; i < static_cast<int>(weaponOrder.size()); ++i) {
         if (!weaponOrder[i])
             continue;
@@ -130,12 +139,12 @@ void PlayerWeapons::DropWeapon(int weapon) {
 int PlayerWeapons::nextOwned(int step) const {
     int n = static_cast<int>(weaponOrder.size());
     for (int k = 1; k < n; ++k) {
-        int i = ((currentWeapon + step * k) % n + n) % n;
+        int i = ((heading() + step * k) % n + n) % n;
         WeaponBehavior* w = weaponAt(i);
         if (w && w->haveWeapon && w->cycleSelect && !(dropWeapon && i == backupWeapon))
             return i;
     }
-    return currentWeapon;
+    return heading();
 }
 
 void PlayerWeapons::readSwitchInputs() {
@@ -152,13 +161,13 @@ void PlayerWeapons::readSwitchInputs() {
         StartCoroutine(SelectWeapon(nextOwned(-1), false, false));
     else if (in.selectNextPress || in.mouseWheel > 0 || in.xboxDpadRightPress)
         StartCoroutine(SelectWeapon(nextOwned(1), false, false));
-    else if (in.holsterPress && currentWeapon != 0)
+    else if (in.holsterPress && heading() != 0)
         StartCoroutine(SelectWeapon(0, false, false));
     // The number keys count weapons as the armoury does, from 1; 0 is the tenth.
     for (int key = 0; key < InputControl::kWeaponSlots; ++key) {
         int slot = slotOfKey(key);
         if (in.selectWeapPress(key) && slot < static_cast<int>(weaponOrder.size()) &&
-            currentWeapon != slot)
+            heading() != slot)
             StartCoroutine(SelectWeapon(slot, false, false));
     }
 }
@@ -182,6 +191,10 @@ void PlayerWeapons::Update() {
     readSwitchInputs();
     showAmmo();
     showWeaponIcon();
+}
+
+void PlayerWeapons::OnDisable() {
+    switchTarget_ = -1;
 }
 
 void PlayerWeapons::showAmmo() {

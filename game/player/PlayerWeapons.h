@@ -49,6 +49,8 @@ public:
 
     /// The weapon component in hand, or null before the first draw.
     WeaponBehavior* current() const;
+    /// The slot in hand, or the one a switch under way is drawing.
+    int heading() const;
     WeaponBehavior* weaponAt(int index) const;
 
     /// Marks as carried the starting weapon and every weapon the armoury has unlocked.
@@ -63,6 +65,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// A switch stopped half way (its routine ends with the component) draws nothing.
+    void OnDisable() override;
 
 private:
     void readSwitchInputs();
@@ -70,4 +74,8 @@ private:
     void showWeaponIcon();
     int nextOwned(int step) const;
     bool refused(int index, bool isOffhandThrow) const;
+    /// The slot the latest switch draws, -1 when none is under way; a switch asked for during
+    /// another's put-away takes over from it, so the last key pressed wins.
+    int switchTarget_ = -1;
+    int switchSerial_ = 0;
 };

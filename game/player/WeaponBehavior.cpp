@@ -169,8 +169,11 @@ bool WeaponBehavior::canFire() const {
 
 bool WeaponBehavior::Fire() {
     if (!canFire()) {
-        if (bulletsLeft == 0 && !reloading && shotSource && emptySnd &&
-            engine::Time::time() - shootStartTime >= fireRate)
+        // Fire on an empty magazine reloads when there is a reserve, and clicks when there is not.
+        if (bulletsLeft == 0 && !reloading && ammo > 0)
+            reloadRoutine_ = StartCoroutine(Reload());
+        else if (bulletsLeft == 0 && !reloading && shotSource && emptySnd &&
+                 engine::Time::time() - shootStartTime >= fireRate)
             shotSource->PlayOneShot(emptySnd);
         return false;
     }
@@ -300,6 +303,10 @@ engine::Routine WeaponBehavior::Reload() {
     bulletsLeft += take;
     ammo -= take;
     reloading = false;
+}
+
+void WeaponBehavior::OnDisable() {
+    StopReload();
 }
 
 void WeaponBehavior::StopReload() {

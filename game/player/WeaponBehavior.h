@@ -129,6 +129,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// A holstered weapon's reload is cancelled, so it comes back ready to reload again.
+    void OnDisable() override;
     /// The directions of this shot's pellets around the camera's forward direction.
     std::vector<engine::Vec3> shotDirections(engine::Vec3 forward, engine::Vec3 right,
                                              engine::Vec3 up);

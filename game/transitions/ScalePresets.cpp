@@ -18,11 +18,11 @@ std::vector<ScaleStep> shrinkSteps(std::vector<Shrink> elements, engine::Ease ea
 
 } // namespace
 
-void bodyPopIn(engine::GameObject& panel, std::function<void()> then) {
+void bodyPopIn(engine::GameObject& panel, std::function<void()> then, engine::TweenClock clock) {
     panel.SetActive(true);
     engine::GameObject& frame = panel.transform().GetChild(0);
-    PlayScaleChain({{frame, 1, kPopInSeconds, engine::Ease::OutBounce, engine::TweenClock::Game}},
-                   ChainMode::Chained, std::move(then));
+    PlayScaleChain({{frame, 1, kPopInSeconds, engine::Ease::OutBounce, clock}}, ChainMode::Chained,
+                   std::move(then));
 }
 
 void elementPopIn(std::vector<engine::Ref<engine::GameObject>> elements,

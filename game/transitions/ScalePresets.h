@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 #include <functional>
 #include <vector>
@@ -20,8 +21,9 @@ struct Shrink {
     float duration;
 };
 
-/// Shows `panel`, then grows its first child (the frame) to 1 on game time; then `then`.
-void bodyPopIn(engine::GameObject& panel, std::function<void()> then = {});
+/// Shows `panel`, then grows its first child (the frame) to 1 on `clock`; then `then`.
+void bodyPopIn(engine::GameObject& panel, std::function<void()> then = {},
+               engine::TweenClock clock = engine::TweenClock::Game);
 
 /// Logs the pop-in line, then grows each element to 1, one after another, on real time.
 void elementPopIn(std::vector<engine::Ref<engine::GameObject>> elements,

@@ -322,6 +322,7 @@ void namePanel(Menu& m) {
     GameObject& field = ui::card(f, "NameInput", {0, -20}, {520, ui::kTapSide}, style::kBackdrop);
     auto* input = field.AddComponent<engine::InputField>();
     input->characterLimit = player_name::kMaxCharacters;
+    input->byteLimit = player_name::kMaxBytes;
     auto& shown = ui::label(field, "Text", "", {0, 0}, {480, 70},
                             {.fontSize = style::kLabelSize,
                              .bold = true,

@@ -65,13 +65,12 @@ void nameCard(Menu& m, Button& rename) {
     // The player's name stays in view behind the menu's panels: no banner may cover it.
     card.GetComponent<engine::RectTransform>()->keepClearOfOverlays = true;
     ui::icon(card, "Badge", "star", {-112, 0}, 40, style::kGlow);
-    auto& name = ui::label(card, "NameText", "Survivor", {10, 0}, {200, 60},
+    // A long name takes a second line rather than running out of the card.
+    auto& name = ui::label(card, "NameText", "Survivor", {26, 0}, {236, 64},
                            {.fontSize = style::kLabelSize,
                             .bold = true,
                             .color = style::kText,
-                            .alignment = engine::TextAnchor::MiddleLeft,
-                            .wrap = false});
-    name.ellipsis = true;
+                            .alignment = engine::TextAnchor::MiddleLeft});
     m.handler.NameText = &name;
     rename.addListener(m.handler, "ChangeNameButtonClick");
 }
@@ -148,11 +147,12 @@ void mainButtons(Menu& m) {
     exit.addListener(m.handler, "ExitButtonClick");
 }
 
-// Hidden while saving works; shown over the menu's middle when it does not.
+// Hidden while saving works; shown over the menu's middle when it does not, clear of the cards
+// on the left and the round buttons on the right, on two lines where it needs them.
 void saveWarning(Menu& m) {
-    GameObject& holder = ui::element(m.canvas, "SaveWarning", {0, -105}, {760, 56});
-    GameObject& note = ui::card(holder, "Note", {0, 0}, {760, 56}, style::kDanger);
-    auto& text = ui::label(note, "NoteText", "", {0, 0}, {730, 50},
+    GameObject& holder = ui::element(m.canvas, "SaveWarning", {0, -105}, {600, 80});
+    GameObject& note = ui::card(holder, "Note", {0, 0}, {600, 80}, style::kDanger);
+    auto& text = ui::label(note, "NoteText", "", {0, 0}, {570, 74},
                            {.fontSize = style::kBodySize, .bold = true, .color = style::kText});
     auto* warning = holder.AddComponent<SaveWarning>();
     warning->Note = note;

@@ -132,6 +132,13 @@ TEST_F(PersistenceTest, ARecordFromBeforeLevelMarksLoadsWithoutThemAndKeepsNothi
 
 // What loads from a stored record, member by member, and whether its text is kept aside before
 // the next save goes over it.
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 TEST_F(PersistenceTest, EachStoredMemberLoadsOnItsOwnAndARepairedRecordIsKeptAside) {
     struct Case {
         std::string what, text;
@@ -175,6 +182,11 @@ TEST_F(PersistenceTest, EachStoredMemberLoadsOnItsOwnAndARepairedRecordIsKeptAsi
          LogLevel::Warning, "not valid UTF-8", 6, 0, kFresh, 0, "ZoX", true},
         {"a name too long", R"({"PlayerName":"abcdefghijklmnopqrstuvwxyz","LevelCompleted":1})",
          LogLevel::Warning, "over 20 characters", 1, 0, kFresh, 0, "abcdefghijklmnopqrst", true},
+        {"letters glued by joiners", "{\"PlayerName\":\"" + repeated("W\u200D", 60) + "\"}",
+         LogLevel::Warning, "over 20 characters", 0, 0, kFresh, 0, repeated("W\u200D", 20), true},
+        {"one letter under hundreds of accents",
+         "{\"PlayerName\":\"Zoe" + repeated("\u0301", 321) + "\"}", LogLevel::Warning,
+         "or 160 bytes", 0, 0, kFresh, 0, "Zo", true},
         {"not JSON",
          R"({"Coins": 12)",
          LogLevel::Error,

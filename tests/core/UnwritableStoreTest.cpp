@@ -7,7 +7,9 @@
 #include "core/SimulatedDisk.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Store.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/PersistentDataManager.h"
 #include "game/menus/SaveWarning.h"
 
@@ -92,6 +94,10 @@ protected:
         EXPECT_TRUE(record().CheckUnlockWeapon[4]);
         ASSERT_TRUE(note().activeSelf());
         EXPECT_EQ(noteText(), SaveWarning::noteFor(problem));
+        frames(1);
+        EXPECT_EQ(engine::LayoutCheck::faults(engine::currentUi(), engine::currentUi().textSize),
+                  std::vector<std::string>{})
+            << "the note covers nothing and its text fits";
 
         record().addCoins(50);
         PersistentDataManager::instance->SaveData();

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -269,6 +270,50 @@ TEST_F(HttpGetFileTest, MissingOrOversizedFileFails) {
     EXPECT_FALSE(big.ok);
     EXPECT_EQ(big.body, "");
     EXPECT_NE(big.error.find("limit of 10 bytes"), std::string::npos) << big.error;
+}
+
+TEST_F(HttpGetFileTest, OnlyARegularFileIsOpened) {
+    // A pipe with no writer would block the open for good; a device could be endless.
+    const fs::path pipe = dir_ / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(dir_ / "folder.json");
+    testing_support::TempDir data;
+    Engine engine(EngineOptions{data.path()});
+    for (const fs::path& path : {pipe, dir_ / "folder.json", fs::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        HttpFetch fetch("file://" + path.string(), {});
+        std::optional<HttpResponse> answer = fetch.poll();
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->ok);
+        EXPECT_EQ(answer->error, "not a regular file: " + path.string());
+    }
+}
+
+TEST_F(HttpGetTest, CredentialsAreNeverPrinted) {
+    const std::string host = "127.0.0.1:" + std::to_string(port_);
+    struct Printed {
+        std::string given, shown;
+    };
+    const std::vector<Printed> cases = {
+        {"http://ann:secret@" + host + "/hello", "http://" + host + "/hello"},
+        {"http://ann@" + host + "/hello", "http://" + host + "/hello"},
+        {"http://:secret@" + host + "/missing", "http://" + host + "/missing"},
+        {"http://" + host + "/hello", "http://" + host + "/hello"},
+    };
+    for (const Printed& c : cases) {
+        SCOPED_TRACE(c.given);
+        Journal::clear();
+        LogCapture log;
+        HttpResponse response = httpGet(c.given);
+        ASSERT_EQ(Journal::entries().size(), 1u);
+        EXPECT_EQ(Journal::entries()[0].text.find("secret"), std::string::npos);
+        EXPECT_EQ(Journal::entries()[0].text.rfind("http GET " + Journal::quote(c.shown), 0), 0u)
+            << Journal::entries()[0].text;
+        EXPECT_FALSE(log.contains(LogLevel::Warning, "secret"));
+        if (!response.ok) {
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "http GET " + c.shown + " failed"));
+        }
+    }
 }
 
 } // namespace

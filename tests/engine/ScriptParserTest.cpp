@@ -3,6 +3,7 @@
 #include "engine/script/ScriptCommand.h"
 #include "engine/script/ScriptError.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -60,9 +61,12 @@ TEST(ScriptParser, KeepsLineNumbersAndReportsBadLines) {
 /// The unrolled script as "number:text" per line, with "!error" after a line that has one.
 std::vector<std::string> unrolled(std::string_view script) {
     std::vector<std::string> out;
-    for (const ScriptLine& line : ScriptParser::unroll(ScriptParser::lines(script)))
+    ScriptProgram program = ScriptParser::unroll(ScriptParser::lines(script));
+    for (std::uint32_t index : program.order) {
+        const ScriptLine& line = program.lines[index];
         out.push_back(std::to_string(line.number) + ":" + line.text +
                       (line.error.empty() ? "" : "!" + line.error));
+    }
     return out;
 }
 
@@ -77,21 +81,57 @@ TEST(ScriptParser, WritesOutRepeatBlocks) {
          {"3:key a", "3:key a", "5:key b", "3:key a", "3:key a", "5:key b"}},
         {"repeat 0\nframes 1\nend\nquit", {"4:quit"}},
         {"frames 1\nend", {"1:frames 1", "2:end!end without repeat"}},
-        {"repeat 3\nframes 1", {"1:repeat 3!repeat without end", "2:frames 1"}},
-        {"repeat x\nframes 1\nend", {"1:repeat x!'x' is not a number", "2:frames 1"}},
+        // A refused block is left out; its head carries the reason.
+        {"repeat 3\nframes 1", {"1:repeat 3!repeat without end"}},
+        {"repeat x\nframes 1\nend\nquit", {"1:repeat x!'x' is not a number", "4:quit"}},
         {"repeat 1.5\nframes 1\nend",
-         {"1:repeat 1.5!repeat takes a whole number from 0 to 100000", "2:frames 1"}},
+         {"1:repeat 1.5!repeat takes a whole number from 0 to 100000"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(unrolled(c.script), c.lines) << c.script;
 }
 
-TEST(ScriptParser, RefusesRepeatsThatWouldNotFitInMemory) {
-    std::vector<std::string> lines = unrolled("repeat 100000\nrepeat 100000\nframes 1\nend\nend");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("1:repeat 100000!the repeated lines would exceed"), std::string::npos)
-        << lines[0];
-    EXPECT_LE(lines.size(), 100002u);
+TEST(ScriptParser, BoundsTheLinesAScriptRuns) {
+    const std::string million = "repeat 100000\nrepeat 10\nframes 1\nend\nend\n";
+    const std::string over = "the script would run more than 1000000 lines";
+    struct Case {
+        std::string script;
+        std::size_t runs;
+        std::vector<std::string> refused; // the lines that carry the bound's error
+    };
+    const std::vector<Case> cases = {
+        {"repeat 100000\nrepeat 100000\nframes 1\nend\nend", 1, {"1:repeat 100000!" + over}},
+        {million, 1000000, {}},
+        {million + "repeat 2\nframes 1\nend", 1000001, {"6:repeat 2!" + over}},
+        // Past the bound, a plain line does not make room for another block.
+        {million + "frames 1\nrepeat 100000\nframes 1\nend",
+         1000002,
+         {"6:frames 1!" + over, "7:repeat 100000!" + over}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runs);
+        std::vector<std::string> lines = unrolled(c.script);
+        EXPECT_EQ(lines.size(), c.runs);
+        std::vector<std::string> refused;
+        for (const std::string& line : lines)
+            if (line.find('!') != std::string::npos)
+                refused.push_back(line);
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
+TEST(ScriptParser, BoundsTheLinesAScriptHolds) {
+    std::string script;
+    for (std::size_t i = 0; i < ScriptParser::kMaxLines; ++i)
+        script += "frames 0\n# a comment\n\n";
+    EXPECT_EQ(ScriptParser::lines(script).size(), ScriptParser::kMaxLines);
+    try {
+        ScriptParser::lines(script + "frames 0\n");
+        ADD_FAILURE() << "a line past the bound was read";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "a script may hold at most 200000 lines; line 600001 is past them");
+    }
 }
 
 TEST(ScriptParser, BoundsTheNestingOfRepeatBlocks) {
@@ -111,12 +151,9 @@ TEST(ScriptParser, BoundsTheNestingOfRepeatBlocks) {
               (std::vector<std::string>{"65:repeat 1" + refused + "65", "132:quit"}));
     EXPECT_EQ(unrolled(nested(50000, true)),
               (std::vector<std::string>{"65:repeat 1" + refused + "50000", "100002:quit"}));
-    // Without their ends, the outer blocks still report that, each once.
-    std::vector<std::string> open = unrolled(nested(70, false));
-    ASSERT_EQ(open.size(), 65u);
-    EXPECT_EQ(open[0], "1:repeat 1!repeat without end");
-    EXPECT_EQ(open[63], "64:repeat 1!repeat without end");
-    EXPECT_EQ(open[64], "65:repeat 1" + refused + "70");
+    // Without their ends, the outermost block reports that, and the rest is left out with it.
+    EXPECT_EQ(unrolled(nested(70, false)),
+              (std::vector<std::string>{"1:repeat 1!repeat without end"}));
 }
 
 TEST(ScriptParser, ReadsValues) {

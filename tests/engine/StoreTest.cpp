@@ -302,5 +302,21 @@ TEST_F(StoreTest, DefaultDataDirFollowsXdgThenHome) {
     }
 }
 
+TEST_F(StoreTest, AHomeThatIsNotThereIsNamedInTheLog) {
+    ScopedEnv xdg("XDG_DATA_HOME");
+    ScopedEnv home("HOME");
+    xdg.set(std::nullopt);
+    for (bool present : {true, false}) {
+        const fs::path folder = dir_ / (present ? "home" : "gone");
+        if (present)
+            fs::create_directories(folder);
+        home.set(folder.string());
+        LogCapture log;
+        Store::userDataDir("zedfall");
+        EXPECT_EQ(log.contains(LogLevel::Warning, "HOME names \"" + folder.string() + "\""),
+                  !present);
+    }
+}
+
 } // namespace
 } // namespace engine

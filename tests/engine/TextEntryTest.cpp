@@ -33,6 +33,12 @@ TEST(TextEntry, CharactersCountAsAReaderSeesThem) {
          "\U0001F44D\U0001F3FDo"},
         {"Hangul from jamo", "\u1100\u1161\u11A8\u1100\u1161", 2, "\u1100\u1161\u11A8\u1100\u1161",
          "\u1100\u1161\u11A8"},
+        {"letters glued by U+200D stay apart", "W\u200DW\u200DW", 3, "W\u200DW\u200D",
+         "W\u200DW\u200D"},
+        {"a flag of two regional indicators", "\U0001F1EB\U0001F1F7a", 2, "\U0001F1EB\U0001F1F7a",
+         "\U0001F1EB\U0001F1F7"},
+        {"a Devanagari conjunct", "\u0915\u094D\u0937\u093Fa", 2, "\u0915\u094D\u0937\u093Fa",
+         "\u0915\u094D\u0937\u093F"},
         {"empty", "", 0, "", ""},
     };
     for (const Case& c : cases) {
@@ -86,6 +92,29 @@ TEST_F(InputFieldTest, BackspaceTakesTheLastCharacterWithItsMarks) {
     EXPECT_EQ(f.text, "Zoe\u0308");
     f.backspace();
     EXPECT_EQ(f.text, "Zo");
+}
+
+TEST_F(InputFieldTest, KeepsWholeCharactersWithinItsByteLimit) {
+    std::string stacked = "c";
+    for (int i = 0; i < 10; ++i)
+        stacked += "\u0301"; // one character of 21 bytes
+    struct Case {
+        std::vector<std::string> typed;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {{"ab", stacked, "d"}, "abd"},
+        {{"ab", "\u00e9\u00e9\u00e9\u00e9\u00e9"}, "ab\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {{"ab", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}, "ab\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {{"abcdef", "\u00e9\u00e9\u00e9"}, "abcdef\u00e9\u00e9"},
+    };
+    for (const Case& c : cases) {
+        InputField& f = field(8);
+        f.byteLimit = 12;
+        for (const std::string& t : c.typed)
+            f.type(t);
+        EXPECT_EQ(f.text, c.kept);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/text/GlyphAtlas.h"
 #include "frontend/text/TextFit.h"
+#include "frontend/text/TextShaper.h"
 #include "frontend/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,62 @@ TEST(FontLoad, FileThatIsNotAFontLogsAnError) {
     EXPECT_EQ(Font::load(path), nullptr);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Font file unreadable"));
     std::remove(path.c_str());
+}
+
+TEST(TextShaper, ShapesOnlyWhatNeedsIt) {
+    struct Case {
+        std::u32string text;
+        bool shaped;
+    };
+    const Case cases[] = {
+        {U"Survivor 42", false},
+        {U"\u674E\u5C0F\u9F8D", false},
+        {U"\u0633\u0644\u0627\u0645", true},
+        {U"\u0915\u093F", true},
+        {U"Zoe\u0308", true},
+        {U"\u05E9\u05DC\u05D5\u05DD", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextShaper::needsShaping(c.text), c.shaped);
+}
+
+TEST(TextShaper, JoinsArabicAndLaysItRightToLeft) {
+    std::unique_ptr<Font> font = Font::load(Font::kDejaVuSans);
+    if (!font)
+        GTEST_SKIP() << "DejaVu Sans is not installed at " << Font::kDejaVuSans;
+    const int alef = font->glyphIndex(U'\u0627'), beh = font->glyphIndex(U'\u0628');
+    // Alef never joins the letter after it: both stand alone, alef on the right.
+    std::vector<TextShaper::Glyph> apart = TextShaper::shape(*font, U"\u0627\u0628", 28);
+    ASSERT_EQ(apart.size(), 2u);
+    EXPECT_EQ(apart[0].glyph, beh);
+    EXPECT_EQ(apart[1].glyph, alef);
+    // Two behs join: neither is drawn in its lone form.
+    std::vector<TextShaper::Glyph> joined = TextShaper::shape(*font, U"\u0628\u0628", 28);
+    ASSERT_EQ(joined.size(), 2u);
+    for (const TextShaper::Glyph& g : joined) {
+        EXPECT_NE(g.glyph, 0);
+        EXPECT_NE(g.glyph, beh);
+    }
+    float width = 0;
+    for (const TextShaper::Glyph& g : joined)
+        width += g.advance;
+    EXPECT_FLOAT_EQ(TextLayout::width(*font, U"\u0628\u0628", 28), width);
+}
+
+TEST(TextShaper, DrawsDevanagariFromItsFaceWithTheVowelSignFirst) {
+    std::unique_ptr<Font> font = Font::load(Font::kDejaVuSans);
+    std::shared_ptr<const Font> devanagari = Font::load(Font::kScriptFaces[0]);
+    if (!font || !devanagari)
+        GTEST_SKIP() << "DejaVu Sans or " << Font::kScriptFaces[0] << " is not installed";
+    font->addFallback(devanagari);
+    const int ka = font->glyphIndex(U'\u0915');
+    ASSERT_EQ(ka >> 16, 1) << "ka comes from the Devanagari face";
+    // The vowel sign i is written after ka and drawn before it.
+    std::vector<TextShaper::Glyph> syllable = TextShaper::shape(*font, U"\u0915\u093F", 28);
+    ASSERT_EQ(syllable.size(), 2u);
+    EXPECT_NE(syllable[0].glyph, ka);
+    EXPECT_EQ(syllable[1].glyph, ka);
+    EXPECT_EQ(syllable[0].glyph >> 16, 1);
 }
 
 } // namespace

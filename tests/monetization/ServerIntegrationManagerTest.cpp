@@ -234,16 +234,32 @@ TEST_F(ServerIntegrationTest, EveryReplyThatIsNoUsableDocumentSwitchesEveryPlace
     EXPECT_FALSE(server_.answered());
 }
 
-TEST_F(ServerIntegrationTest, LeastTimeBetweenInterstitialsIsAPositiveNumberInAString) {
-    const std::pair<const char*, float> cases[] = {
-        {R"("120")", 120.0f}, {R"("2.5")", 2.5f}, {R"("0")", 0.0f},   {R"("-30")", 0.0f},
-        {R"("soon")", 0.0f},  {R"("12s")", 0.0f}, {R"("nan")", 0.0f}, {"120", 0.0f},
+TEST_F(ServerIntegrationTest, LeastTimeBetweenInterstitialsIsANumberOfSecondsInAString) {
+    constexpr float kKept = 45; // the record's value before the document
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* value;
+        float seconds;
+        bool warned;
     };
-    for (const auto& [value, seconds] : cases) {
-        SCOPED_TRACE(value);
+    const Case cases[] = {
+        {R"("120")", 120, false},   {R"("2.5")", 2.5f, false},   {R"("0")", 0, false},
+        {R"(" 120 ")", 120, false}, {R"("inf")", kNever, false}, {R"("120s")", kKept, true},
+        {R"("-120")", kKept, true}, {R"("1e39")", kKept, true},  {R"("0x78")", kKept, true},
+        {R"("soon")", kKept, true}, {R"("nan")", kKept, true},   {R"("infinity")", kKept, true},
+        {R"("")", kKept, true},     {R"("1e2")", kKept, true},   {"120", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        data().InterstitialMinSeconds = kKept;
+        engine::LogCapture log;
         serve(std::string(R"({"LevelCompleteInterstitial":"true","InterstitialMinSeconds":)") +
-              value + "}");
-        EXPECT_FLOAT_EQ(data().InterstitialMinSeconds, seconds);
+              c.value + "}");
+        EXPECT_EQ(data().InterstitialMinSeconds, c.seconds);
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning,
+                               "InterstitialMinSeconds " + std::string(c.value) +
+                                   " is not a number of seconds; keeping 45"),
+                  c.warned);
         EXPECT_TRUE(data().LevelCompleteInterstitial);
     }
 }

@@ -9,7 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
+#include "game/zombie/EnemyHandler.h"
 #include "game/zombie/EnemyScript.h"
 
 #include <algorithm>
@@ -34,6 +39,11 @@ bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
+const WeaponBehavior* inHand(engine::World& world) {
+    const PlayerWeapons* weapons = world.FindObjectOfType<PlayerWeapons>();
+    return weapons ? weapons->current() : nullptr;
+}
+
 } // namespace
 
 FlowChecks::FlowChecks(engine::Engine& engine) : engine_(engine) {}
@@ -54,6 +64,10 @@ std::optional<std::string> FlowChecks::afterFrame(double seconds) {
         return breach;
     if (auto breach = hold())
         return breach;
+    if (auto breach = weapon())
+        return breach;
+    if (auto breach = stopped(seconds))
+        return breach;
     return panels(seconds);
 }
 
@@ -62,8 +76,42 @@ void FlowChecks::startAttempt(const UIManager& controller) {
     wonShown_ = failedShown_ = false;
     resultsShown_ = coinRises_ = 0;
     coins_ = GameManager::Instance->Gdata->Coins;
-    blockedFor_ = 0;
+    blockedFor_ = reloadingFor_ = stoppedFor_ = 0;
     frameStarts();
+}
+
+int FlowChecks::roundsInHand() const {
+    const WeaponBehavior* w = inHand(engine_.world());
+    return w ? w->bulletsLeft : -1;
+}
+
+std::optional<std::string> FlowChecks::weapon() {
+    const WeaponBehavior* w = inHand(engine_.world());
+    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
+    bool playing = player && player->hitPoints >= 1 && !holding();
+    if (!w || !w->reloading || !playing) {
+        reloadingFor_ = 0;
+        return std::nullopt;
+    }
+    reloadingFor_ += engine::Time::deltaTime();
+    if (reloadingFor_ > w->reloadTime + kWeaponAnswer)
+        return "the weapon in hand (" + w->weaponId + ") has been reloading for " +
+               std::to_string(reloadingFor_) + " s of game time";
+    return std::nullopt;
+}
+
+std::optional<std::string> FlowChecks::stopped(double seconds) {
+    bool watching = engine_.application().focused() &&
+                    !engine::ads::AdSystem::current().fullScreen().has_value();
+    if (!watching || engine::Time::timeScale() > 0.01f || topPanel()) {
+        stoppedFor_ = 0;
+        return std::nullopt;
+    }
+    stoppedFor_ += seconds;
+    if (stoppedFor_ > kLongestAnimation)
+        return "the level has stood at time scale " + std::to_string(engine::Time::timeScale()) +
+               " for " + std::to_string(kLongestAnimation) + " s with no panel on top";
+    return std::nullopt;
 }
 
 std::optional<std::string> FlowChecks::results(const UIManager& controller) {
@@ -79,6 +127,19 @@ std::optional<std::string> FlowChecks::results(const UIManager& controller) {
     if (coins > coins_ && ++coinRises_ > 1)
         return "the coins were paid a second time in one attempt (" + std::to_string(coins_) +
                " to " + std::to_string(coins) + ")";
+    if (coins > coins_) {
+        // The result pays for the kills counted when it opens, up to the balance's cap; a kill
+        // later in the same frame is not paid.
+        auto owed = [&](long long kills) {
+            return std::min<long long>(level_coins::kCoinsPerKill * kills,
+                                       GameData::kMaxCoins - coins_);
+        };
+        long long paid = coins - coins_, now = countedKills();
+        bool whole = paid % level_coins::kCoinsPerKill == 0 || paid == owed(now);
+        if (!whole || paid < owed(kills_) || paid > owed(now))
+            return "the result paid " + std::to_string(paid) + " coins for " +
+                   std::to_string(kills_) + " to " + std::to_string(now) + " kills counted";
+    }
     coins_ = coins;
     return std::nullopt;
 }
@@ -111,7 +172,13 @@ void FlowChecks::frameStarts() {
     heldAtStart_ = holding();
     why_ = GameManager::Instance->GamePaused ? "paused" : "unfocused";
     timeLeft_ = levelClock();
+    rounds_ = roundsInHand();
+    kills_ = countedKills();
     rememberZombies();
+}
+
+int FlowChecks::countedKills() const {
+    return EnemyHandler::instance ? EnemyHandler::instance->enemykiled : 0;
 }
 
 std::optional<std::string> FlowChecks::hold() {
@@ -125,6 +192,8 @@ std::optional<std::string> FlowChecks::hold() {
     else if (heldThrough && levelClock() < timeLeft_)
         // A reward's minute may land while held; only a tick counts down.
         breach = "the level's clock ran while " + why_;
+    else if (heldThrough && rounds_ >= 0 && roundsInHand() < rounds_)
+        breach = "the weapon in hand fired while " + why_;
     else if (heldThrough)
         for (auto& [zombie, at] : zombies_)
             if (zombie && across(zombie->transform().position(), at) > kStandingStill)

@@ -17,13 +17,17 @@ namespace flow_explorer {
 
 /// What a level must keep true after every frame, whatever the player and the platform did:
 /// a panel on top always offers a button a finger can reach, an attempt has at most one result
-/// and pays its coins once, the best level reached never falls, and while the game is paused
-/// or unfocused its clock and its zombies stand still.
+/// and pays its coins once, for the kills it counted, the best level reached never falls, while the
+/// game is paused or unfocused its clock, its zombies and the weapon in hand stand still, the
+/// weapon in hand is never stuck reloading, and a level stopped at time scale 0 always has a panel
+/// on top.
 class FlowChecks {
 public:
     /// How long a panel may stay on top with no button to press: longer than any opening or
     /// closing animation of the level's panels takes.
     static constexpr double kLongestAnimation = 3.0;
+    /// How long past its reload the weapon in hand may take to answer the player.
+    static constexpr double kWeaponAnswer = 3.0;
 
     explicit FlowChecks(engine::Engine& engine);
 
@@ -49,7 +53,12 @@ private:
     bool holding() const;
     float levelClock() const;
     std::optional<std::string> panels(double seconds);
+    std::optional<std::string> weapon();
+    std::optional<std::string> stopped(double seconds);
     void rememberZombies();
+    /// The rounds in the weapon in hand, -1 when there is none.
+    int roundsInHand() const;
+    int countedKills() const;
 
     engine::Engine& engine_;
     engine::Ref<UIManager> controller_;
@@ -61,6 +70,10 @@ private:
     float timeLeft_ = 0;
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> zombies_;
     double blockedFor_ = 0;
+    int rounds_ = -1;
+    int kills_ = 0; // counted when the frame started
+    double reloadingFor_ = 0;
+    double stoppedFor_ = 0;
     engine::Ref<engine::GameObject> top_;
     double topSince_ = 0;
 };

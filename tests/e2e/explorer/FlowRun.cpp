@@ -16,6 +16,8 @@
 #include "game/level/UIManager.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/InputControl.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponBehavior.h"
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/EnemyHandler.h"
 
@@ -77,6 +79,16 @@ public:
         return EnemyHandler::instance->totalFor(GameManager::Instance->SelectedLevel);
     }
     bool adShowing() const { return engine::ads::AdSystem::current().fullScreen().has_value(); }
+    /// A weapon is in hand and live, so a script can reach it.
+    bool weaponDrawn() const {
+        auto* weapons = engine_.world().FindObjectOfType<PlayerWeapons>();
+        return weapons && weapons->current() && weapons->current()->isActiveAndEnabled();
+    }
+    /// The slot of the weapon in hand, -1 before one is drawn.
+    int weaponInHand() const {
+        auto* weapons = engine_.world().FindObjectOfType<PlayerWeapons>();
+        return weapons && weapons->current() ? weapons->currentWeapon : -1;
+    }
 
 private:
     engine::Engine& engine_;
@@ -158,6 +170,30 @@ std::vector<Event> events(const bool& windowFocused) {
          say("press UIManager.OnRestartLevel")},
         {"menu", 1, pressable("UIManager.OnMainMenuButtonClick"),
          say("press UIManager.OnMainMenuButtonClick")},
+        // The player's hands, at any moment: over a panel, in a switch's put-away, paused.
+        {"weapon key", 3, [](const Level& l) { return l.player(); },
+         [](const Level& l) {
+             return one(std::string("hold \"Select Weapon ") + (l.weaponInHand() == 0 ? "2" : "1") +
+                        "\" 0.05");
+         }},
+        {"reload", 2, [](const Level& l) { return l.player(); }, say("hold Reload 0.05")},
+        {"melee", 1, [](const Level& l) { return l.player(); }, say("hold \"Melee Attack\" 0.05")},
+        {"fire", 3, [](const Level& l) { return l.player(); }, say("hold Fire 0.3")},
+        {"last round", 2, [](const Level& l) { return l.weaponDrawn(); },
+         [](const Level&) {
+             return std::vector<std::string>{"set WeaponBehavior.bulletsLeft 1", "down Fire",
+                                             "frames 1", "up Fire"};
+         }},
+        // Fire held on the last round while a weapon key is pressed: the reload starts in the
+        // switch's put-away.
+        {"switch on the last round", 2, [](const Level& l) { return l.weaponDrawn(); },
+         [](const Level& l) {
+             return std::vector<std::string>{"set WeaponBehavior.bulletsLeft 1", "down Fire",
+                                             "frames 1",
+                                             std::string("hold \"Select Weapon ") +
+                                                 (l.weaponInHand() == 0 ? "2" : "1") + "\" 0.05",
+                                             "up Fire"};
+         }},
     };
 }
 
@@ -224,6 +260,8 @@ private:
             say(std::string("set GameManager.MData.") + placement + ads);
         int level = std::uniform_int_distribution<int>(1, kLevels)(random_);
         say("set GameManager.SelectedLevel " + std::to_string(level));
+        // A second weapon, so that switches meet every phase too.
+        say("set GameManager.Gdata.CheckUnlockWeapon[1] true");
         say("call GameManager.ChangeScene \"PlayScene\"");
         say("frames 2");
         say(std::bernoulli_distribution(0.5)(random_) ? "press UIManager.Skip"

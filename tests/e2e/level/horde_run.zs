@@ -47,8 +47,17 @@ expect count GroundMark <= 64
 expect UIManager.LevelCompletePannel.active == false
 expect nolog "LEVEL COMPLETE"
 
+# The run is settled at the killing blow: its best and coins are stored before the result shows,
+# even when the app loses the focus at once and the panel's delay does not run.
 set FPSPlayer.invulnerable false
 until FPSPlayer.hitPoints < 1 within 60
+until log "Horde over" within 0.1
+focus lost
+wait 5
+expect HordeMode.resultPanel.active == false
+expect pref HordeBest == EnemyHandler.enemykiled
+expect GameManager.Gdata.Coins > 3200
+focus gained
 until HordeMode.resultPanel.active == true within 3
 expect layout-clean
 expect UIManager.LevelFailedPannel.active == false

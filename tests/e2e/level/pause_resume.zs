@@ -1,5 +1,5 @@
-# Pause and resume: the panel's frame grows on game time, only then the level holds at 0.0001
-# while the buttons pop in on real time, resume first; the hold lasts, through a focus loss,
+# Pause and resume: the level holds at 0.0001 the moment the pause is asked for, while the panel's
+# frame, then its buttons, resume first, pop in on real time; the hold lasts, through a focus loss,
 # until resume; a restart from the pause reloads the level with the audio running.
 
 # Every interstitial and the rewarded video are switched off: none takes the focus, so the
@@ -24,9 +24,9 @@ press UIManager.PauseButton
 expect UIManager.PausePannel.active == true
 expect audiopause on
 expect journal "analytics design \"GamePaused\""
-expect timescale 1
+expect timescale 0.0001
 wait 0.2
-expect timescale 1
+expect timescale 0.0001
 expect PausePannelHandler.panel.scale < 1
 wait 0.1
 expect PausePannelHandler.panel.scale == 1

@@ -20,7 +20,7 @@ set FPSPlayer.bulletTimeActive true
 until timescale 0.35 within 1
 
 press UIManager.PauseButton
-until GameManager.GamePaused == true within 1.5
+expect GameManager.GamePaused == true
 expect timescale 0.0001
 set TimerScript.text.text "held"
 wait 5

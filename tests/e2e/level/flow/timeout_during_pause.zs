@@ -1,5 +1,5 @@
-# The level's time runs out while the pause's frame grows: the offer closes the pause and
-# opens on its own; declining it fails the level, and the failed panel's buttons work.
+# A pause asked for in the level's last moments holds its time at once: the time-up offer waits
+# for the resume, then opens; declining it fails the level, and the failed panel's buttons work.
 
 # Every interstitial and the rewarded video are switched off: none takes the focus, so the
 # level's clock is the level flow's own.
@@ -18,6 +18,11 @@ set GamePlayHandler.GameLevel[0].LevelTime 1
 press UIManager.Skip
 wait 0.9
 press UIManager.PauseButton
+wait 3
+expect UIManager.WatchVideoPannel.active == false
+expect UIManager.PausePannel.active == true
+expect timescale 0.0001
+press UIManager.OnGameResume
 until UIManager.WatchVideoPannel.active == true within 0.3
 expect UIManager.PausePannel.active == false
 expect GameManager.GamePaused == false
