@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/text/DecimalNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -61,7 +63,7 @@ std::optional<frontend::SafeArea> safeArea(std::string_view text) {
 
 std::optional<double> seconds(std::string_view text) {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::readDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value) || value < 0 || value > kMaxAtSeconds)
         return std::nullopt;

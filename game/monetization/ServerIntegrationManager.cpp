@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpFetch.h"
 #include "engine/platform/Product.h"
+#include "engine/text/DecimalNumber.h"
 #include "engine/time/Time.h"
 #include "game/monetization/MonetizationManager.h"
 #include "game/support/Required.h"
@@ -105,7 +106,7 @@ float ServerIntegrationManager::SecondsSetFromServer(const Member& value) {
     if (!value)
         return 0;
     const char* end = value->data() + value->size();
-    auto [stop, ec] = std::from_chars(value->data(), end, seconds);
+    auto [stop, ec] = engine::readDecimal(value->data(), end, seconds);
     bool usable = ec == std::errc() && stop == end && std::isfinite(seconds) && seconds > 0;
     return usable ? seconds : 0;
 }
