@@ -22,26 +22,36 @@ constexpr Color rgb(int hex) {
 // Moods: the sky, the light and the air of a place at its hour. In order: ambient sky and
 // ground, fog colour, start and end, sun colour, strength, elevation and azimuth, the sky, the
 // tint and pattern of the ground, the cloud cover, and whether it is night.
-const Mood kStreetDusk(rgb(0x6b5a8e), rgb(0x3a3026), rgb(0x7a4c62), 18, 80, pal::kSunLight, 1.0f,
-                       12, 40, rgb(0x3a2a4e), pal::kGrass, G::Grass, 0.35f, false);
-const Mood kFarmSunset(rgb(0x8a6a6e), rgb(0x4a3a22), rgb(0xb07050), 22, 95, rgb(0xffb070), 1.15f, 8,
-                       -60, rgb(0x6a3a3a), pal::kGrassDry, G::Dirt, 0.45f, false);
-const Mood kGraveyardFog(rgb(0x4a5670), rgb(0x23242c), rgb(0x59607a), 4, 38, rgb(0xa8b8e0), 0.45f,
-                         35, 150, rgb(0x1c2030), pal::kGrassDark, G::Grass, 0.7f, false);
-const Mood kYardRust(rgb(0x7a6058), rgb(0x3a2a20), rgb(0x8a5a3a), 16, 75, rgb(0xff9a50), 1.05f, 10,
-                     100, rgb(0x4a2a22), pal::kDirt, G::Gravel, 0.4f, false);
-const Mood kGasNight(rgb(0x3a4670), rgb(0x1c1c26), rgb(0x2c3452), 12, 60, rgb(0x8090c0), 0.45f, 40,
-                     200, rgb(0x141a32), rgb(0x6a6870), G::Asphalt, 0.3f, true);
-const Mood kPineDusk(rgb(0x4e6a5a), rgb(0x22281c), rgb(0x4e6050), 10, 60, rgb(0xe0c090), 0.8f, 15,
-                     -30, rgb(0x26302a), pal::kGrassDark, G::Dirt, 0.5f, false);
-const Mood kSuburbDusk(rgb(0x705a90), rgb(0x3a3030), rgb(0x6a4a70), 20, 90, rgb(0xffc8a0), 0.95f,
-                       14, 70, rgb(0x33284a), pal::kGrass, G::Grass, 0.35f, false);
-const Mood kHighwayBlood(rgb(0x905050), rgb(0x3a2020), rgb(0xa04840), 18, 85, rgb(0xff7050), 1.2f,
-                         5, 0, rgb(0x601c1c), rgb(0x6a5c58), G::Asphalt, 0.55f, false);
-const Mood kVillageNight(rgb(0x3e3460), rgb(0x1c1826), rgb(0x302a4a), 10, 60, rgb(0xb0a8e0), 0.5f,
-                         45, -120, rgb(0x160f26), pal::kGrassDark, G::Gravel, 0.3f, true);
-const Mood kLastStandEmbers(rgb(0x5a3a40), rgb(0x2a1a14), rgb(0x6a3420), 12, 70, rgb(0xff8040),
-                            0.7f, 6, 160, rgb(0x2a1210), pal::kDirt, G::Dirt, 0.6f, false);
+const Mood kStreetDusk{
+    rgb(0x6b5a8e), rgb(0x3a3026), rgb(0x7a4c62), 18,    80,   pal::kSunLight, 1.0f, 12, 40,
+    rgb(0x3a2a4e), pal::kGrass,   G::Grass,      0.35f, false};
+const Mood kFarmSunset{
+    rgb(0x8a6a6e), rgb(0x4a3a22), rgb(0xb07050),  22,      95,    rgb(0xffb070), 1.15f, 8,
+    -60,           rgb(0x6a3a3a), pal::kGrassDry, G::Dirt, 0.45f, false};
+const Mood kGraveyardFog{
+    rgb(0x4a5670), rgb(0x23242c), rgb(0x59607a),   4,        38,   rgb(0xa8b8e0), 0.45f, 35,
+    150,           rgb(0x1c2030), pal::kGrassDark, G::Grass, 0.7f, false};
+const Mood kYardRust{
+    rgb(0x7a6058), rgb(0x3a2a20), rgb(0x8a5a3a), 16,        75,   rgb(0xff9a50), 1.05f, 10,
+    100,           rgb(0x4a2a22), pal::kDirt,    G::Gravel, 0.4f, false};
+const Mood kGasNight{
+    rgb(0x3a4670), rgb(0x1c1c26), rgb(0x2c3452), 12,         60,   rgb(0x8090c0), 0.45f, 40,
+    200,           rgb(0x141a32), rgb(0x6a6870), G::Asphalt, 0.3f, true};
+const Mood kPineDusk{
+    rgb(0x4e6a5a), rgb(0x22281c), rgb(0x4e6050),   10,      60,   rgb(0xe0c090), 0.8f, 15,
+    -30,           rgb(0x26302a), pal::kGrassDark, G::Dirt, 0.5f, false};
+const Mood kSuburbDusk{
+    rgb(0x705a90), rgb(0x3a3030), rgb(0x6a4a70), 20,    90,   rgb(0xffc8a0), 0.95f, 14, 70,
+    rgb(0x33284a), pal::kGrass,   G::Grass,      0.35f, false};
+const Mood kHighwayBlood{
+    rgb(0x905050), rgb(0x3a2020), rgb(0xa04840), 18,    85,   rgb(0xff7050), 1.2f, 5, 0,
+    rgb(0x601c1c), rgb(0x6a5c58), G::Asphalt,    0.55f, false};
+const Mood kVillageNight{
+    rgb(0x3e3460), rgb(0x1c1826), rgb(0x302a4a),   10,        60,   rgb(0xb0a8e0), 0.5f, 45,
+    -120,          rgb(0x160f26), pal::kGrassDark, G::Gravel, 0.3f, true};
+const Mood kLastStandEmbers{
+    rgb(0x5a3a40), rgb(0x2a1a14), rgb(0x6a3420), 12,      70,   rgb(0xff8040), 0.7f, 6,
+    160,           rgb(0x2a1210), pal::kDirt,    G::Dirt, 0.6f, false};
 
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
@@ -57,8 +67,15 @@ constexpr float kSpawnInset = 4;
 /// follows from the level's number.
 LevelPlan level(std::string name, const Mood& mood, float halfSize, Prop boundary,
                 std::vector<Vec2> waypoints, std::vector<PropRow> props, float spawnX = 0) {
-    return LevelPlan(std::move(name), mood, halfSize, boundary, {spawnX, kSpawnInset - halfSize}, 0,
-                     std::move(waypoints), std::move(props), {});
+    return LevelPlan{std::move(name),
+                     mood,
+                     halfSize,
+                     boundary,
+                     {spawnX, kSpawnInset - halfSize},
+                     0,
+                     std::move(waypoints),
+                     std::move(props),
+                     {}};
 }
 
 std::vector<LevelPlan> makeTable() {
