@@ -4,7 +4,6 @@
 // dispatch epoxy does on the desktop is not needed, and the two queries the front end makes of
 // it are answered from the context itself.
 
-#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
 #include <cstdio>
 
