@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/balance/Profile.h"
+#include "engine/text/DecimalNumber.h"
 #include "game/core/GameData.h"
 #include "scenes/content/WeaponMeshes.h"
 
@@ -68,7 +69,7 @@ std::optional<frontend::SafeArea> safeArea(std::string_view text) {
 
 std::optional<double> seconds(std::string_view text) {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::readDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value) || value < 0 || value > kMaxAtSeconds)
         return std::nullopt;

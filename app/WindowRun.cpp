@@ -24,6 +24,7 @@
 #include "frontend/platform/FramePacer.h"
 #include "frontend/platform/FramePicture.h"
 #include "frontend/platform/OpenUrl.h"
+#include "frontend/platform/RedrawGate.h"
 #include "frontend/platform/Window.h"
 
 #include <algorithm>
@@ -39,11 +40,11 @@ namespace {
 
 /// A frame that took longer (a stall, a breakpoint) advances the game by this much only.
 constexpr double kMaxFrameSeconds = 0.1;
-/// A hidden window presents nothing that would pace the loop.
-constexpr std::chrono::milliseconds kUnpacedFrameDelay{16};
 constexpr double kStatusSeconds = 0.5;
 /// The frame rate a phone's display paces an uncapped game to.
 constexpr int kDisplayRate = 60;
+/// At a thousandth of its speed or less the game clock shows no motion: the screen is held.
+constexpr float kHeldTimeScale = 0.001f;
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -77,6 +78,8 @@ private:
     void pace();
     int frameCap();
     void present(double turnStart);
+    frontend::RedrawGate::Screen screen() const;
+    bool drawIfWanted();
     void countFrame(double seconds);
 
     engine::Engine& engine_;
@@ -97,6 +100,8 @@ private:
     frontend::TouchControls touch_{feed_};
     frontend::DeviceInput input_{engine_, feed_, touch_};
     frontend::EventPump pump_{window_, input_};
+    frontend::RedrawGate redraw_;
+    bool windowFocused_ = true; // until the system says otherwise (no window manager never does)
     int frames_ = 0;
     double frameSeconds_ = 0;
 };
@@ -159,6 +164,9 @@ void WindowLoop::events() {
         case frontend::WindowEvent::DebugViewKey:
             toggleDebugView();
             break;
+        case frontend::WindowEvent::Exposed:
+            redraw_.invalidate();
+            break;
         }
     });
 }
@@ -171,6 +179,7 @@ void WindowLoop::toggleDebugView() {
 
 void WindowLoop::setBackground(bool background) {
     setFocus(!background);
+    engine_.application().setBackground(background);
     if (background)
         audio_.enterBackground();
     else
@@ -178,6 +187,8 @@ void WindowLoop::setBackground(bool background) {
 }
 
 void WindowLoop::setFocus(bool focused) {
+    windowFocused_ = focused;
+    redraw_.invalidate();
     if (!focused) {
         input_.releaseAll();
         input_.setCaptured(false);
@@ -197,23 +208,36 @@ void WindowLoop::frame(double seconds, double turnStart) {
     frontend::FrameRenderer::fitCanvases(engine_, space, safe_,
                                          dpi_.value_or(frontend::Window::kUnknownDpi));
     input_.beforeFrame();
-    bool shown = window_.shown();
-    if (shown)
-        engine_.step(seconds, [this] { renderer_.draw(engine_, window_, &touch_); });
-    else
-        engine_.step(seconds);
+    bool drawn = false;
+    engine_.step(seconds, [this, &drawn] { drawn = drawIfWanted(); });
     input_.afterFrame();
     sound_.update(engine_);
-    if (shown) {
+    if (drawn) {
         pace();
         present(turnStart);
     } else {
-        std::this_thread::sleep_for(kUnpacedFrameDelay);
+        frontend::EventPump::waitForEvent(redraw_.idleWait());
     }
     // Opening the device can take a while; the first frame shows first.
     audio_.openIfWanted();
     if (renderer_.scene().debugView())
         countFrame(seconds);
+}
+
+frontend::RedrawGate::Screen WindowLoop::screen() const {
+    if (!window_.shown() || !windowFocused_)
+        return frontend::RedrawGate::Screen::Unwatched;
+    if (engine_.time().timeScale <= kHeldTimeScale)
+        return frontend::RedrawGate::Screen::Held;
+    return frontend::RedrawGate::Screen::Moving;
+}
+
+bool WindowLoop::drawIfWanted() {
+    bool draw = redraw_.shouldDraw(
+        screen(), [this] { return renderer_.pictureKey(engine_, window_, &touch_); });
+    if (draw)
+        renderer_.draw(engine_, window_, &touch_);
+    return draw;
 }
 
 void WindowLoop::pace() {

@@ -7,6 +7,7 @@
 #include "frontend/gl/GlContext.h"
 #include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
+#include "frontend/ui/Digest.h"
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
@@ -142,16 +143,42 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     Window::Size size = window.drawableSize();
     begin(engine, size);
     drawWorld(engine, size);
+    layOutUi(engine, size, touch, true);
+    ui_->end();
+}
+
+std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& window,
+                                        const TouchControls* touch) {
+    Window::Size size = window.drawableSize();
+    layOutUi(engine, size, touch, false);
+    Digest d;
+    d.add(ui_->digest());
+    d.add(canvas_.clearsDigest());
+    d.add(size);
+    d.add(renderScale(engine));
+    d.add(gl::contextGeneration());
+    if (const engine::Camera* camera = drawnCamera(engine.world())) {
+        d.add(camera->transform().localToWorld());
+        d.add(camera->fieldOfView);
+        d.add(camera->background);
+    }
+    return d.value();
+}
+
+void FrameRenderer::layOutUi(engine::Engine& engine, Window::Size size, const TouchControls* touch,
+                             bool onScreen) {
     ui_->setMatch(expandMatch(size));
     ui_->setMaxScale(tabletScaleCap(size, dpi_));
     ui_->begin(size.width, size.height);
-    canvas_.draw(engine.ui(), engine.time().realtime, touch);
+    if (onScreen)
+        canvas_.draw(engine.ui(), engine.time().realtime, touch);
+    else
+        canvas_.layOut(engine.ui(), engine.time().realtime, touch);
     engine::Vec2 canvas = ui_->scaler().canvasSize();
     AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(), canvas,
                         engine.ui().safeArea(canvas));
     if (!status_.empty())
         drawStatus(engine);
-    ui_->end();
 }
 
 void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {

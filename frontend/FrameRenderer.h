@@ -12,6 +12,7 @@
 #include "frontend/world/MeshRenderer3D.h"
 #include "frontend/world/SceneView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,11 @@ public:
 
     /// Clears and draws the frame into the bound framebuffer.
     void draw(engine::Engine& engine, const Window& window, const TouchControls* touch);
+    /// A digest of the picture `draw` would make now, without drawing: the canvases, controls
+    /// and overlays as laid out, the 3D view's camera, the sizes and the GL context. Equal keys
+    /// on a held game clock mean an equal picture, so a still screen need not be drawn again.
+    std::uint64_t pictureKey(engine::Engine& engine, const Window& window,
+                             const TouchControls* touch);
     /// A line of figures drawn over everything (the debug view's frame rate).
     void setStatusLine(std::string line) { status_ = std::move(line); }
     /// Where that line goes: the bottom middle of the safe area, between the move stick and the
@@ -81,6 +87,9 @@ private:
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
     void drawWorld(engine::Engine& engine, Window::Size size);
+    /// Fills the UI's batch for this frame; `onScreen` false leaves the screen untouched.
+    void layOutUi(engine::Engine& engine, Window::Size size, const TouchControls* touch,
+                  bool onScreen);
     void drawStatus(engine::Engine& engine);
 
     UiOptions options_;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Journal.h"
 #include "engine/log/Log.h"
+#include "engine/text/DecimalNumber.h"
 
 #include <charconv>
 #include <chrono>
@@ -34,7 +35,7 @@ Json jsonNumber(float value) {
         return static_cast<long long>(value);
     std::string text = shortest(value);
     double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    readDecimal(text.data(), text.data() + text.size(), number);
     return number;
 }
 

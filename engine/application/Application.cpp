@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Journal.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 
@@ -15,6 +16,25 @@ void ApplicationState::setCovered(bool covered) {
     bool was = focused();
     covered_ = covered;
     tellFocus(was);
+}
+
+void ApplicationState::setBackground(bool background) {
+    if (background == background_)
+        return;
+    bool was = focused();
+    background_ = background;
+    Journal::add(background ? "background entered" : "background left");
+    tellFocus(was);
+    tellPause(background);
+    if (background)
+        store_.checkpoint();
+}
+
+void ApplicationState::tellPause(bool paused) {
+    world_.forEachComponent([&](Component& c) {
+        if (c.isActiveAndEnabled())
+            world_.guard(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void ApplicationState::tellFocus(bool wasFocused) {

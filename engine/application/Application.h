@@ -6,21 +6,27 @@
 
 namespace engine {
 
+class Store;
 class World;
 
 /// The application's life: focus, quit, links, and where its data lives.
 class ApplicationState {
 public:
-    ApplicationState(World& world, std::filesystem::path dataDir)
-        : world_(world), dataDir_(std::move(dataDir)) {}
+    ApplicationState(World& world, Store& store, std::filesystem::path dataDir)
+        : world_(world), store_(store), dataDir_(std::move(dataDir)) {}
 
     /// The platform reports the window's focus gained or lost.
     void setFocus(bool focused);
     /// A full-screen ad's activity covers the game's, or has gone.
     void setCovered(bool covered);
-    /// The game has the focus when its window has it and nothing covers it; every component
-    /// hears when that changes, whatever the order of the two reports.
-    bool focused() const { return windowFocused_ && !covered_; }
+    /// The app left the screen or came back. On the way out the game loses the focus, every
+    /// component hears it is paused (and saves), and the store's log is folded into its file,
+    /// since a phone may end a backgrounded app, or back up its files, without warning.
+    void setBackground(bool background);
+    bool inBackground() const { return background_; }
+    /// The game has the focus when its window has it, nothing covers it and it is on screen;
+    /// every component hears when that changes, whatever the order of the reports.
+    bool focused() const { return windowFocused_ && !covered_ && !background_; }
     /// Runs every component's quit handler once and marks the run for ending.
     void quit();
     bool quitRequested() const { return quitRequested_; }
@@ -31,10 +37,13 @@ public:
 
 private:
     World& world_;
+    Store& store_;
     std::filesystem::path dataDir_;
     void tellFocus(bool wasFocused);
+    void tellPause(bool paused);
     bool windowFocused_ = true;
     bool covered_ = false;
+    bool background_ = false;
     bool quitRequested_ = false;
 };
 

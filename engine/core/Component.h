@@ -43,6 +43,8 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
+    /// True when the app goes to the background (it may be killed there), false on its return.
+    virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
     /// Runs the routine up to its first wait now, then over the following frames.

@@ -1,5 +1,7 @@
 #include "engine/core/Reflect.h"
 
+#include "engine/text/DecimalNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,7 +32,7 @@ double valueAsNumber(const Value& v) {
     if (std::holds_alternative<std::string>(v)) {
         const std::string& s = std::get<std::string>(v);
         double d = 0;
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        auto [ptr, ec] = readDecimal(s.data(), s.data() + s.size(), d);
         if (ec != std::errc() || ptr != s.data() + s.size())
             throw FormatError(s);
         return d;

@@ -30,7 +30,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 struct Engine::Parts {
     explicit Parts(EngineOptions& options)
         : product(std::move(options.product)), seed(options.seed), scheduler(time), ui(world),
-          scenes(world, time), application(world, options.dataDir), store(options.dataDir) {}
+          scenes(world, time), store(options.dataDir), application(world, store, options.dataDir) {}
 
     ProductSettings product;
     std::uint32_t seed;
@@ -42,8 +42,8 @@ struct Engine::Parts {
     AudioState audio;
     UiSystem ui;
     SceneState scenes;
-    ApplicationState application;
     Store store;
+    ApplicationState application;
     RenderSettings renderSettings;
     std::vector<std::unique_ptr<EngineSystem>> systems;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex;

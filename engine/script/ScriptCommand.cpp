@@ -92,6 +92,13 @@ ScriptCommand::Focus focus(Tokens args) {
     return {args[0].text == "gained"};
 }
 
+ScriptCommand::Background background(Tokens args) {
+    arity(args, 1, 1, "background entered|left");
+    if (args[0].text != "entered" && args[0].text != "left")
+        throw ScriptError("background takes entered or left, not '" + args[0].text + "'");
+    return {args[0].text == "entered"};
+}
+
 } // namespace
 
 ScriptCommand ScriptCommand::parse(const std::vector<ScriptToken>& tokens) {
@@ -149,6 +156,8 @@ ScriptCommand ScriptCommand::parse(const std::vector<ScriptToken>& tokens) {
     }
     if (word == "focus")
         return {focus(args)};
+    if (word == "background")
+        return {background(args)};
     if (word == "mark") {
         arity(args, 0, 0, "mark");
         return {Mark{}};

@@ -69,6 +69,9 @@ struct ScriptCommand {
     struct Focus {
         bool gained;
     };
+    struct Background {
+        bool entered;
+    };
     struct Mark {};
     struct Expect {
         Condition condition;
@@ -84,7 +87,7 @@ struct ScriptCommand {
     };
 
     using Kind = std::variant<Wait, Frames, Until, Press, Call, Set, Pref, Key, Hold, Control, Axis,
-                              Tap, Type, Focus, Mark, Expect, Dump, Quit, Extension>;
+                              Tap, Type, Focus, Background, Mark, Expect, Dump, Quit, Extension>;
     Kind kind;
 
     /// Reads a command; a word that names no built-in command makes an Extension. Throws

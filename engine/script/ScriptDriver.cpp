@@ -262,6 +262,9 @@ void ScriptDriver::execute(const Step& step) {
                    },
                    [&](const ScriptCommand::Type& c) { type(c); },
                    [&](const ScriptCommand::Focus& c) { currentApplication().setFocus(c.gained); },
+                   [&](const ScriptCommand::Background& c) {
+                       currentApplication().setBackground(c.entered);
+                   },
                    [&](const ScriptCommand::Mark&) { mark(); },
                    [&](const ScriptCommand::Expect& c) { expect(step, c); },
                    [&](const ScriptCommand::Dump& c) { dump(c); },

@@ -2,6 +2,7 @@
 
 #include "engine/log/Journal.h"
 #include "engine/script/ScriptError.h"
+#include "engine/text/DecimalNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -118,7 +119,7 @@ std::optional<double> parseNumber(std::string_view text) {
         !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.'))
         return std::nullopt;
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = readDecimal(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

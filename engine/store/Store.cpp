@@ -447,6 +447,21 @@ bool Store::retryWrites() {
     return writeHeld();
 }
 
+bool Store::checkpoint() {
+    std::lock_guard lock(mutex_);
+    // A store open for reading, or in memory, has no log of its own to fold in.
+    if (!writable_)
+        return false;
+    int logFrames = 0, folded = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames,
+                                       &folded);
+    if (rc == SQLITE_OK)
+        return true;
+    Log::warning("store: the write-ahead log of ", file_, " could not be folded into the file (",
+                 sqlite3_errmsg(db_.get()), "); the values stay safe in the log");
+    return false;
+}
+
 // Every write goes through the held values, so a value that cannot be written yet waits there
 // in order with the others and is never lost for this run.
 void Store::hold(std::string_view key, Held value) {

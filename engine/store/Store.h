@@ -45,6 +45,11 @@ public:
     /// Writes what is held in memory, reopening the file for writing if need be; true when
     /// nothing is held any more.
     bool retryWrites();
+    /// Folds the write-ahead log into the main file and empties it, so the file alone holds
+    /// every committed value (a backup that copies only it is whole); false, logged, when the
+    /// log could not be folded in completely (another reader holds it, the disk failed) or the
+    /// store is not open for writing.
+    bool checkpoint();
 
     /// Where an application named `appFolder` keeps its data by the desktop's convention:
     /// $XDG_DATA_HOME/appFolder, else ~/.local/share/appFolder; created when missing.

@@ -20,7 +20,17 @@ std::optional<SDL_Scancode> windowKey(const SDL_Event& e) {
     return std::nullopt;
 }
 
+bool needsRedraw(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+           windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 } // namespace
+
+void EventPump::waitForEvent(std::chrono::milliseconds timeout) {
+    if (timeout.count() > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+}
 
 void EventPump::poll(const std::function<void(WindowEvent)>& onWindowEvent) {
     SDL_Event e;
@@ -45,6 +55,8 @@ void EventPump::poll(const std::function<void(WindowEvent)>& onWindowEvent) {
                 onWindowEvent(WindowEvent::EnteredBackground);
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
                 onWindowEvent(WindowEvent::LeftBackground);
+            else if (needsRedraw(e.window.event))
+                onWindowEvent(WindowEvent::Exposed);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             onWindowEvent(WindowEvent::EnteredBackground);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace frontend {
@@ -15,6 +16,7 @@ enum class WindowEvent {
     EnteredBackground, // the app left the screen or the window was minimised
     LeftBackground,    // and is back
     DebugViewKey,      // F3: the debug view on or off
+    Exposed,           // the window must be drawn again: uncovered, resized or shown
 };
 
 /// Drains the desktop's event queue once a frame, in the order the events came: input goes to
@@ -24,6 +26,8 @@ public:
     EventPump(Window& window, DeviceInput& input) : window_(window), input_(input) {}
 
     void poll(const std::function<void(WindowEvent)>& onWindowEvent);
+    /// Sleeps until an event is waiting or `timeout` has passed, and leaves it in the queue.
+    static void waitForEvent(std::chrono::milliseconds timeout);
 
 private:
     Window& window_;

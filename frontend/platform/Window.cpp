@@ -64,6 +64,9 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
     requestGlesContext(options.msaaSamples);
+    // A phone turns the game with the device between its two landscape sides, never to
+    // portrait; a desktop window keeps resizing freely.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, kOrientations);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable)

@@ -37,6 +37,9 @@ struct WindowOptions {
 /// An SDL window with an OpenGL ES 3.0 context current on the creating thread.
 class Window {
 public:
+    /// The device orientations a phone may show the game in.
+    static constexpr const char* kOrientations = "LandscapeLeft LandscapeRight";
+
     struct Size {
         int width = 0, height = 0;
     };

@@ -187,6 +187,18 @@ TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
 }
 
 void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
+    onScreen_ = true;
+    paint(ui, seconds, over);
+}
+
+void CanvasPainter::layOut(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
+    onScreen_ = false;
+    paint(ui, seconds, over);
+    onScreen_ = true;
+}
+
+void CanvasPainter::paint(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
+    clears_ = {};
     collect(ui);
     hideCovered();
     const engine::InputField* field = ui.focusedField();
@@ -240,6 +252,11 @@ void CanvasPainter::clear(const UiRect& rect, Color color) {
     int x0 = px(rect.x), x1 = px(rect.x + rect.width);
     int y0 = px(rect.y), y1 = px(rect.y + rect.height);
     if (x1 <= x0 || y1 <= y0)
+        return;
+    for (int v : {x0, y0, x1, y1})
+        clears_.add(v);
+    clears_.add(color);
+    if (!onScreen_)
         return;
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, int(height) - y1, x1 - x0, y1 - y0);

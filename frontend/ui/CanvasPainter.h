@@ -4,9 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "frontend/ui/Digest.h"
 #include "frontend/ui/LayerDrawing.h"
 #include "frontend/ui/UiRenderer.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +37,11 @@ public:
     /// on-screen controls, if given, are drawn where their layer comes in the drawing order,
     /// so panels opened over the level cover them as they cover the rest of the HUD.
     void draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over = nullptr);
+    /// Everything `draw` does short of touching the screen: the renderer's batch is filled, and
+    /// the rectangles `draw` would clear straight onto the screen go into `clearsDigest`.
+    void layOut(const engine::UiSystem& ui, double seconds, const LayerDrawing* over = nullptr);
+    /// The rectangles the last `draw` or `layOut` cleared onto the screen, and their colours.
+    std::uint64_t clearsDigest() const { return clears_.value(); }
 
     static std::optional<Icon> iconNamed(const std::string& name);
     static TextStyle textStyle(const engine::Text& text, float scale);
@@ -54,6 +61,7 @@ private:
         bool covered = false; // wholly under a later opaque rectangle
     };
 
+    void paint(const engine::UiSystem& ui, double seconds, const LayerDrawing* over);
     void collect(const engine::UiSystem& ui);
     /// An element under a layer drawn mostly faded out is left out with it.
     static bool faded(const LayerDrawing& layer, const engine::GameObject& object);
@@ -74,6 +82,8 @@ private:
     UiRenderer& renderer_;
     std::vector<Element> elements_;      // kept across frames for its storage
     std::set<std::string> unknownIcons_; // each logged once
+    Digest clears_;
+    bool onScreen_ = true; // false while laying out only
 };
 
 } // namespace frontend

@@ -1,6 +1,7 @@
 #include "frontend/ui/UiBatch.h"
 
 #include "frontend/gl/ColorBytes.h"
+#include "frontend/ui/Digest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,18 @@ void UiBatch::glyph(const UiRect& r, Vec2 uv0, Vec2 uv1, engine::Color color, in
     uint32_t i2 = corner(r.x + r.width, r.y + r.height, uv1.x, uv1.y);
     uint32_t i3 = corner(r.x, r.y + r.height, uv0.x, uv1.y);
     quad(i0, i1, i2, i3);
+}
+
+std::uint64_t UiBatch::digest() const {
+    Digest d;
+    d.add(std::span<const Vertex>(vertices_));
+    d.add(std::span<const uint32_t>(indices_));
+    for (const Run& run : runs_) {
+        d.add(run.page);
+        d.add(run.first);
+        d.add(run.count);
+    }
+    return d.value();
 }
 
 } // namespace frontend

@@ -56,6 +56,9 @@ public:
     void glyph(const UiRect& rect, engine::Vec2 uv0, engine::Vec2 uv1, engine::Color color,
                int page);
 
+    /// A digest of everything this frame's batch holds: equal digests draw equal pictures.
+    std::uint64_t digest() const;
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Run>& runs() const { return runs_; }

@@ -68,6 +68,8 @@ public:
     bool hasFont(FontFace face) const { return fonts_[size_t(face)] != nullptr; }
     const Stats& stats() const { return stats_; }
     const GlyphAtlas& atlas() const { return atlas_; }
+    /// What the calls since `begin` would draw, as a digest (see UiBatch::digest).
+    std::uint64_t digest() const { return batch_.digest(); }
 
 private:
     struct Gpu;

@@ -98,5 +98,7 @@ constexpr bool fits(const AdField& field) {
 }
 } // namespace monetization_fields_detail
 
-static_assert(std::ranges::all_of(kMonetizationDataFields, monetization_fields_detail::fits),
+// std::all_of rather than its ranges form, which older libc++ releases lack.
+static_assert(std::all_of(std::begin(kMonetizationDataFields), std::end(kMonetizationDataFields),
+                          monetization_fields_detail::fits),
               "each field's member has the type its kind gives");

@@ -26,6 +26,7 @@ void PersistentDataManager::Awake() {
 
 void PersistentDataManager::Start() {
     LoadData();
+    loaded_ = true;
 }
 
 void PersistentDataManager::Update() {
@@ -41,7 +42,14 @@ void PersistentDataManager::Update() {
         engine::Log::info("Progress is saved again");
 }
 
+void PersistentDataManager::OnApplicationPause(bool paused) {
+    if (paused && loaded_)
+        SaveData();
+}
+
 void PersistentDataManager::OnApplicationQuit() {
+    if (!loaded_)
+        return;
     SaveData();
     if (std::string problem = engine::PlayerPrefs::SaveProblem(); !problem.empty())
         engine::Log::error("The progress of this run could not be saved: ", problem);

@@ -9,7 +9,8 @@
 #include <string>
 
 /// Keeps the shared progress record in the store as compact JSON under "GameData": loaded once
-/// on the first frame, saved at the game's save points and when the application quits. A
+/// on the first frame, saved at the game's save points, when the application goes to the
+/// background (where a phone may end it unasked) and when it quits. A
 /// stored record is read member by member: a bad or missing member takes its default and the
 /// rest is kept, and the text of a record that needed repair is kept under "GameData.bak"
 /// before anything is saved over it. While the store cannot save, saving is tried again now
@@ -32,6 +33,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
     void SaveData();
@@ -46,5 +48,7 @@ private:
     static bool repairName(GameData& stored);
 
     std::optional<std::string> unrepairedText_; // kept aside before the first save over it
+    // Until the first frame has read the stored record, the one in memory is only defaults.
+    bool loaded_ = false;
     float sinceRetry_ = 0;
 };

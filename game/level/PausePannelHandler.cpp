@@ -1,5 +1,6 @@
 #include "game/level/PausePannelHandler.h"
 
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/transitions/ScalePresets.h"
 
@@ -11,7 +12,8 @@ void PausePannelHandler::reflect(engine::TypeBuilder<PausePannelHandler>& t) {
         .field("Settings", &PausePannelHandler::Settings)
         .field("panel", &PausePannelHandler::panel)
         .op("OnPausePannelOpen", &PausePannelHandler::OnPausePannelOpen)
-        .op("OnPausePannelClose", &PausePannelHandler::OnPausePannelClose);
+        .op("OnPausePannelClose", &PausePannelHandler::OnPausePannelClose)
+        .op("ShowOpened", &PausePannelHandler::ShowOpened);
 }
 
 void PausePannelHandler::OnPausePannelOpen() {
@@ -35,4 +37,11 @@ void PausePannelHandler::OnPausePannelClose() {
                                    {Restart, kCollapseSeconds},
                                    {MainMenu, kCollapseSeconds},
                                    {panel, kCollapseSeconds}});
+}
+
+void PausePannelHandler::ShowOpened() {
+    for (const auto& part : {Resume, Restart, MainMenu, panel}) {
+        engine::Tweens::kill(*part);
+        part->transform().localScale = {1, 1, 1};
+    }
 }

@@ -22,4 +22,7 @@ public:
 
     void OnPausePannelOpen();
     void OnPausePannelClose();
+    /// The panel at its full size with every button in place, no animation: for a pause the
+    /// player did not ask for and is not watching (the app lost the focus).
+    void ShowOpened();
 };

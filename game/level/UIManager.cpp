@@ -200,6 +200,20 @@ void UIManager::OnGamePausePannelShow() {
         engine::TweenClock::Real);
 }
 
+void UIManager::OnApplicationFocus(bool focus) {
+    if (focus || !playing() || !PausePannel || game().GamePaused)
+        return;
+    // No interstitial here: an ad waiting for the player's return is not a pause they asked
+    // for. A pop-in already under way is finished on the spot, since it grows on game time.
+    if (!PausePannel->activeSelf()) {
+        level_feedback::audioPause(true);
+        placements().PauseBigBanner(true);
+        PausePannel->SetActive(true);
+    }
+    required<PausePannelHandler>(*PausePannel).ShowOpened();
+    game().isGamePaused(true);
+}
+
 void UIManager::OnGameResume() {
     game().isGamePaused(false);
     placements().PauseBigBanner(false);

@@ -60,6 +60,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// A level in play that loses the focus (another window, a call, the home button) is
+    /// paused at once with its pause panel open, as the pause button would; it stays paused
+    /// when the focus comes back, until the player resumes.
+    void OnApplicationFocus(bool focus) override;
 
     void PauseButton();
     void OnGamePausePannelShow();

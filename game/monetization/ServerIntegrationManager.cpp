@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/HttpFetch.h"
 #include "engine/platform/Product.h"
+#include "engine/text/DecimalNumber.h"
 #include "engine/time/Time.h"
 #include "game/monetization/MonetizationManager.h"
 #include "game/support/Required.h"
@@ -119,8 +120,7 @@ std::optional<float> ServerIntegrationManager::SecondsSetFromServer(const Member
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
         return std::nullopt;
     float seconds = 0;
-    auto [stop, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+    auto [stop, ec] = engine::readDecimal(text.data(), text.data() + text.size(), seconds);
     if (ec != std::errc() || stop != text.data() + text.size() || !std::isfinite(seconds))
         return std::nullopt;
     return seconds;

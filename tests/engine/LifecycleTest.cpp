@@ -34,6 +34,9 @@ public:
     void OnApplicationFocus(bool focus) override {
         trace.push_back(tag + (focus ? ":focus" : ":nofocus"));
     }
+    void OnApplicationPause(bool paused) override {
+        trace.push_back(tag + (paused ? ":pause" : ":unpause"));
+    }
 };
 
 class Faulty : public Component {
@@ -190,11 +193,11 @@ TEST_F(LifecycleTest, InstantiateBuildsACopyAtAPlace) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "crate:Awake"), 2);
 }
 
-TEST_F(LifecycleTest, TheGameHasTheFocusWhenItsWindowHasItAndNoAdCoversIt) {
+TEST_F(LifecycleTest, TheGameHasTheFocusWhenItsWindowHasItNoAdCoversItAndItIsOnScreen) {
     struct Step {
-        char what; // w: window focus, c: ad cover
+        char what; // w: window focus, c: ad cover, b: the background
         bool on;
-        const char* heard; // what the components hear, if anything
+        std::vector<const char*> heard; // what the components hear, in order
     };
     struct Case {
         const char* name;
@@ -202,16 +205,31 @@ TEST_F(LifecycleTest, TheGameHasTheFocusWhenItsWindowHasItAndNoAdCoversIt) {
         bool focusedAfter;
     };
     for (const Case& c : {
-             Case{"an ad opens and closes", {{'c', true, "nofocus"}, {'c', false, "focus"}}, true},
+             Case{"an ad opens and closes",
+                  {{'c', true, {"nofocus"}}, {'c', false, {"focus"}}},
+                  true},
              Case{"the window goes while an ad shows, then the ad closes",
-                  {{'c', true, "nofocus"}, {'w', false, nullptr}, {'c', false, nullptr}},
+                  {{'c', true, {"nofocus"}}, {'w', false, {}}, {'c', false, {}}},
                   false},
              Case{"an ad closes after the window came back",
-                  {{'w', false, "nofocus"},
-                   {'c', true, nullptr},
-                   {'w', true, nullptr},
-                   {'c', false, "focus"}},
+                  {{'w', false, {"nofocus"}},
+                   {'c', true, {}},
+                   {'w', true, {}},
+                   {'c', false, {"focus"}}},
                   true},
+             Case{"the app goes to the background and comes back",
+                  {{'b', true, {"nofocus", "pause"}},
+                   {'b', true, {}},
+                   {'b', false, {"focus", "unpause"}}},
+                  true},
+             Case{"the window's focus comes back while the app is in the background",
+                  {{'b', true, {"nofocus", "pause"}},
+                   {'w', true, {}},
+                   {'b', false, {"focus", "unpause"}}},
+                  true},
+             Case{"the app returns to a window without the focus",
+                  {{'w', false, {"nofocus"}}, {'b', true, {"pause"}}, {'b', false, {"unpause"}}},
+                  false},
          }) {
         SCOPED_TRACE(c.name);
         restart();
@@ -220,10 +238,15 @@ TEST_F(LifecycleTest, TheGameHasTheFocusWhenItsWindowHasItAndNoAdCoversIt) {
         ApplicationState& app = engine().application();
         for (const Step& step : c.steps) {
             trace.clear();
-            step.what == 'w' ? app.setFocus(step.on) : app.setCovered(step.on);
+            if (step.what == 'w')
+                app.setFocus(step.on);
+            else if (step.what == 'c')
+                app.setCovered(step.on);
+            else
+                app.setBackground(step.on);
             std::vector<std::string> heard;
-            if (step.heard)
-                heard.push_back(std::string("r:") + step.heard);
+            for (const char* h : step.heard)
+                heard.push_back(std::string("r:") + h);
             EXPECT_EQ(trace, heard);
         }
         EXPECT_EQ(app.focused(), c.focusedAfter);

@@ -68,6 +68,38 @@ TEST_F(StoreTest, ValuesPersistAcrossInstances) {
     EXPECT_EQ(cleared.getInt("LevelReached", -1), -1);
 }
 
+// A backup that copies the main file alone, as a phone's does, restores the latest record
+// once the log is folded in, and an older one before.
+TEST_F(StoreTest, ACheckpointLeavesTheWholeRecordInTheMainFileAlone) {
+    fs::path copy = dir_ / "copy";
+    fs::create_directory(copy);
+    auto restoredFromFileAlone = [&] {
+        fs::copy_file(storeFile(), copy / Store::fileName, fs::copy_options::overwrite_existing);
+        return Store(copy).getString("GameData");
+    };
+    Store store(dir_);
+    store.setString("GameData", R"({"Coins":1})");
+    ASSERT_TRUE(store.checkpoint());
+    store.setString("GameData", R"({"Coins":2})");
+    EXPECT_GT(fs::file_size(storeFile().string() + "-wal"), 0u);
+    EXPECT_EQ(restoredFromFileAlone(), R"({"Coins":1})");
+
+    EXPECT_TRUE(store.checkpoint());
+    EXPECT_EQ(fs::file_size(storeFile().string() + "-wal"), 0u);
+    EXPECT_EQ(restoredFromFileAlone(), R"({"Coins":2})");
+    // The store goes on writing after it.
+    store.setInt("LevelReached", 3);
+    EXPECT_EQ(Store(dir_).getInt("LevelReached"), 3);
+}
+
+TEST_F(StoreTest, AStoreWithoutAWritableFileHasNoLogToFold) {
+    fs::path missing = dir_ / "file-not-folder";
+    writeFile(missing, "x");
+    Store store(missing / "sub");
+    EXPECT_TRUE(store.file().empty());
+    EXPECT_FALSE(store.checkpoint());
+}
+
 TEST_F(StoreTest, StringsAndIntsAreDistinctKinds) {
     Store store(dir_);
     store.setInt("score", 250);

@@ -145,6 +145,39 @@ TEST_F(FrameRendererTest, ImagesFillsAndTextAppearAtTheirCanvasRectangles) {
     EXPECT_GT(lit, 1000) << "the white letters";
 }
 
+// A still screen keeps its key; any change that shows (an element's scale, a label, the
+// camera, the window's size) gives a new one.
+TEST_F(FrameRendererTest, ThePictureKeyChangesExactlyWhenThePictureDoes) {
+    auto& root = frontend_test::canvas(world());
+    auto& button = frontend_test::element(root, "Button", {100, 100}, {200, 100});
+    button.AddComponent<engine::Image>()->color = kRed;
+    auto* label =
+        frontend_test::element(root, "Label", {700, 300}, {400, 200}).AddComponent<engine::Text>();
+    label->text = "PAUSED";
+    engine::GameObject& eye = camera({0, 0, -5});
+    // As the window asks for it: after the frame's update, where the layout is made.
+    auto key = [&] {
+        engine().step(kFrame);
+        return renderer_->pictureKey(engine(), *window_, nullptr);
+    };
+    const std::uint64_t still = key();
+    EXPECT_EQ(key(), still) << "nothing moved";
+    renderer_->draw(engine(), *window_, nullptr);
+    EXPECT_EQ(key(), still) << "drawing changes nothing";
+
+    button.transform().localScale = {0.5f, 0.5f, 0.5f};
+    EXPECT_NE(key(), still);
+    button.transform().localScale = {1, 1, 1};
+    EXPECT_EQ(key(), still);
+    label->text = "PAUSED!";
+    EXPECT_NE(key(), still);
+    label->text = "PAUSED";
+    eye.transform().localPosition = {0, 0.01f, -5};
+    EXPECT_NE(key(), still);
+    eye.transform().localPosition = {0, 0, -5};
+    EXPECT_EQ(key(), still);
+}
+
 TEST_F(FrameRendererTest, ALongOneLineLabelWithAnEllipsisEndsInsideItsBox) {
     auto& root = frontend_test::canvas(world());
     auto* label =

@@ -1,5 +1,5 @@
 # Bullet time leaves the pause and a lost focus alone: the level holds at 0.0001 for as long as
-# either lasts, and bullet time eases on from where it was once play resumes.
+# the pause lasts (a lost focus opens it), and bullet time eases on once play resumes.
 
 # Every interstitial and the rewarded video are switched off: none takes the focus, so the
 # level's clock is the level flow's own.
@@ -30,6 +30,7 @@ press UIManager.OnGameResume
 expect timescale 1
 until timescale 0.35 within 1
 
+# A lost focus pauses the level with its panel open; on resume bullet time goes on.
 focus lost
 expect timescale 0.0001
 # The clock runs on real time through bullet time, so it ticked since the pause; it stops here.
@@ -38,7 +39,11 @@ wait 5
 expect timescale 0.0001
 expect TimerScript.text.text == "held"
 focus gained
-expect timescale 0.35
+expect timescale 0.0001
+expect UIManager.PausePannel.active == true
+press UIManager.OnGameResume
+expect timescale 1
+until timescale 0.35 within 1
 
 set FPSPlayer.bulletTimeActive false
 until timescale 1 within 1

@@ -1,0 +1,1 @@
+/* Stand-in for the SQLite amalgamation: the build is only configured, never compiled. */
