@@ -10,6 +10,7 @@
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <filesystem>
@@ -120,10 +121,11 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     rebuildIfLost();
     Window::Size size = window.drawableSize();
     begin(engine, size);
-    drawWorld(engine, size);
     ui_->setMatch(expandMatch(size));
+    const std::size_t shaded = canvas_.prepare(engine.ui(), pointerSpace(size, size).canvasSize());
+    const std::size_t withWorld = drawWorld(engine, size, shaded, touch);
     ui_->begin(size.width, size.height);
-    canvas_.draw(engine.ui(), engine.time().realtime, touch);
+    canvas_.drawPart(engine.ui(), engine.time().realtime, touch, withWorld, SIZE_MAX);
     engine::Vec2 canvas = ui_->scaler().canvasSize();
     AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(), canvas,
                         engine.ui().safeArea(canvas));
@@ -149,7 +151,8 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
     glClear(buffers);
 }
 
-void FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size) {
+std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
+                                     const TouchControls* touch) {
     int percent = renderScale(engine);
     const engine::Camera* camera = drawnCamera(engine.world());
     if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
@@ -157,11 +160,19 @@ void FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size) {
         int h = std::max(1, size.height * percent / 100);
         if (target_->begin(w, h, camera->background)) {
             scene_.draw(engine, w, h);
+            // A shade over the whole screen, and what it dims, go at the world's scale: a
+            // paused frame then fills no more pixels than a playing one.
+            if (shaded > 0) {
+                ui_->begin(w, h);
+                canvas_.drawPart(engine.ui(), engine.time().realtime, touch, 0, shaded);
+                ui_->end();
+            }
             target_->present(size.width, size.height);
-            return;
+            return shaded;
         }
     }
     scene_.draw(engine, size.width, size.height);
+    return 0;
 }
 
 UiRect FrameRenderer::statusRect(const engine::Rect& safe) {

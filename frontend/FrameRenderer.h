@@ -69,7 +69,10 @@ private:
                   std::unique_ptr<UiRenderer> ui);
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
-    void drawWorld(engine::Engine& engine, Window::Size size);
+    /// The world, and when it is drawn below the screen's resolution the canvas elements up to
+    /// `shaded` with it; how many of those it drew.
+    std::size_t drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
+                          const TouchControls* touch);
     void drawStatus(engine::Engine& engine);
 
     UiOptions options_;

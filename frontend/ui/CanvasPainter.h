@@ -35,6 +35,12 @@ public:
     /// on-screen controls, if given, are drawn where their layer comes in the drawing order,
     /// so panels opened over the level cover them as they cover the rest of the HUD.
     void draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over = nullptr);
+    /// The frame's elements gathered for drawPart(); how many of them lie up to and with the
+    /// last shade over the whole canvas (a plain see-through rectangle), 0 without one.
+    std::size_t prepare(const engine::UiSystem& ui, engine::Vec2 canvasSize);
+    /// Draws the prepared elements from `from` up to `to` (or the last), as draw() would.
+    void drawPart(const engine::UiSystem& ui, double seconds, const LayerDrawing* over,
+                  std::size_t from, std::size_t to);
 
     static std::optional<Icon> iconNamed(const std::string& name);
     static TextStyle textStyle(const engine::Text& text, float scale);
@@ -58,6 +64,7 @@ private:
     /// An element under a layer drawn mostly faded out is left out with it.
     static bool faded(const LayerDrawing& layer, const engine::GameObject& object);
     static bool coversWhatIsBeneath(const engine::Image& image, ButtonLook look);
+    static bool shadesEverything(const Element& e, engine::Vec2 canvasSize);
     void hideCovered();
     static void trim(Element& element, const UiRect& cover);
     void clear(const UiRect& rect, engine::Color color);
