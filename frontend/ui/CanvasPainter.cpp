@@ -201,8 +201,10 @@ std::size_t CanvasPainter::prepare(const engine::UiSystem& ui, engine::Vec2 canv
 }
 
 bool CanvasPainter::shadesEverything(const Element& e, engine::Vec2 canvasSize) {
+    // An unseen one (a fade standing clear) dims nothing.
     if (!e.image || e.opaque || e.text || e.image->shape != engine::Image::Shape::Rect ||
-        e.image->type != engine::Image::Type::Simple || e.image->borderWidth > 0)
+        e.image->type != engine::Image::Type::Simple || e.image->borderWidth > 0 ||
+        tinted(e.image->color, e.look).a <= 0)
         return false;
     const UiRect& r = e.shown;
     return r.x <= 0 && r.y <= 0 && r.x + r.width >= canvasSize.x && r.y + r.height >= canvasSize.y;

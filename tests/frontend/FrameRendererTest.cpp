@@ -391,6 +391,9 @@ TEST_F(FrameRendererTest, AShadeOverTheScreenGoesAtTheWorldsScaleWithWhatItDims)
     frontend_test::element(root, "Card", {800, 260}, {200, 200})
         .AddComponent<engine::Image>()
         ->color = kBlue;
+    // A fade standing clear over everything is no shade.
+    frontend_test::element(root, "Fade", {0, 0}, {1280, 720}).AddComponent<engine::Image>()->color =
+        Color{0, 0, 0, 0};
     auto between = [](const Image& image, int edge) {
         Color a = image.pixel(edge - 10, image.height / 2),
               b = image.pixel(edge + 10, image.height / 2);
