@@ -114,7 +114,7 @@ int FrameRenderer::renderScale(engine::Engine& engine) const {
 }
 
 int FrameRenderer::drawCalls() const {
-    return scene_.stats().drawCalls + ui_->stats().drawCalls;
+    return scene_.stats().drawCalls + worldUiCalls_ + ui_->stats().drawCalls;
 }
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
@@ -155,6 +155,7 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
                                      const TouchControls* touch) {
     int percent = renderScale(engine);
     const engine::Camera* camera = drawnCamera(engine.world());
+    worldUiCalls_ = 0;
     if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
         int w = std::max(1, size.width * percent / 100);
         int h = std::max(1, size.height * percent / 100);
@@ -166,6 +167,7 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
                 ui_->begin(w, h);
                 canvas_.drawPart(engine.ui(), engine.time().realtime, touch, 0, shaded);
                 ui_->end();
+                worldUiCalls_ = ui_->stats().drawCalls;
             }
             target_->present(size.width, size.height);
             return shaded;

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<SceneTarget> target_; // GL objects: kept out of this header
     DynamicResolution dynamic_;
     std::string status_;
+    int worldUiCalls_ = 0; // the last frame's, of the canvas drawn with the world
 };
 
 } // namespace frontend
