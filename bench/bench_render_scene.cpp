@@ -4,9 +4,9 @@
 // fade-in has cleared), and of level 10 with its own horde gathered ahead of the player (the run
 // fails if the 3D pass leaves any of them out), and of the horde mode's arena with the most
 // zombies it keeps alive, all chasing, drawn with the render scale left to its dynamic setting
-// as on a phone. Each frame is the whole engine step with the frame drawn inside it, finished
-// with glFinish and presented; the level is also measured drawing only. And the time from
-// starting the program to its first presented frame, and to its first frame saved by
+// as on a phone, playing and paused. Each frame is the whole engine step with the frame drawn
+// inside it, finished with glFinish and presented; the level is also measured drawing only. And the
+// time from starting the program to its first presented frame, and to its first frame saved by
 // `zedfall --screenshot FILE --at 0`.
 #include "engine/log/Log.h"
 #include "engine/render/DisplaySettings.h"
@@ -61,6 +61,7 @@ constexpr int kSettleFrames = 30;       // the horde's first steps
 constexpr double kFadeClearsBy = 60;    // seconds
 constexpr int kScaleSettleFrames = 240; // enough for the dynamic scale to go all the way down
 constexpr double kProgramSeconds = 30;  // a start-up run that takes longer is stuck
+constexpr int kPanelOpensIn = 120;      // frames of the pause panel's pop-in at most
 
 struct Screen {
     std::unique_ptr<frontend::Window> window;
@@ -158,6 +159,13 @@ public:
         display.setDynamicScale(true);
     }
     int renderScale() { return screen->renderer->renderScale(engine_); }
+    /// Opens the pause panel as its button does; whether it stands open within its pop-in.
+    bool pause() {
+        UIManager::Instance->PauseButton();
+        for (int i = 0; i < kPanelOpensIn && !GameManager::Instance->GamePaused; ++i)
+            pacedFrame();
+        return GameManager::Instance->GamePaused;
+    }
     /// The drawing alone, of the frame the engine last stepped.
     void drawOnly() {
         draw();
@@ -473,6 +481,25 @@ void StartToFirstFrameSaved(benchmark::State& state) {
     state.counters["exit_ms"] = exitSeconds * 1000 / double(state.iterations());
 }
 
+/// The same arena paused: the world under the pause panel's shade, at the render scale the
+/// playing frames left.
+void HordeModeFramePaused(benchmark::State& state) {
+    Game game;
+    game.openLevelWithHorde(Game::Horde::Arena);
+    game.leaveRenderScaleToTheFrameTime();
+    for (int i = 0; i < kScaleSettleFrames; ++i)
+        game.pacedFrame();
+    if (!game.pause()) {
+        state.SkipWithError("the pause panel did not open");
+        return;
+    }
+    for (auto _ : state)
+        game.pacedFrame();
+    report(state, game);
+    state.counters["render_scale"] = game.renderScale();
+    keepPicture(game);
+}
+
 } // namespace
 
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -483,6 +510,7 @@ BENCHMARK(LevelDrawingWith30Zombies)
     ->UseRealTime();
 BENCHMARK(Level10FrameAllZombiesInView)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HordeModeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HordeModeFramePaused)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(StartToFirstFrameSaved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

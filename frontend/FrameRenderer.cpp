@@ -11,6 +11,7 @@
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <filesystem>
@@ -135,22 +136,30 @@ int FrameRenderer::renderScale(engine::Engine& engine) const {
 }
 
 int FrameRenderer::drawCalls() const {
-    return scene_.stats().drawCalls + ui_->stats().drawCalls;
+    return scene_.stats().drawCalls + worldUiCalls_ + ui_->stats().drawCalls;
 }
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
     rebuildIfLost();
     Window::Size size = window.drawableSize();
     begin(engine, size);
-    drawWorld(engine, size);
-    layOutUi(engine, size, touch, true);
+    fitUi(size);
+    const std::size_t shaded =
+        canvas_.prepare(engine.ui(), pointerSpace(size, size, dpi_).canvasSize());
+    const std::size_t withWorld = drawWorld(engine, size, shaded, touch);
+    ui_->begin(size.width, size.height);
+    canvas_.drawPart(engine.ui(), engine.time().realtime, touch, withWorld, SIZE_MAX);
+    drawOverlays(engine);
     ui_->end();
 }
 
 std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& window,
                                         const TouchControls* touch) {
     Window::Size size = window.drawableSize();
-    layOutUi(engine, size, touch, false);
+    fitUi(size);
+    ui_->begin(size.width, size.height);
+    canvas_.layOut(engine.ui(), engine.time().realtime, touch);
+    drawOverlays(engine);
     Digest d;
     d.add(ui_->digest());
     d.add(canvas_.clearsDigest());
@@ -165,15 +174,12 @@ std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& wi
     return d.value();
 }
 
-void FrameRenderer::layOutUi(engine::Engine& engine, Window::Size size, const TouchControls* touch,
-                             bool onScreen) {
+void FrameRenderer::fitUi(Window::Size size) {
     ui_->setMatch(expandMatch(size));
     ui_->setMaxScale(tabletScaleCap(size, dpi_));
-    ui_->begin(size.width, size.height);
-    if (onScreen)
-        canvas_.draw(engine.ui(), engine.time().realtime, touch);
-    else
-        canvas_.layOut(engine.ui(), engine.time().realtime, touch);
+}
+
+void FrameRenderer::drawOverlays(engine::Engine& engine) {
     engine::Vec2 canvas = ui_->scaler().canvasSize();
     AdOverlayView::draw(*ui_, engine.system<engine::ads::AdSystem>().overlays(), canvas,
                         engine.ui().safeArea(canvas));
@@ -198,19 +204,30 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
     glClear(buffers);
 }
 
-void FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size) {
+std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
+                                     const TouchControls* touch) {
     int percent = renderScale(engine);
     const engine::Camera* camera = drawnCamera(engine.world());
+    worldUiCalls_ = 0;
     if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
         int w = std::max(1, size.width * percent / 100);
         int h = std::max(1, size.height * percent / 100);
         if (target_->begin(w, h, camera->background)) {
             scene_.draw(engine, w, h);
+            // A shade over the whole screen, and what it dims, go at the world's scale: a
+            // paused frame then fills no more pixels than a playing one.
+            if (shaded > 0) {
+                ui_->begin(w, h);
+                canvas_.drawPart(engine.ui(), engine.time().realtime, touch, 0, shaded);
+                ui_->end();
+                worldUiCalls_ = ui_->stats().drawCalls;
+            }
             target_->present(size.width, size.height);
-            return;
+            return shaded;
         }
     }
     scene_.draw(engine, size.width, size.height);
+    return 0;
 }
 
 UiRect FrameRenderer::statusRect(const engine::Rect& safe) {

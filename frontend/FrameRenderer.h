@@ -86,10 +86,14 @@ private:
                   std::unique_ptr<UiRenderer> ui);
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
-    void drawWorld(engine::Engine& engine, Window::Size size);
-    /// Fills the UI's batch for this frame; `onScreen` false leaves the screen untouched.
-    void layOutUi(engine::Engine& engine, Window::Size size, const TouchControls* touch,
-                  bool onScreen);
+    /// The world, and when it is drawn below the screen's resolution the canvas elements up to
+    /// `shaded` with it; how many of those it drew.
+    std::size_t drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
+                          const TouchControls* touch);
+    /// The UI's scale for a frame of `size`: the canvas match and the tablet cap.
+    void fitUi(Window::Size size);
+    /// The ad overlays and the status line, over the canvases.
+    void drawOverlays(engine::Engine& engine);
     void drawStatus(engine::Engine& engine);
 
     UiOptions options_;
@@ -102,6 +106,7 @@ private:
     DynamicResolution dynamic_;
     std::string status_;
     std::optional<float> dpi_;
+    int worldUiCalls_ = 0; // the last frame's, of the canvas drawn with the world
 };
 
 } // namespace frontend

@@ -2,6 +2,7 @@
 
 #include "engine/application/Application.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
@@ -185,6 +186,7 @@ void AdSystem::countDown(double seconds) {
 }
 
 void AdSystem::runOnMainThread(const std::function<void()>& event) {
+    World::noteGameCall();
     try {
         event();
     } catch (const std::exception& e) {

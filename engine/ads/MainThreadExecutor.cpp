@@ -1,5 +1,6 @@
 #include "engine/ads/MainThreadExecutor.h"
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 #include <exception>
@@ -20,6 +21,7 @@ void MainThreadExecutor::drain() {
         ready.swap(queue_);
     }
     for (const auto& action : ready) {
+        World::noteGameCall();
         try {
             (*action)();
         } catch (const std::exception& e) {

@@ -62,6 +62,10 @@ public:
     template <class F>
     void guard(const Component& component, std::string_view hook, F&& f) const;
     static void reportError(const Component& component, std::string_view hook, const char* what);
+    /// Calls into game code so far, in any world, through guard() or noted by whatever else
+    /// runs game code: while the count stands still, no game code has moved anything.
+    static uint64_t gameCalls() { return gameCalls_; }
+    static void noteGameCall() { ++gameCalls_; }
 
     // Frame phases, called by the engine.
     void runStarts();
@@ -115,6 +119,7 @@ private:
     bool tearingDown_ = false; // destroyAll: the hook lists are cleared whole at its end
     uint64_t generation_ = 1;
     mutable std::unordered_map<std::type_index, FoundOfType> found_;
+    inline static uint64_t gameCalls_ = 0;
 };
 
 template <class T>
@@ -137,6 +142,7 @@ std::vector<T*> World::FindObjectsOfType() const {
 
 template <class F>
 void World::guard(const Component& component, std::string_view hook, F&& f) const {
+    noteGameCall();
     try {
         f();
     } catch (const std::exception& e) {

@@ -321,6 +321,9 @@ void PhysicsWorld::Impl::writeBack() {
         tr.setPosition(fromBt(t.getOrigin()));
         tr.setRotation(fromBt(t.getRotation()).normalized());
         o->written = objectPose(*o);
+        // What hangs below a moved body moved with it: the next sync must place it.
+        if (!tr.children().empty())
+            steppedThisFrame = false;
     }
 }
 

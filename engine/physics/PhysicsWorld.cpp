@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
@@ -137,6 +138,8 @@ void PhysicsWorld::fixedStep(float dt) {
     if (!(dt > 0))
         return;
     syncTransforms();
+    impl_->steppedThisFrame = true;
+    impl_->gameCallsAtStepSync = World::gameCalls();
     impl_->world.stepSimulation(dt, 0);
     impl_->writeBack();
     impl_->collectTriggerContacts();
@@ -144,7 +147,14 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::preUpdate(float) {
-    syncTransforms();
+    // Straight after this frame's fixed steps nothing has moved unless game code ran since
+    // (a trigger's handler, a Start, an ad's event): the step wrote back what it moved.
+    const bool fresh = impl_->steppedThisFrame && World::gameCalls() == impl_->gameCallsAtStepSync;
+    impl_->steppedThisFrame = false;
+    if (fresh)
+        syncIfPending();
+    else
+        syncTransforms();
 }
 
 void PhysicsWorld::syncTransforms() {

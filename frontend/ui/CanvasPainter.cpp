@@ -188,26 +188,48 @@ TextStyle CanvasPainter::textStyle(const engine::Text& text, float scale) {
 
 void CanvasPainter::draw(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
     onScreen_ = true;
-    paint(ui, seconds, over);
+    prepare(ui, renderer_.scaler().canvasSize());
+    drawPart(ui, seconds, over, 0, elements_.size());
 }
 
 void CanvasPainter::layOut(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
     onScreen_ = false;
-    paint(ui, seconds, over);
+    prepare(ui, renderer_.scaler().canvasSize());
+    drawPart(ui, seconds, over, 0, elements_.size());
     onScreen_ = true;
 }
 
-void CanvasPainter::paint(const engine::UiSystem& ui, double seconds, const LayerDrawing* over) {
+std::size_t CanvasPainter::prepare(const engine::UiSystem& ui, engine::Vec2 canvasSize) {
     clears_ = {};
     collect(ui);
     hideCovered();
+    for (std::size_t i = elements_.size(); i > 0; --i)
+        if (!elements_[i - 1].covered && shadesEverything(elements_[i - 1], canvasSize))
+            return i;
+    return 0;
+}
+
+bool CanvasPainter::shadesEverything(const Element& e, engine::Vec2 canvasSize) {
+    // An unseen one (a fade standing clear) dims nothing.
+    if (!e.image || e.opaque || e.text || e.image->shape != engine::Image::Shape::Rect ||
+        e.image->type != engine::Image::Type::Simple || e.image->borderWidth > 0 ||
+        tinted(e.image->color, e.look).a <= 0)
+        return false;
+    const UiRect& r = e.shown;
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= canvasSize.x && r.y + r.height >= canvasSize.y;
+}
+
+void CanvasPainter::drawPart(const engine::UiSystem& ui, double seconds, const LayerDrawing* over,
+                             std::size_t from, std::size_t to) {
     const engine::InputField* field = ui.focusedField();
     bool caretOn = field && std::fmod(seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
     const engine::Text* caretText = caretOn ? field->textComponent.get() : nullptr;
     // The renderer draws its batch at its end, after any clear; so only the elements before
     // the first batched one can be cleared onto the screen instead.
     bool batching = false;
-    for (const Element& e : elements_) {
+    to = std::min(to, elements_.size());
+    for (std::size_t i = from; i < to; ++i) {
+        const Element& e = elements_[i];
         if (e.covered || (over && faded(*over, *e.object)))
             continue;
         if (e.image && e.opaque && !batching)

@@ -42,6 +42,12 @@ public:
     void layOut(const engine::UiSystem& ui, double seconds, const LayerDrawing* over = nullptr);
     /// The rectangles the last `draw` or `layOut` cleared onto the screen, and their colours.
     std::uint64_t clearsDigest() const { return clears_.value(); }
+    /// The frame's elements gathered for drawPart(); how many of them lie up to and with the
+    /// last shade over the whole canvas (a plain see-through rectangle), 0 without one.
+    std::size_t prepare(const engine::UiSystem& ui, engine::Vec2 canvasSize);
+    /// Draws the prepared elements from `from` up to `to` (or the last), as draw() would.
+    void drawPart(const engine::UiSystem& ui, double seconds, const LayerDrawing* over,
+                  std::size_t from, std::size_t to);
 
     static std::optional<Icon> iconNamed(const std::string& name);
     static TextStyle textStyle(const engine::Text& text, float scale);
@@ -61,11 +67,11 @@ private:
         bool covered = false; // wholly under a later opaque rectangle
     };
 
-    void paint(const engine::UiSystem& ui, double seconds, const LayerDrawing* over);
     void collect(const engine::UiSystem& ui);
     /// An element under a layer drawn mostly faded out is left out with it.
     static bool faded(const LayerDrawing& layer, const engine::GameObject& object);
     static bool coversWhatIsBeneath(const engine::Image& image, ButtonLook look);
+    static bool shadesEverything(const Element& e, engine::Vec2 canvasSize);
     void hideCovered();
     static void trim(Element& element, const UiRect& cover);
     void clear(const UiRect& rect, engine::Color color);

@@ -407,6 +407,56 @@ TEST_F(FrameRendererTest, ALowerRenderScaleSoftensTheWorldButNotTheInterface) {
     display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
 }
 
+TEST_F(FrameRendererTest, AShadeOverTheScreenGoesAtTheWorldsScaleWithWhatItDims) {
+    // A box under a see-through shade over the whole screen, and a card over the shade: below
+    // full scale the shade and the box go with the world, so the box's edge blurs while the
+    // card's stays sharp; the dimmed colours stay what they were at full scale.
+    darkness();
+    const Color backdrop = Color::rgb(0x203040);
+    camera({0, 0, -5}, backdrop);
+    auto& root = frontend_test::canvas(world());
+    frontend_test::element(root, "Box", {200, 260}, {200, 200})
+        .AddComponent<engine::Image>()
+        ->color = kRed;
+    frontend_test::element(root, "Shade", {0, 0}, {1280, 720})
+        .AddComponent<engine::Image>()
+        ->color = Color{0, 0, 0, 0.5f};
+    frontend_test::element(root, "Card", {800, 260}, {200, 200})
+        .AddComponent<engine::Image>()
+        ->color = kBlue;
+    // A fade standing clear over everything is no shade.
+    frontend_test::element(root, "Fade", {0, 0}, {1280, 720}).AddComponent<engine::Image>()->color =
+        Color{0, 0, 0, 0};
+    auto between = [](const Image& image, int edge) {
+        Color a = image.pixel(edge - 10, image.height / 2),
+              b = image.pixel(edge + 10, image.height / 2);
+        int n = 0;
+        for (int x = edge - 8; x < edge + 8; ++x) {
+            Color c = image.pixel(x, image.height / 2);
+            n += distance(c, a) > 0.05f && distance(c, b) > 0.05f ? 1 : 0;
+        }
+        return n;
+    };
+    auto& display = engine().system<engine::DisplaySettings>();
+    display.setDynamicScale(false);
+    std::map<int, Image> images;
+    for (int percent :
+         {engine::DisplaySettings::kMaxRenderScale, engine::DisplaySettings::kMinRenderScale}) {
+        display.setRenderScale(percent);
+        images.emplace(percent, frame());
+    }
+    display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
+    const Image &full = images.at(100), &half = images.at(50);
+    // The box ends at canvas x 400 (image x 200), the card at canvas x 1000 (image x 500).
+    EXPECT_EQ(between(full, 200), 0);
+    EXPECT_GE(between(half, 200), 1) << "the dimmed box went with the world";
+    EXPECT_EQ(between(half, 500), 0) << "the card over the shade keeps its edge";
+    for (Vec2 p : {Vec2{300, 360}, Vec2{100, 100}, Vec2{900, 360}})
+        EXPECT_LT(distance(at(half, p), at(full, p)), 0.05f) << p.x << "," << p.y;
+    EXPECT_LT(distance(at(full, {300, 360}), kRed), 1.0f);
+    EXPECT_GT(distance(at(full, {300, 360}), kRed), 0.3f) << "the box is dimmed";
+}
+
 TEST_F(FrameRendererTest, BeyondItsFarDistanceAMeshIsDrawnAsItsStandIn) {
     darkness();
     camera({0, 0, -5});

@@ -171,6 +171,9 @@ struct PhysicsWorld::Impl {
     bool queriesHitTriggers = true;
     // Colliders were added since the last sync: their fields are often set just after.
     bool syncPending = false;
+    // A fixed step ran this frame; the game calls counted when its sync was done.
+    bool steppedThisFrame = false;
+    uint64_t gameCallsAtStepSync = 0;
     std::unordered_map<const GameObject*, std::unique_ptr<ObjectPhysics>> objects;
     // The same records in the order they were made, for the passes over all of them: that
     // order follows memory, the map's buckets scatter it.
