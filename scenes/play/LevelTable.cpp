@@ -70,11 +70,9 @@ constexpr Vec2 kSpawnApproach{-2, 8};
 struct KindCount {
     int runners = 0;
     int brutes = 0;
-    int extra = 0; // zombies beyond the level's share of the rising count
 };
-// Each level's runners and brutes, in level order: the harder levels hold more of both, and
-// level 5 a larger horde in the same clock.
-constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {6, 2, 6},
+// Each level's runners and brutes, in level order: the harder levels hold more of both.
+constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {6, 2},
                                 {0, 0}, {1, 1}, {2, 0}, {1, 0}, {8, 4}};
 
 /// One level's place: its square and boundary, its mood, the patrol and the props. The horde
@@ -283,7 +281,6 @@ std::vector<LevelPlan> makeTable() {
     static_assert(std::size(kKinds) == GameData::kLevelCount);
     for (std::size_t i = 0; i < t.size(); ++i) {
         t[i].horde = hordeFor(static_cast<int>(i) + 1);
-        t[i].horde.count += kKinds[i].extra;
         t[i].horde.runners = kKinds[i].runners;
         t[i].horde.brutes = kKinds[i].brutes;
     }
