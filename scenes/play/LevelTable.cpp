@@ -72,8 +72,8 @@ struct KindCount {
     int brutes = 0;
 };
 // Each level's runners and brutes, in level order: the harder levels hold more of both.
-constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {2, 1},
-                                {1, 0}, {1, 1}, {2, 0}, {1, 0}, {1, 1}};
+constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {6, 2},
+                                {0, 0}, {1, 1}, {2, 0}, {1, 0}, {8, 4}};
 
 /// One level's place: its square and boundary, its mood, the patrol and the props. The horde
 /// follows from the level's number.

@@ -45,7 +45,7 @@ frames 1
 expect UIManager.hud.active == true
 expect UIManager.cf.active == true
 expect UIManager.intro2.active == false
-expect TimerScript.timeLeft == 269
-expect TimerScript.text.text == "04:29"
+expect TimerScript.timeLeft == 49
+expect TimerScript.text.text == "00:49"
 wait 1.1
-expect TimerScript.text.text == "04:28"
+expect TimerScript.text.text == "00:48"
