@@ -2,6 +2,8 @@
 // data directory, and what it printed is checked against what the game journaled and stored.
 
 #include "engine/store/Store.h"
+#include "scenes/content/WeaponMeshes.h"
+#include "scenes/content/WeaponPrices.h"
 #include "support/TestEngine.h"
 
 #include <cstdlib>
@@ -20,7 +22,6 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 constexpr int kCoinsPerKill = 50;
-constexpr int kM4Price = 1000;
 
 /// One line of the autopilot's printout, `[t=12.350 tag] text`.
 struct Event {
@@ -181,31 +182,46 @@ TEST(AutopilotRun, TheSameSeedPlaysTheSameGame) {
         EXPECT_EQ(a.texts(tag), b.texts(tag)) << tag;
 }
 
+/// The weapon the autopilot buys with the record's coins: the dearest one it does not own that
+/// the coins pay for (the first session has bought nothing yet).
+std::size_t weaponToBuy(const nlohmann::json& record) {
+    const int coins = record["Coins"];
+    std::size_t pick = 0;
+    for (std::size_t i = 1; i < content::kWeaponPrices.size(); ++i)
+        if (!record["CheckUnlockWeapon"][i].get<bool>() && content::kWeaponPrices[i] <= coins)
+            pick = i;
+    return pick;
+}
+
 TEST(AutopilotRun, ASecondSessionSpendsTheCoinsOnTheNextWeapon) {
     TempDir dir;
     PilotRun first = autopilot(dir.path(), 7, 3);
     ASSERT_EQ(first.status, 0) << first.output;
-    int coins = stored(dir.path()).record["Coins"];
-    ASSERT_GE(coins, kM4Price) << "the first session should earn the carbine's price";
+    Stored before = stored(dir.path());
+    const std::size_t next = weaponToBuy(before.record);
+    const int price = content::kWeaponPrices[next];
+    const std::string id(content::kWeaponIds[next]);
+    int coins = before.record["Coins"];
+    ASSERT_GT(next, 0u) << "the first session should earn a weapon's price";
 
     PilotRun second = autopilot(dir.path(), 7, 1);
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_EQ(second.texts("weapon"), std::vector<std::string>{"m4 bought"});
+    EXPECT_EQ(second.texts("weapon"), std::vector<std::string>{id + " bought"});
     std::vector<std::string> coinEvents = second.texts("coins");
     ASSERT_FALSE(coinEvents.empty());
-    EXPECT_EQ(coinEvents.front(), printed("-", kM4Price, ", balance ", coins - kM4Price));
+    EXPECT_EQ(coinEvents.front(), printed("-", price, ", balance ", coins - price));
 
     // The next level opens with the new weapon in hand.
-    int next = highestWon(printedResults(first)) + 1;
+    int level = highestWon(printedResults(first)) + 1;
     EXPECT_EQ(printedResults(second).size(), 1u);
-    EXPECT_TRUE(printedResults(second).front().ends_with(printed(" ", next)));
-    EXPECT_NE(second.output.find(printed("level ", next, " starts")), std::string::npos);
-    EXPECT_NE(second.output.find("m4 in hand"), std::string::npos) << second.output;
+    EXPECT_TRUE(printedResults(second).front().ends_with(printed(" ", level)));
+    EXPECT_NE(second.output.find(printed("level ", level, " starts")), std::string::npos);
+    EXPECT_NE(second.output.find(id + " in hand"), std::string::npos) << second.output;
 
     Stored s = stored(dir.path());
-    EXPECT_EQ(s.record["CheckUnlockWeapon"][1], true);
-    EXPECT_EQ(s.record["WeaponSelected"], 1);
-    EXPECT_EQ(s.weaponSelected, 1);
+    EXPECT_EQ(s.record["CheckUnlockWeapon"][next], true);
+    EXPECT_EQ(s.record["WeaponSelected"], static_cast<int>(next));
+    EXPECT_EQ(s.weaponSelected, static_cast<int>(next));
     EXPECT_EQ(s.record["Coins"], lastBalance(second));
     EXPECT_EQ(signedSum(second.texts("coins"), true),
               static_cast<int>(second.texts("kill").size()) * kCoinsPerKill);
