@@ -34,10 +34,9 @@ constexpr float kTargetHalfWidth = 0.3f;
 } // namespace
 
 void Fighter::fight() {
-    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
-    const CameraControl* view =
-        player ? player->gameObject().GetComponentInChildren<CameraControl>() : nullptr;
-    if (!view || player->hitPoints <= 0) {
+    const FPSPlayer* player = nullptr;
+    const CameraControl* view = sight::livingPlayerView(engine_.world(), player);
+    if (!view) {
         standDown();
         return;
     }

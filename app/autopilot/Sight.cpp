@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSPlayer.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/EnemyScript.h"
@@ -23,6 +26,13 @@ constexpr int kSightMask = WeaponBehavior::kShotMask;
 bool living(const EnemyScript& zombie) {
     const CharacterDamage* damage = zombie.gameObject().GetComponent<CharacterDamage>();
     return zombie.EnemyAlive && damage && damage->hitPoints > 0;
+}
+
+const CameraControl* livingPlayerView(engine::World& world, const FPSPlayer*& player) {
+    player = world.FindObjectOfType<FPSPlayer>();
+    if (!player || player->hitPoints <= 0)
+        return nullptr;
+    return player->gameObject().GetComponentInChildren<CameraControl>();
 }
 
 engine::Vec3 chestOf(const EnemyScript& zombie) {

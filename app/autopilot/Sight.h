@@ -2,7 +2,13 @@
 
 #include "engine/math/Vec.h"
 
+class CameraControl;
 class EnemyScript;
+class FPSPlayer;
+
+namespace engine {
+class World;
+}
 
 /// What a player's eye makes of the level: which zombies still stand, whether a point is in
 /// plain view, and the angles between directions, in degrees as the camera counts them.
@@ -11,6 +17,9 @@ namespace app::sight {
 inline constexpr float kChestHeight = 1.2f;
 
 bool living(const EnemyScript& zombie);
+/// The living player's camera in `world`, or null when there is none or the player has fallen;
+/// `player` is set to the player found.
+const CameraControl* livingPlayerView(engine::World& world, const FPSPlayer*& player);
 /// The zombie's chest, where a player aims.
 engine::Vec3 chestOf(const EnemyScript& zombie);
 /// Nothing but the zombie itself stands between the eye and `point`, as a shot would find.

@@ -54,10 +54,9 @@ Perception::View SimulatedPlayer::viewOf(const CameraControl& view) {
 }
 
 void SimulatedPlayer::play() {
-    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
-    const CameraControl* view =
-        player ? player->gameObject().GetComponentInChildren<CameraControl>() : nullptr;
-    if (!view || player->hitPoints <= 0) {
+    const FPSPlayer* player = nullptr;
+    const CameraControl* view = sight::livingPlayerView(engine_.world(), player);
+    if (!view) {
         standDown();
         return;
     }
