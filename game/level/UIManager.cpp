@@ -427,26 +427,24 @@ void UIManager::OnNextLevel() {
     GameAnalyticsManager::instance->GA_NextLevel(game().SelectedLevel);
 }
 
-void UIManager::OnMainMenuButtonClick() {
+void UIManager::leaveForMenus(const char* scene) {
     game().LoadingCheckOff();
     game().CheckMainMenutoGunSelection = true;
     level_feedback::click();
     placements().HideBigBanner();
     game().isGamePaused(false);
     level_feedback::audioPause(false);
-    game().ChangeScene(kMainMenuScene);
+    game().ChangeScene(scene);
+}
+
+void UIManager::OnMainMenuButtonClick() {
+    leaveForMenus(kMainMenuScene);
     placements().HomeBtnAd();
 }
 
 void UIManager::OnArmouryButtonClick() {
     // The loading screen routes on to the weapon screen, and from there to the levels.
-    game().LoadingCheckOff();
-    game().CheckMainMenutoGunSelection = true;
-    level_feedback::click();
-    placements().HideBigBanner();
-    game().isGamePaused(false);
-    level_feedback::audioPause(false);
-    game().ChangeScene(kLoadingScene);
+    leaveForMenus(kLoadingScene);
 }
 
 void UIManager::AddScore() {

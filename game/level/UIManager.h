@@ -97,6 +97,8 @@ private:
     bool settle(Outcome outcome);
     /// Play is under way: started, undecided, and no offer open. Only then does the pause open.
     bool playing() const;
+    /// Leaves the level for `scene` on the menus' side of the route, sound and pause let go.
+    void leaveForMenus(const char* scene);
     /// The pause panel is open, opening or not, with no other card drawn above it.
     bool pauseOnTop() const;
     void closePause();
