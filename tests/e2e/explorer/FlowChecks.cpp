@@ -5,10 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/level/HordeMode.h"
 #include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
 #include "game/player/FPSPlayer.h"
@@ -152,6 +154,11 @@ std::optional<std::string> FlowChecks::progress() {
         return "LevelCompleted fell from " + std::to_string(bestLevel_) + " to " +
                std::to_string(best);
     bestLevel_ = best;
+    int hordeBest = engine::PlayerPrefs::GetInt(HordeMode::kBestKey, 0);
+    if (hordeBest < hordeBest_)
+        return "the horde's best fell from " + std::to_string(hordeBest_) + " to " +
+               std::to_string(hordeBest);
+    hordeBest_ = hordeBest;
     return std::nullopt;
 }
 
@@ -217,6 +224,9 @@ engine::GameObject* FlowChecks::topPanel() const {
           &c.LevelCompletePannel})
         if (shown(*panel))
             open.push_back(panel->get());
+    if (const HordeMode* horde = engine_.world().FindObjectOfType<HordeMode>();
+        horde && shown(horde->resultPanel))
+        open.push_back(horde->resultPanel.get());
     if (open.empty())
         return nullptr;
     std::vector<engine::GameObject*> drawn = engine_.ui().drawList();

@@ -17,10 +17,10 @@ namespace flow_explorer {
 
 /// What a level must keep true after every frame, whatever the player and the platform did:
 /// a panel on top always offers a button a finger can reach, an attempt has at most one result
-/// and pays its coins once, for the kills it counted, the best level reached never falls, while the
-/// game is paused or unfocused its clock, its zombies and the weapon in hand stand still, the
-/// weapon in hand is never stuck reloading, and a level stopped at time scale 0 always has a panel
-/// on top.
+/// and pays its coins once, for the kills it counted, the best level reached and the horde's best
+/// score never fall, while the game is paused or unfocused its clock, its zombies and the weapon
+/// in hand stand still, the weapon in hand is never stuck reloading, and a level stopped at time
+/// scale 0 always has a panel on top.
 class FlowChecks {
 public:
     /// How long a panel may stay on top with no button to press: longer than any opening or
@@ -64,7 +64,7 @@ private:
     engine::Ref<UIManager> controller_;
     bool wonShown_ = false, failedShown_ = false;
     int resultsShown_ = 0;
-    int coins_ = 0, coinRises_ = 0, bestLevel_ = 0;
+    int coins_ = 0, coinRises_ = 0, bestLevel_ = 0, hordeBest_ = 0;
     bool heldAtStart_ = false;
     std::string why_;
     float timeLeft_ = 0;
