@@ -70,6 +70,8 @@ std::optional<std::string> FlowChecks::afterFrame(double seconds) {
         return breach;
     if (auto breach = stopped(seconds))
         return breach;
+    if (auto breach = lively(seconds))
+        return breach;
     return panels(seconds);
 }
 
@@ -78,8 +80,10 @@ void FlowChecks::startAttempt(const UIManager& controller) {
     wonShown_ = failedShown_ = false;
     resultsShown_ = coinRises_ = 0;
     coins_ = GameManager::Instance->Gdata->Coins;
-    blockedFor_ = reloadingFor_ = stoppedFor_ = 0;
+    blockedFor_ = reloadingFor_ = stoppedFor_ = stillFor_ = 0;
+    secondsPlayed_ = -1;
     frameStarts();
+    kills_ = countedKills();
 }
 
 int FlowChecks::roundsInHand() const {
@@ -113,6 +117,27 @@ std::optional<std::string> FlowChecks::stopped(double seconds) {
     if (stoppedFor_ > kLongestAnimation)
         return "the level has stood at time scale " + std::to_string(engine::Time::timeScale()) +
                " for " + std::to_string(kLongestAnimation) + " s with no panel on top";
+    return std::nullopt;
+}
+
+std::optional<std::string> FlowChecks::lively(double seconds) {
+    const TimerScript* clock = controller_->TimerObject && controller_->TimerObject->activeSelf()
+                                   ? controller_->TimerObject->GetComponent<TimerScript>()
+                                   : nullptr;
+    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
+    bool running = clock && !clock->LevelCompleteOrFailed && clock->timeLeft > 0 && player &&
+                   player->hitPoints >= 1 && engine_.application().focused() &&
+                   !GameManager::Instance->holdsTime() && engine::Time::timeScale() > 0 &&
+                   !engine::ads::AdSystem::current().fullScreen().has_value() && !topPanel();
+    if (!running || clock->secondsPlayed != secondsPlayed_) {
+        stillFor_ = 0;
+        secondsPlayed_ = clock ? clock->secondsPlayed : -1;
+        return std::nullopt;
+    }
+    stillFor_ += seconds;
+    if (stillFor_ > kSignOfLife)
+        return "the level's clock has stood for " + std::to_string(kSignOfLife) +
+               " s while play runs";
     return std::nullopt;
 }
 
@@ -180,7 +205,6 @@ void FlowChecks::frameStarts() {
     why_ = GameManager::Instance->GamePaused ? "paused" : "unfocused";
     timeLeft_ = levelClock();
     rounds_ = roundsInHand();
-    kills_ = countedKills();
     rememberZombies();
 }
 
@@ -206,6 +230,9 @@ std::optional<std::string> FlowChecks::hold() {
             if (zombie && across(zombie->transform().position(), at) > kStandingStill)
                 breach = "a zombie walked while " + why_;
     frameStarts();
+    // Counted at the frame's end only: commands in the next frame may count kills after a
+    // result has been paid.
+    kills_ = countedKills();
     return breach;
 }
 
