@@ -56,8 +56,8 @@ class WindowLoop {
 public:
     WindowLoop(GameSetup& game, frontend::Window& window, frontend::FrameRenderer& renderer,
                const AppOptions& options, FrameStatsFile* stats)
-        : engine_(game.engine()), game_(game), window_(window), renderer_(renderer),
-          safe_(options.safeArea), vsyncWanted_(options.vsync), stats_(stats),
+        : engine_(game.engine()), window_(window), renderer_(renderer), safe_(options.safeArea),
+          vsyncWanted_(options.vsync), stats_(stats),
           dpi_(options.dpi ? std::optional<float>(float(*options.dpi)) : window.displayDpi()) {}
 
     /// Connects the platform and says what the window is.
@@ -83,7 +83,6 @@ private:
     void countFrame(double seconds);
 
     engine::Engine& engine_;
-    GameSetup& game_;
     frontend::Window& window_;
     frontend::FrameRenderer& renderer_;
     frontend::SafeArea safe_;

@@ -7,6 +7,7 @@
 #include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
+#include "game/player/FPSPlayer.h"
 #include "game/support/Required.h"
 #include "game/zombie/EnemyHandler.h"
 #include "game/zombie/EnemyScript.h"
@@ -58,6 +59,10 @@ void HordeMode::Start() {
     wave = 1;
     waveSize = spawned = waveEnd_ = horde.childCount();
     waveText->text = "WAVE 1";
+    // A death in the scene's first frame reached the level controller before the horde took
+    // its reports over: it still ends the run, or no result would ever show.
+    if (const auto* body = player->GetComponent<FPSPlayer>(); body && body->hitPoints < 1)
+        OnPlayerDied();
 }
 
 void HordeMode::Update() {

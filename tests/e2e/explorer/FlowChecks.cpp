@@ -5,10 +5,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/level/HordeMode.h"
 #include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
 #include "game/player/FPSPlayer.h"
@@ -68,6 +70,8 @@ std::optional<std::string> FlowChecks::afterFrame(double seconds) {
         return breach;
     if (auto breach = stopped(seconds))
         return breach;
+    if (auto breach = lively(seconds))
+        return breach;
     return panels(seconds);
 }
 
@@ -76,8 +80,10 @@ void FlowChecks::startAttempt(const UIManager& controller) {
     wonShown_ = failedShown_ = false;
     resultsShown_ = coinRises_ = 0;
     coins_ = GameManager::Instance->Gdata->Coins;
-    blockedFor_ = reloadingFor_ = stoppedFor_ = 0;
+    blockedFor_ = reloadingFor_ = stoppedFor_ = stillFor_ = 0;
+    secondsPlayed_ = -1;
     frameStarts();
+    kills_ = countedKills();
 }
 
 int FlowChecks::roundsInHand() const {
@@ -111,6 +117,27 @@ std::optional<std::string> FlowChecks::stopped(double seconds) {
     if (stoppedFor_ > kLongestAnimation)
         return "the level has stood at time scale " + std::to_string(engine::Time::timeScale()) +
                " for " + std::to_string(kLongestAnimation) + " s with no panel on top";
+    return std::nullopt;
+}
+
+std::optional<std::string> FlowChecks::lively(double seconds) {
+    const TimerScript* clock = controller_->TimerObject && controller_->TimerObject->activeSelf()
+                                   ? controller_->TimerObject->GetComponent<TimerScript>()
+                                   : nullptr;
+    const FPSPlayer* player = engine_.world().FindObjectOfType<FPSPlayer>();
+    bool running = clock && !clock->LevelCompleteOrFailed && clock->timeLeft > 0 && player &&
+                   player->hitPoints >= 1 && engine_.application().focused() &&
+                   !GameManager::Instance->holdsTime() && engine::Time::timeScale() > 0 &&
+                   !engine::ads::AdSystem::current().fullScreen().has_value() && !topPanel();
+    if (!running || clock->secondsPlayed != secondsPlayed_) {
+        stillFor_ = 0;
+        secondsPlayed_ = clock ? clock->secondsPlayed : -1;
+        return std::nullopt;
+    }
+    stillFor_ += seconds;
+    if (stillFor_ > kSignOfLife)
+        return "the level's clock has stood for " + std::to_string(kSignOfLife) +
+               " s while play runs";
     return std::nullopt;
 }
 
@@ -152,6 +179,11 @@ std::optional<std::string> FlowChecks::progress() {
         return "LevelCompleted fell from " + std::to_string(bestLevel_) + " to " +
                std::to_string(best);
     bestLevel_ = best;
+    int hordeBest = engine::PlayerPrefs::GetInt(HordeMode::kBestKey, 0);
+    if (hordeBest < hordeBest_)
+        return "the horde's best fell from " + std::to_string(hordeBest_) + " to " +
+               std::to_string(hordeBest);
+    hordeBest_ = hordeBest;
     return std::nullopt;
 }
 
@@ -173,7 +205,6 @@ void FlowChecks::frameStarts() {
     why_ = GameManager::Instance->GamePaused ? "paused" : "unfocused";
     timeLeft_ = levelClock();
     rounds_ = roundsInHand();
-    kills_ = countedKills();
     rememberZombies();
 }
 
@@ -199,6 +230,9 @@ std::optional<std::string> FlowChecks::hold() {
             if (zombie && across(zombie->transform().position(), at) > kStandingStill)
                 breach = "a zombie walked while " + why_;
     frameStarts();
+    // Counted at the frame's end only: commands in the next frame may count kills after a
+    // result has been paid.
+    kills_ = countedKills();
     return breach;
 }
 
@@ -217,6 +251,9 @@ engine::GameObject* FlowChecks::topPanel() const {
           &c.LevelCompletePannel})
         if (shown(*panel))
             open.push_back(panel->get());
+    if (const HordeMode* horde = engine_.world().FindObjectOfType<HordeMode>();
+        horde && shown(horde->resultPanel))
+        open.push_back(horde->resultPanel.get());
     if (open.empty())
         return nullptr;
     std::vector<engine::GameObject*> drawn = engine_.ui().drawList();

@@ -17,10 +17,10 @@ namespace flow_explorer {
 
 /// What a level must keep true after every frame, whatever the player and the platform did:
 /// a panel on top always offers a button a finger can reach, an attempt has at most one result
-/// and pays its coins once, for the kills it counted, the best level reached never falls, while the
-/// game is paused or unfocused its clock, its zombies and the weapon in hand stand still, the
-/// weapon in hand is never stuck reloading, and a level stopped at time scale 0 always has a panel
-/// on top.
+/// and pays its coins once, for the kills it counted, the best level reached and the horde's best
+/// score never fall, while the game is paused or unfocused its clock, its zombies and the weapon
+/// in hand stand still, the weapon in hand is never stuck reloading, and a level stopped at time
+/// scale 0 always has a panel on top, and while play runs its clock ticks.
 class FlowChecks {
 public:
     /// How long a panel may stay on top with no button to press: longer than any opening or
@@ -28,6 +28,8 @@ public:
     static constexpr double kLongestAnimation = 3.0;
     /// How long past its reload the weapon in hand may take to answer the player.
     static constexpr double kWeaponAnswer = 3.0;
+    /// How long play may run with nothing on screen changing: its clock ticks every second.
+    static constexpr double kSignOfLife = 10.0;
 
     explicit FlowChecks(engine::Engine& engine);
 
@@ -55,6 +57,7 @@ private:
     std::optional<std::string> panels(double seconds);
     std::optional<std::string> weapon();
     std::optional<std::string> stopped(double seconds);
+    std::optional<std::string> lively(double seconds);
     void rememberZombies();
     /// The rounds in the weapon in hand, -1 when there is none.
     int roundsInHand() const;
@@ -64,16 +67,18 @@ private:
     engine::Ref<UIManager> controller_;
     bool wonShown_ = false, failedShown_ = false;
     int resultsShown_ = 0;
-    int coins_ = 0, coinRises_ = 0, bestLevel_ = 0;
+    int coins_ = 0, coinRises_ = 0, bestLevel_ = 0, hordeBest_ = 0;
     bool heldAtStart_ = false;
     std::string why_;
     float timeLeft_ = 0;
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec3>> zombies_;
     double blockedFor_ = 0;
     int rounds_ = -1;
-    int kills_ = 0; // counted when the frame started
+    int kills_ = 0; // counted when the last frame ended
     double reloadingFor_ = 0;
     double stoppedFor_ = 0;
+    int secondsPlayed_ = -1; // the level clock's count when it last moved
+    double stillFor_ = 0;
     engine::Ref<engine::GameObject> top_;
     double topSince_ = 0;
 };

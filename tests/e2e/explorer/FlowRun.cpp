@@ -37,6 +37,10 @@ constexpr const char* kHeader = "# Found by the flow explorer; run with --seed "
 // The way back to the menu must be found within this much real time once the events end.
 constexpr double kWayOutSeconds = 30;
 constexpr int kWayOutStep = 10; // frames between the player's attempts to leave
+// One run in this many plays the endless horde instead of a level's attempt.
+constexpr double kHordeShare = 0.2;
+// How often a second event lands in the same frame as the one before it.
+constexpr double kSameFrameShare = 0.125;
 
 /// The level's live state, read as a player would see it.
 class Level {
@@ -232,7 +236,10 @@ public:
             say("frames " + std::to_string(gapFrames(random_)));
             if (result_.breach || !level_.inLevel())
                 break;
-            act(table);
+            act(table, " > ");
+            if (!result_.breach && level_.inLevel() &&
+                std::bernoulli_distribution(kSameFrameShare)(random_))
+                act(table, " + ");
         }
         if (!result_.breach)
             findTheWayOut();
@@ -260,6 +267,8 @@ private:
             say(std::string("set GameManager.MData.") + placement + ads);
         int level = std::uniform_int_distribution<int>(1, kLevels)(random_);
         say("set GameManager.SelectedLevel " + std::to_string(level));
+        if (std::bernoulli_distribution(kHordeShare)(random_))
+            say("set GameManager.HordeRun true");
         // A second weapon, so that switches meet every phase too.
         say("set GameManager.Gdata.CheckUnlockWeapon[1] true");
         say("call GameManager.ChangeScene \"PlayScene\"");
@@ -274,7 +283,9 @@ private:
                 std::to_string(std::uniform_int_distribution<int>(2, 12)(random_)));
     }
 
-    void act(const std::vector<Event>& table) {
+    /// Draws one of the events that can happen now and does it; `joint` tells the record
+    /// whether it follows the one before after a frame (" > ") or in the same frame (" + ").
+    void act(const std::vector<Event>& table, const char* joint) {
         std::vector<const Event*> open;
         std::vector<int> weights;
         for (const Event& e : table)
@@ -287,7 +298,7 @@ private:
         const Event& e =
             *open[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
         ++result_.events;
-        result_.pairs.insert(previous_ + " > " + e.name + " @ " + checks_.phase());
+        result_.pairs.insert(previous_ + joint + e.name + " @ " + checks_.phase());
         previous_ = e.name;
         result_.script += "# " + std::string(e.name) + "\n";
         for (const std::string& line : e.lines(level_))
