@@ -16,7 +16,7 @@ inline bool epoxy_is_desktop_gl() {
 inline int epoxy_gl_version() {
     const char* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0, minor = 0;
-    // "OpenGL ES 3.2 V@0502.0 ..." (the form the GLES specification requires)
+    // "OpenGL ES 3.2 V@0502.0 ..." (the form every GLES driver reports)
     if (!text || std::sscanf(text, "OpenGL ES %d.%d", &major, &minor) != 2)
         return 0;
     return major * 10 + minor;
