@@ -1,6 +1,7 @@
 #include "FlowRun.h"
 
 #include "FlowChecks.h"
+#include "StopAndRestart.h"
 #include "app/ScriptSession.h"
 #include "engine/ads/AdSystem.h"
 #include "engine/application/Application.h"
@@ -8,10 +9,12 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/script/ScriptError.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
+#include "game/level/HordeMode.h"
 #include "game/level/TimerScript.h"
 #include "game/level/UIManager.h"
 #include "game/player/FPSPlayer.h"
@@ -41,6 +44,11 @@ constexpr int kWayOutStep = 10; // frames between the player's attempts to leave
 constexpr double kHordeShare = 0.2;
 // How often a second event lands in the same frame as the one before it.
 constexpr double kSameFrameShare = 0.125;
+// One run in this many stops the game at one of its events, in a child process replaying the
+// run, and checks the store after a restart. Drawn from a stream of its own, so that the events
+// stay those of the seed.
+constexpr double kStopShare = 0.125;
+constexpr std::uint32_t kStopStream = 0x5709u;
 
 /// The level's live state, read as a player would see it.
 class Level {
@@ -216,8 +224,8 @@ int gapFrames(std::mt19937& random) {
 class Exploration {
 public:
     Exploration(std::uint32_t seed, const std::filesystem::path& dataDir)
-        : session_(options(seed, dataDir), output_), engine_(session_.game().engine()),
-          checks_(engine_), level_(engine_), random_(seed),
+        : seed_(seed), dataDir_(dataDir), session_(options(seed, dataDir), output_),
+          engine_(session_.game().engine()), checks_(engine_), level_(engine_), random_(seed),
           errorSink_(engine::Log::addSink([this](const engine::LogLine& line) {
               if (line.level == engine::LogLevel::Error && !result_.breach)
                   result_.breach = "an error was logged: " + line.text;
@@ -232,6 +240,11 @@ public:
     FlowRunResult run(int count) {
         start();
         std::vector<Event> table = events(windowFocused_);
+        std::mt19937 stopRandom(seed_ ^ kStopStream);
+        int stopAt = std::bernoulli_distribution(kStopShare)(stopRandom)
+                         ? std::uniform_int_distribution<int>(0, count - 1)(stopRandom)
+                         : -1;
+        auto how = static_cast<Stop>(std::uniform_int_distribution<int>(0, 2)(stopRandom));
         for (int i = 0; i < count && !result_.breach && level_.inLevel(); ++i) {
             say("frames " + std::to_string(gapFrames(random_)));
             if (result_.breach || !level_.inLevel())
@@ -240,6 +253,8 @@ public:
             if (!result_.breach && level_.inLevel() &&
                 std::bernoulli_distribution(kSameFrameShare)(random_))
                 act(table, " + ");
+            if (i == stopAt && !result_.breach)
+                stopHere(how);
         }
         if (!result_.breach)
             findTheWayOut();
@@ -305,6 +320,25 @@ private:
             say(line);
     }
 
+    /// The game stopped where the run stands, in a child process that replays it; the run
+    /// itself goes on.
+    void stopHere(Stop how) {
+        result_.pairs.insert(previous_ + " > " + stopName(how) + " @ " + checks_.phase());
+        if (auto breach = stopAndRestart(result_.script, seed_, how, settled(),
+                                         dataDir_.string() + "-stopped"))
+            result_.breach = *breach + "\n(the replay script is the run's script up to its " +
+                             stopName(how) + ")";
+        std::filesystem::remove_all(dataDir_.string() + "-stopped");
+    }
+
+    Settled settled() const {
+        const GameData& record = *GameManager::Instance->Gdata;
+        int best = engine::PlayerPrefs::GetInt(HordeMode::kBestKey, 0);
+        if (auto* horde = engine_.world().FindObjectOfType<HordeMode>())
+            best = std::max(best, horde->best);
+        return {record.Coins, record.LevelCompleted, best};
+    }
+
     /// A player who wants out: back to focus, past any ad, and to the main menu by the
     /// buttons on screen.
     void findTheWayOut() {
@@ -358,6 +392,8 @@ private:
             throw engine::ScriptError(*result_.breach);
     }
 
+    std::uint32_t seed_;
+    std::filesystem::path dataDir_;
     std::ostringstream output_;
     app::ScriptSession session_;
     engine::Engine& engine_;
