@@ -1,6 +1,7 @@
 #include "FlowRun.h"
 
 #include "FlowChecks.h"
+#include "MenuWalk.h"
 #include "StopAndRestart.h"
 #include "app/ScriptSession.h"
 #include "engine/ads/AdSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptError.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -24,6 +26,7 @@
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/EnemyHandler.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -49,6 +52,11 @@ constexpr double kSameFrameShare = 0.125;
 // stay those of the seed.
 constexpr double kStopShare = 0.125;
 constexpr std::uint32_t kStopStream = 0x5709u;
+// Once out of the level, the player walks the screens this many times, on a stream of its own.
+constexpr int kMenuEvents = 20;
+constexpr std::uint32_t kWalkStream = 0x3e4u;
+// How long a fresh start may take to reach the main menu.
+constexpr double kStartSeconds = 30;
 
 /// The level's live state, read as a player would see it.
 class Level {
@@ -226,6 +234,8 @@ public:
     Exploration(std::uint32_t seed, const std::filesystem::path& dataDir)
         : seed_(seed), dataDir_(dataDir), session_(options(seed, dataDir), output_),
           engine_(session_.game().engine()), checks_(engine_), level_(engine_), random_(seed),
+          walk_(
+              engine_, [this](const std::string& line) { say(line); }, seed ^ kWalkStream),
           errorSink_(engine::Log::addSink([this](const engine::LogLine& line) {
               if (line.level == engine::LogLevel::Error && !result_.breach)
                   result_.breach = "an error was logged: " + line.text;
@@ -258,7 +268,30 @@ public:
         }
         if (!result_.breach)
             findTheWayOut();
+        if (!result_.breach)
+            walkTheScreens();
         return std::move(result_);
+    }
+
+    /// What the settings pages show after the run, read on the main menu; empty after a
+    /// breach.
+    const std::vector<std::string>& settings() const { return settings_; }
+
+    /// A fresh start on the run's folder: the settings pages must show what they showed.
+    std::optional<std::string> restartWith(const std::vector<std::string>& before) {
+        say("frames 1");
+        for (double waited = 0; engine::SceneManager::activeScene() != "MainMenu";
+             waited += double(kWayOutStep) / kFps) {
+            if (waited > kStartSeconds || result_.breach)
+                return result_.breach ? *result_.breach : "a restart did not reach the main menu";
+            say("frames " + std::to_string(kWayOutStep));
+        }
+        std::vector<std::string> after = walk_.settingsShown();
+        if (after == before)
+            return std::nullopt;
+        auto [b, a] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        return "after a restart the settings show '" + (a == after.end() ? "nothing" : *a) +
+               "' where they showed '" + (b == before.end() ? "nothing" : *b) + "'";
     }
 
 private:
@@ -360,6 +393,23 @@ private:
         }
     }
 
+    /// The screens after the level: the walk's events and checks, then back to the main menu
+    /// to read the settings.
+    void walkTheScreens() {
+        result_.script += "# the screens\n";
+        walking_ = true;
+        walk_.walk(kMenuEvents, result_.pairs);
+        if (result_.breach || engine_.application().quitRequested())
+            return;
+        if (!walk_.toMainMenu()) {
+            if (!result_.breach)
+                result_.breach = "no way back to the main menu from " + walk_.phase();
+            return;
+        }
+        result_.script += "# the settings pages\n";
+        settings_ = walk_.settingsShown();
+    }
+
     bool leaveBy(std::initializer_list<const char*> listeners) {
         for (const char* listener : listeners)
             if (level_.canPress(listener)) {
@@ -388,6 +438,8 @@ private:
             return;
         if (auto breach = checks_.afterFrame(1.0 / kFps))
             result_.breach = *breach;
+        else if (walking_)
+            result_.breach = walk_.afterFrame(1.0 / kFps);
         if (result_.breach)
             throw engine::ScriptError(*result_.breach);
     }
@@ -403,14 +455,30 @@ private:
     bool windowFocused_ = true;
     std::string previous_ = "start";
     FlowRunResult result_;
+    MenuWalk walk_;
+    bool walking_ = false;
+    std::vector<std::string> settings_;
     int errorSink_;
 };
 
 } // namespace
 
 FlowRunResult exploreSeed(std::uint32_t seed, int events, const std::filesystem::path& dataDir) {
-    Exploration exploration(seed, dataDir);
-    return exploration.run(events);
+    FlowRunResult result;
+    std::vector<std::string> settings;
+    {
+        Exploration exploration(seed, dataDir);
+        result = exploration.run(events);
+        settings = exploration.settings();
+    }
+    if (result.breach || settings.empty())
+        return result;
+    Exploration restart(seed, dataDir);
+    if (auto breach = restart.restartWith(settings)) {
+        result.breach = *breach;
+        result.script += "# a restart on the same folder, then the settings pages\n";
+    }
+    return result;
 }
 
 } // namespace flow_explorer
