@@ -13,6 +13,7 @@
 #include "game/level/HordeMode.h"
 #include "game/level/LevelCoins.h"
 #include "game/level/TimerScript.h"
+#include "game/menus/PauseSettings.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
@@ -247,13 +248,17 @@ engine::GameObject* FlowChecks::topPanel() const {
     const UIManager& c = *controller_;
     std::vector<engine::GameObject*> open;
     for (const engine::Ref<engine::GameObject>* panel :
-         {&c.ObjectivePannel, &c.PausePannel, &c.WatchVideoPannel, &c.LevelFailedPannel,
-          &c.LevelCompletePannel})
+         {&c.ObjectivePannel, &c.PausePannel, &c.PauseSettingsPannel, &c.WatchVideoPannel,
+          &c.LevelFailedPannel, &c.LevelCompletePannel})
         if (shown(*panel))
             open.push_back(panel->get());
     if (const HordeMode* horde = engine_.world().FindObjectOfType<HordeMode>();
         horde && shown(horde->resultPanel))
         open.push_back(horde->resultPanel.get());
+    // The pause's settings open their controls page over themselves.
+    if (const PauseSettings* settings = engine_.world().FindObjectOfType<PauseSettings>();
+        settings && shown(settings->ControlsPanel))
+        open.push_back(settings->ControlsPanel.get());
     if (open.empty())
         return nullptr;
     std::vector<engine::GameObject*> drawn = engine_.ui().drawList();

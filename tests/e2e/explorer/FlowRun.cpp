@@ -397,6 +397,9 @@ private:
     /// to read the settings.
     void walkTheScreens() {
         result_.script += "# the screens\n";
+        // The player is back in the game to walk its screens.
+        if (!windowFocused_)
+            say("focus gained");
         walking_ = true;
         walk_.walk(kMenuEvents, result_.pairs);
         if (result_.breach || engine_.application().quitRequested())

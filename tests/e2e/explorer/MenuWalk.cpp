@@ -17,6 +17,7 @@
 #include "game/menus/ChangeNameHandler.h"
 #include "game/menus/ControlSettingsHandler.h"
 #include "game/menus/MainMenuHandler.h"
+#include "game/player/FPSPlayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,9 @@ constexpr double kLongestLoading = 30.0;
 constexpr double kPauseAnswer = 1.0;
 constexpr int kPauseLook = 75; // frames, a little over kPauseAnswer
 // The screens' own ways back, the first that can be pressed first.
-const std::vector<const char*> kWaysBack = {"WeaponSelectionHandler.Ok",
+const std::vector<const char*> kWaysBack = {"ControlSettingsHandler.CloseControls",
+                                            "PauseSettings.CloseSettings",
+                                            "WeaponSelectionHandler.Ok",
                                             "WeaponSelectionHandler.BackButtonClick",
                                             "LevelSelectionHandler.BackButtonClick",
                                             "UIManager.OnMainMenuButtonClick",
@@ -152,10 +155,7 @@ void MenuWalk::walk(int count, std::set<std::string>& pairs) {
         else if (event == "tap")
             tapOne();
         else if (event == "back key") {
-            auto* level = UIManager::Instance.get();
-            bool playing = level && level->isActiveAndEnabled() &&
-                           engine::Time::timeScale() > 0.01f &&
-                           !GameManager::Instance->GamePaused && engine_.application().focused();
+            bool playing = inPlay();
             say_("key escape");
             if (playing && !backInPlayFor_) {
                 // The player looks for the pause before doing anything else.
@@ -205,6 +205,21 @@ void MenuWalk::typeName() {
         say_("type ChangeNameHandler.input \"" + name.substr(i, length - i) + "\"");
         i = length;
     }
+}
+
+bool MenuWalk::inPlay() const {
+    const UIManager* level = UIManager::Instance.get();
+    if (!level || !level->isActiveAndEnabled() || engine::Time::timeScale() <= 0.01f ||
+        GameManager::Instance->GamePaused || !engine_.application().focused())
+        return false;
+    auto shown = [](const engine::Ref<engine::GameObject>& panel) {
+        return panel && panel->activeSelf();
+    };
+    const auto* player = engine_.world().FindObjectOfType<FPSPlayer>();
+    // The level's clock runs and nothing lies over play: no offer, no result.
+    return shown(level->TimerObject) && !shown(level->WatchVideoPannel) &&
+           !shown(level->LevelFailedPannel) && !shown(level->LevelCompletePannel) &&
+           !shown(level->PauseSettingsPannel) && player && player->hitPoints >= 1;
 }
 
 std::optional<std::string> MenuWalk::afterFrame(double seconds) {

@@ -43,6 +43,8 @@ public:
 private:
     std::vector<engine::Button*> reachableButtons() const;
     bool nameEntryOpen() const;
+    /// The level's play runs, with nothing over it: what the back key pauses.
+    bool inPlay() const;
     engine::Button* wayBack() const;
     void tapOne();
     void typeName();
