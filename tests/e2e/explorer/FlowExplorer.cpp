@@ -1,6 +1,7 @@
-// The flow explorer: plays levels from seeded random events by the player and the platform and
-// checks the level's rules after every frame. A breach prints its seed and a scenario script
-// that replays it: `zedfall --headless --seed SEED --script FILE`.
+// The flow explorer: plays levels from seeded random events by the player and the platform,
+// then walks the screens, and checks the game's rules after every frame; some runs kill or quit
+// a replay of themselves and check the store after a restart. A breach prints its seed and a
+// scenario script that replays it: `zedfall --headless --seed SEED --script FILE`.
 //
 //   flow_explorer [--first SEED] [--seeds N] [--events N] [--long] [--save DIR] [--record FILE]
 //   flow_explorer --list FILE [--save DIR]

@@ -21,7 +21,9 @@ struct FlowRunResult {
 
 /// Plays a level from a fresh start in `dataDir`: the player and the platform act at random
 /// moments drawn from `seed` (`events` times), every frame is checked, and at the end the
-/// player must find the way back to the main menu.
+/// player must find the way back to the main menu, walk the screens and find the settings as
+/// they were after a restart. Some runs also stop a replay of themselves in a child process
+/// (SIGKILL or a quit) and check the store after it starts again.
 FlowRunResult exploreSeed(std::uint32_t seed, int events, const std::filesystem::path& dataDir);
 
 } // namespace flow_explorer
