@@ -43,8 +43,8 @@ int BonePose::boneFor(GameObject& object) {
             return static_cast<int>(i);
     Bone b;
     b.object = &object;
-    b.restRotation = object.transform().localRotation;
-    b.restPosition = object.transform().localPosition;
+    b.restRotation = object.transform().localRotation();
+    b.restPosition = object.transform().localPosition();
     bones_.push_back(b);
     return static_cast<int>(bones_.size() - 1);
 }
@@ -114,11 +114,11 @@ void BonePose::apply() {
             continue;
         Transform& t = object->transform();
         const float w = std::min(b.weight, 1.0f);
-        t.localRotation = w < 1 ? Quat::slerp(b.restRotation, b.rotation, w) : b.rotation;
+        t.setLocalRotation(w < 1 ? Quat::slerp(b.restRotation, b.rotation, w) : b.rotation);
         // Parts whose clips key no position keep the position code gave them.
         const float pw = std::min(b.positionWeight, 1.0f);
         if (pw > 0)
-            t.localPosition = pw < 1 ? lerp(b.restPosition, b.position, pw) : b.position;
+            t.setLocalPosition(pw < 1 ? lerp(b.restPosition, b.position, pw) : b.position);
     }
 }
 
