@@ -1,6 +1,7 @@
 #include "engine/anim/BonePose.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -59,18 +60,22 @@ std::vector<int> BonePose::lookUp(GameObject& root, const AnimationClip& clip) {
 }
 
 const std::vector<int>& BonePose::bind(GameObject& root, const AnimationClipPtr& clip) {
-    for (auto& [bound, bones] : bindings_) {
-        if (bound != clip)
+    const uint64_t destroyed = World::objectsDestroyed();
+    for (Binding& binding : bindings_) {
+        if (binding.clip != clip)
             continue;
+        if (binding.checkedAt == destroyed)
+            return binding.bones; // nothing destroyed since the parts were seen
         bool intact = true;
-        for (int b : bones)
+        for (int b : binding.bones)
             intact = intact && (b < 0 || bones_[b].object);
         if (!intact)
-            bones = lookUp(root, *clip); // a part was destroyed: find the parts again
-        return bones;
+            binding.bones = lookUp(root, *clip); // a part was destroyed: find the parts again
+        binding.checkedAt = destroyed;
+        return binding.bones;
     }
-    bindings_.emplace_back(clip, lookUp(root, *clip));
-    return bindings_.back().second;
+    bindings_.push_back({clip, lookUp(root, *clip), destroyed});
+    return bindings_.back().bones;
 }
 
 void BonePose::begin() {

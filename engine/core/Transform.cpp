@@ -88,9 +88,13 @@ Vec3 Transform::position() const {
     if (!parent_)
         return localPosition_;
     const Transform& up = parent_->transform();
-    const Vec3 world = up.TransformPoint(localPosition_);
     // Kept only below a parent whose own is kept (or a top object's, always at hand), so
-    // forgetting below an object can stop where it is already forgotten.
+    // forgetting below an object can stop where it is already forgotten. A parent whose
+    // rotation is kept has not turned since it was read (a group, not a posed limb): its
+    // position is worth keeping too.
+    if (up.parent_ && (up.kept_ & (kPosition | kRotation)) == kRotation)
+        up.position();
+    const Vec3 world = up.TransformPoint(localPosition_);
     if (!up.parent_ || (up.kept_ & kPosition)) {
         position_ = world;
         kept_ |= kPosition;
