@@ -48,21 +48,6 @@ void Transform::forget(unsigned char own, unsigned char below) {
         child->transform().forgetTree(below);
 }
 
-void Transform::setLocalPosition(Vec3 local) {
-    localPosition_ = local;
-    forget(kPosition, kPosition);
-}
-
-void Transform::setLocalRotation(Quat local) {
-    localRotation_ = local;
-    forget(kRotation, kRotation | kPosition);
-}
-
-void Transform::setLocalScale(Vec3 local) {
-    localScale_ = local;
-    forget(kScale, kScale | kPosition);
-}
-
 void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 pos = position();
     Quat rot = rotation();

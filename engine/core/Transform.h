@@ -17,11 +17,23 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 local);
+    void setLocalPosition(Vec3 local) {
+        localPosition_ = local;
+        if (keepsAnything())
+            forget(kPosition, kPosition);
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat local);
+    void setLocalRotation(Quat local) {
+        localRotation_ = local;
+        if (keepsAnything())
+            forget(kRotation, kRotation | kPosition);
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(Vec3 local);
+    void setLocalScale(Vec3 local) {
+        localScale_ = local;
+        if (keepsAnything())
+            forget(kScale, kScale | kPosition);
+    }
 
     GameObject& gameObject() const { return owner_; }
     GameObject* parent() const { return parent_; }
@@ -66,6 +78,9 @@ private:
     // but the top one, so forgetting it below an object stops where it is already forgotten.
     enum Kept : unsigned char { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
     void detach();
+    /// Whether anything here or below may be kept: below an object that keeps nothing, nothing
+    /// is kept, but below a top object positions are.
+    bool keepsAnything() const { return kept_ != 0 || !parent_; }
     /// Forgets `own` here and `below` in every descendant.
     void forget(unsigned char own, unsigned char below);
     void forgetTree(unsigned char what);
