@@ -74,10 +74,9 @@ Vec3 Transform::position() const {
         return localPosition_;
     const Transform& up = parent_->transform();
     // Kept only below a parent whose own is kept (or a top object's, always at hand), so
-    // forgetting below an object can stop where it is already forgotten. A parent whose
-    // rotation is kept has not turned since it was read (a group, not a posed limb): its
-    // position is worth keeping too.
-    if (up.parent_ && (up.kept_ & (kPosition | kRotation)) == kRotation)
+    // forgetting below an object can stop where it is already forgotten. A parent just below
+    // a top object (a scene's group) is kept at the cost of one step, so its children can be.
+    if (up.parent_ && !up.parent_->transform().parent_ && !(up.kept_ & kPosition))
         up.position();
     const Vec3 world = up.TransformPoint(localPosition_);
     if (!up.parent_ || (up.kept_ & kPosition)) {
