@@ -36,7 +36,7 @@ public:
     static void reflect(TypeBuilder<Target>& t) { t.extends<Component>(); }
     void Update() override {
         angle_ += 0.4f * Time::deltaTime();
-        transform().localPosition = {20 * std::cos(angle_), 0, 20 * std::sin(angle_)};
+        transform().setLocalPosition({20 * std::cos(angle_), 0, 20 * std::sin(angle_)});
     }
 
 private:
@@ -79,14 +79,14 @@ GameObject& buildLevel(World& world, float size, std::mt19937& rng) {
     const int crates = static_cast<int>(size * size / 160);
     for (int i = 0; i < crates; ++i) {
         GameObject& crate = world.create("crate", &level);
-        crate.transform().localPosition = {across(rng), 0.75f, across(rng)};
-        crate.transform().localRotation = Quat::euler(0, across(rng) * 7, 0);
+        crate.transform().setLocalPosition({across(rng), 0.75f, across(rng)});
+        crate.transform().setLocalRotation(Quat::euler(0, across(rng) * 7, 0));
         crate.AddComponent<BoxCollider>()->size = {1.5f, 1.5f, 1.5f};
     }
     for (int i = 0; i < 6; ++i) {
         GameObject& wall = world.create("wall", &level);
-        wall.transform().localPosition = {across(rng), 1.5f, across(rng)};
-        wall.transform().localRotation = Quat::euler(0, i * 30.0f, 0);
+        wall.transform().setLocalPosition({across(rng), 1.5f, across(rng)});
+        wall.transform().setLocalRotation(Quat::euler(0, i * 30.0f, 0));
         wall.AddComponent<BoxCollider>()->size = {size / 6, 3, 0.5f};
     }
     return level;
@@ -116,8 +116,8 @@ void BM_ChaseFrame(benchmark::State& state) {
         GameObject& z = world.create("zombie");
         z.setLayer(kEnemyLayer);
         const Vec3 at{across(rng), 0, across(rng)};
-        z.transform().localPosition =
-            engine.system<NavigationSystem>().samplePosition(at, 3).value_or(Vec3{0, 0, 0});
+        z.transform().setLocalPosition(
+            engine.system<NavigationSystem>().samplePosition(at, 3).value_or(Vec3{0, 0, 0}));
         auto* capsule = z.AddComponent<CapsuleCollider>();
         capsule->radius = 0.4f;
         capsule->height = 1.8f;
@@ -134,7 +134,7 @@ void BM_ChaseFrame(benchmark::State& state) {
     for (int i = 0; i < kShooters; ++i) {
         GameObject& s = world.create("shooter");
         const float a = i * 2 * kPi / kShooters;
-        s.transform().localPosition = {40 * std::cos(a), 1.6f, 40 * std::sin(a)};
+        s.transform().setLocalPosition({40 * std::cos(a), 1.6f, 40 * std::sin(a)});
         shooters.push_back(s.AddComponent<Shooter>());
         shooters.back()->target = &player.transform();
     }

@@ -117,7 +117,7 @@ engine::Button& roundButton(engine::GameObject& parent, std::string name, std::s
 }
 
 void collapsed(engine::GameObject& object) {
-    object.transform().localScale = {0, 0, 0};
+    object.transform().setLocalScale({0, 0, 0});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/anim/BonePose.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -43,8 +44,8 @@ int BonePose::boneFor(GameObject& object) {
             return static_cast<int>(i);
     Bone b;
     b.object = &object;
-    b.restRotation = object.transform().localRotation;
-    b.restPosition = object.transform().localPosition;
+    b.restRotation = object.transform().localRotation();
+    b.restPosition = object.transform().localPosition();
     bones_.push_back(b);
     return static_cast<int>(bones_.size() - 1);
 }
@@ -59,18 +60,22 @@ std::vector<int> BonePose::lookUp(GameObject& root, const AnimationClip& clip) {
 }
 
 const std::vector<int>& BonePose::bind(GameObject& root, const AnimationClipPtr& clip) {
-    for (auto& [bound, bones] : bindings_) {
-        if (bound != clip)
+    const uint64_t destroyed = World::objectsDestroyed();
+    for (Binding& binding : bindings_) {
+        if (binding.clip != clip)
             continue;
+        if (binding.checkedAt == destroyed)
+            return binding.bones; // nothing destroyed since the parts were seen
         bool intact = true;
-        for (int b : bones)
+        for (int b : binding.bones)
             intact = intact && (b < 0 || bones_[b].object);
         if (!intact)
-            bones = lookUp(root, *clip); // a part was destroyed: find the parts again
-        return bones;
+            binding.bones = lookUp(root, *clip); // a part was destroyed: find the parts again
+        binding.checkedAt = destroyed;
+        return binding.bones;
     }
-    bindings_.emplace_back(clip, lookUp(root, *clip));
-    return bindings_.back().second;
+    bindings_.push_back({clip, lookUp(root, *clip), destroyed});
+    return bindings_.back().bones;
 }
 
 void BonePose::begin() {
@@ -114,11 +119,11 @@ void BonePose::apply() {
             continue;
         Transform& t = object->transform();
         const float w = std::min(b.weight, 1.0f);
-        t.localRotation = w < 1 ? Quat::slerp(b.restRotation, b.rotation, w) : b.rotation;
+        t.setLocalRotation(w < 1 ? Quat::slerp(b.restRotation, b.rotation, w) : b.rotation);
         // Parts whose clips key no position keep the position code gave them.
         const float pw = std::min(b.positionWeight, 1.0f);
         if (pw > 0)
-            t.localPosition = pw < 1 ? lerp(b.restPosition, b.position, pw) : b.position;
+            t.setLocalPosition(pw < 1 ? lerp(b.restPosition, b.position, pw) : b.position);
     }
 }
 

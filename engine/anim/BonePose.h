@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vec.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,12 @@ private:
     int boneFor(GameObject& object);
 
     std::vector<Bone> bones_;
-    std::vector<std::pair<AnimationClipPtr, std::vector<int>>> bindings_;
+    struct Binding {
+        AnimationClipPtr clip;
+        std::vector<int> bones;
+        uint64_t checkedAt = 0; // objects destroyed when its parts were last seen alive
+    };
+    std::vector<Binding> bindings_;
     std::vector<int> touched_;
 };
 

@@ -292,6 +292,7 @@ void World::destroyNow(GameObject& object) {
     }
     object.transform_.detach();
     object.markDead();
+    ++objectsDestroyed_;
     std::erase(destroyQueue_, &object);
     // Swap-remove keeps removal constant-time; find order is not part of the contract.
     std::size_t index = object.index_;

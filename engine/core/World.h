@@ -66,6 +66,9 @@ public:
     /// runs game code: while the count stands still, no game code has moved anything.
     static uint64_t gameCalls() { return gameCalls_; }
     static void noteGameCall() { ++gameCalls_; }
+    /// Objects destroyed so far, in any world: while the count stands still, every object
+    /// still referred to is alive.
+    static uint64_t objectsDestroyed() { return objectsDestroyed_; }
 
     // Frame phases, called by the engine.
     void runStarts();
@@ -120,6 +123,7 @@ private:
     uint64_t generation_ = 1;
     mutable std::unordered_map<std::type_index, FoundOfType> found_;
     inline static uint64_t gameCalls_ = 0;
+    inline static uint64_t objectsDestroyed_ = 0;
 };
 
 template <class T>

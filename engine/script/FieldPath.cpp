@@ -300,7 +300,7 @@ Value FieldPlace::read() const {
     case Pseudo::Name:
         return object->name;
     case Pseudo::Scale:
-        return static_cast<double>(object->transform().localScale.x);
+        return static_cast<double>(object->transform().localScale().x);
     case Pseudo::Enabled:
         return owner_.component->enabled();
     case Pseudo::None:
@@ -335,7 +335,7 @@ void FieldPlace::write(const Value& value) const {
         return;
     case Pseudo::Scale: {
         float s = static_cast<float>(requireNumber(value, where_));
-        object->transform().localScale = Vec3{s, s, s};
+        object->transform().setLocalScale(Vec3{s, s, s});
         return;
     }
     case Pseudo::Enabled:

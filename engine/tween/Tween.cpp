@@ -50,8 +50,8 @@ Tween TweenSystem::add(const std::shared_ptr<Life>& target, Vec3 from, Vec3 to, 
 
 Tween TweenSystem::scale(GameObject& target, float end, float duration) {
     Transform* tr = &target.transform();
-    return add(target.life(), tr->localScale, {end, end, end}, duration,
-               [tr](Vec3 v) { tr->localScale = v; });
+    return add(target.life(), tr->localScale(), {end, end, end}, duration,
+               [tr](Vec3 v) { tr->setLocalScale(v); });
 }
 
 Tween TweenSystem::fillAmount(Image& target, float end, float duration) {

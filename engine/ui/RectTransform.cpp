@@ -85,7 +85,7 @@ RectTransform::Affine RectTransform::toCanvas() const {
     Affine up = (p && !gameObject().GetComponent<Canvas>()) ? p->toCanvas() : Affine{};
     Rect r = localRect();
     Vec2 pivotPos = r.min + Vec2{r.size().x * pivot.x, r.size().y * pivot.y};
-    float s = transform().localScale.x;
+    float s = transform().localScale().x;
     // Scale about the pivot, then the parents' mapping.
     Affine local{s, pivotPos - pivotPos * s};
     return {up.scale * local.scale, up.apply(local.offset)};

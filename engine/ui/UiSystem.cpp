@@ -29,13 +29,13 @@ bool UiSystem::visible(const GameObject& object) {
     if (!object.activeInHierarchy())
         return false;
     for (const GameObject* o = &object; o; o = o->transform().parent())
-        if (o->transform().localScale.x == 0 || o->transform().localScale.y == 0)
+        if (o->transform().localScale().x == 0 || o->transform().localScale().y == 0)
             return false;
     return true;
 }
 
 void UiSystem::collect(GameObject& object, std::vector<GameObject*>& out) const {
-    if (!object.activeSelf() || object.transform().localScale.x == 0)
+    if (!object.activeSelf() || object.transform().localScale().x == 0)
         return;
     if (object.GetComponent<RectTransform>())
         out.push_back(&object);

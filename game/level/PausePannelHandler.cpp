@@ -42,6 +42,6 @@ void PausePannelHandler::OnPausePannelClose() {
 void PausePannelHandler::ShowOpened() {
     for (const auto& part : {Resume, Restart, MainMenu, panel}) {
         engine::Tweens::kill(*part);
-        part->transform().localScale = {1, 1, 1};
+        part->transform().setLocalScale({1, 1, 1});
     }
 }

@@ -95,14 +95,15 @@ void TimerScript::UpdateTimer() {
     bool warning = timeLeft <= kWarningSeconds;
     text->color = warning ? kWarningRed : calm_;
     if (warning)
-        text->transform().localScale = {kBeatScale, kBeatScale, 1};
+        text->transform().setLocalScale({kBeatScale, kBeatScale, 1});
 }
 
 void TimerScript::settleBeat() {
     if (!text)
         return;
-    engine::Vec3& scale = text->transform().localScale;
+    engine::Vec3 scale = text->transform().localScale();
     float k = std::min(1.0f, kBeatSettle * engine::Time::unscaledDeltaTime());
     scale.x += (1 - scale.x) * k;
     scale.y += (1 - scale.y) * k;
+    text->transform().setLocalScale(scale);
 }

@@ -244,7 +244,7 @@ void UIManager::closeOffer() {
     for (engine::GameObject* part :
          {&body, &body.transform().GetChild(0), &body.transform().GetChild(1)}) {
         engine::Tweens::kill(*part);
-        part->transform().localScale = engine::Vec3::zero();
+        part->transform().setLocalScale(engine::Vec3::zero());
     }
     WatchVideoPannel->SetActive(false);
     offerClosing_ = false;

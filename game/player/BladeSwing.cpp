@@ -80,6 +80,6 @@ void BladeSwing::pose() {
         at = engine::lerp(struckAt, restAt, k);
         turn = engine::Quat::slerp(struckTurn, restTurn, k);
     }
-    blade->transform().localPosition = at;
-    blade->transform().localRotation = turn;
+    blade->transform().setLocalPosition(at);
+    blade->transform().setLocalRotation(turn);
 }

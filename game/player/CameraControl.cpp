@@ -55,7 +55,7 @@ void CameraControl::Start() {
     if (CameraComponent)
         CameraComponent->fieldOfView = normalFov;
     if (playerObj)
-        yaw = playerObj->transform().localRotation.eulerAngles().y;
+        yaw = playerObj->transform().localRotation().eulerAngles().y;
 }
 
 void CameraControl::apply(const ShooterSettings& s) {
@@ -118,10 +118,11 @@ void CameraControl::applyView() {
     float viewYaw = yaw + recoilYaw_;
     float viewPitch = std::clamp(pitch + recoilPitch_, minPitch, maxPitch);
     if (playerObj)
-        playerObj->transform().localRotation = Quat::euler(0, viewYaw, 0);
+        playerObj->transform().setLocalRotation(Quat::euler(0, viewYaw, 0));
     Quat jitter = shakeAt(shakeAge_);
     shakeNow_ = 2 * std::acos(std::min(1.0f, std::fabs(jitter.w))) * engine::kRad2Deg;
-    transform().localRotation = Quat::euler(viewPitch, playerObj ? 0 : viewYaw, 0) * kick_ * jitter;
+    transform().setLocalRotation(Quat::euler(viewPitch, playerObj ? 0 : viewYaw, 0) * kick_ *
+                                 jitter);
 }
 
 bool CameraControl::sightsOnZombie() const {

@@ -16,7 +16,7 @@ float EffectLifetime::readableScale(float distance) {
 }
 
 void EffectLifetime::fitToDistance(engine::GameObject& effect, float distance) {
-    effect.transform().localScale = effect.transform().localScale * readableScale(distance);
+    effect.transform().setLocalScale(effect.transform().localScale() * readableScale(distance));
 }
 
 void EffectLifetime::reflect(engine::TypeBuilder<EffectLifetime>& t) {
@@ -27,13 +27,13 @@ void EffectLifetime::reflect(engine::TypeBuilder<EffectLifetime>& t) {
 }
 
 void EffectLifetime::Start() {
-    startScale_ = transform().localScale;
+    startScale_ = transform().localScale();
 }
 
 void EffectLifetime::Update() {
     age += engine::Time::deltaTime();
     float k = lifetime > 0 ? std::min(1.0f, age / lifetime) : 1.0f;
-    transform().localScale = startScale_ * (1 + (endScale - 1) * k);
+    transform().setLocalScale(startScale_ * (1 + (endScale - 1) * k));
     if (age >= lifetime)
         gameObject().world().Destroy(gameObject());
 }

@@ -120,7 +120,7 @@ void FPSPlayer::placeInLevel() {
     int i = GameManager::Instance->selectedLevelIndex();
     engine::GameObject& spawn = *engine::at(playerSpawnPos, i);
     transform().setPosition(spawn.transform().position());
-    transform().localRotation = spawn.transform().localRotation;
+    transform().setLocalRotation(spawn.transform().localRotation());
     engine::at(levels, i)->SetActive(true);
 }
 

@@ -137,5 +137,5 @@ void FPSWalker::bob(float dt) {
         bobPhase_ = 0;
     }
     if (cameraObj)
-        cameraObj->transform().localPosition = {0, eye + std::sin(bobPhase_) * bobAmount, 0};
+        cameraObj->transform().setLocalPosition({0, eye + std::sin(bobPhase_) * bobAmount, 0});
 }

@@ -82,5 +82,5 @@ void HitMarker::refresh() {
         return;
     float t = popTime > 0 ? std::clamp((Time::time() - shownAt) / popTime, 0.0f, 1.0f) : 1;
     float scale = popScale + (1 - popScale) * t;
-    shown->transform().localScale = engine::Vec3{scale, scale, 1};
+    shown->transform().setLocalScale(engine::Vec3{scale, scale, 1});
 }

@@ -120,7 +120,9 @@ engine::Routine PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool
         if (endOffhandThrow)
             switchTime = Time::time() - 0.5f;
         currentWeapon = index;
-        obj.transform().localPosition.y = 2 * obj.transform().localPosition.y - kDrawnLow;
+        engine::Vec3 lowered = obj.transform().localPosition();
+        lowered.y = 2 * lowered.y - kDrawnLow;
+        obj.transform().setLocalPosition(lowered);
     }
 }
 

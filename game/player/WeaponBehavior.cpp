@@ -186,7 +186,9 @@ bool WeaponBehavior::Fire() {
     showMuzzleFlash();
     if (WeaponEffectsComponent)
         WeaponEffectsComponent->EjectCasing(gameObject());
-    transform().localPosition.z -= kKickBack;
+    Vec3 kicked = transform().localPosition();
+    kicked.z -= kKickBack;
+    transform().setLocalPosition(kicked);
     castPellets();
     if (CameraControlComponent) {
         float drift = dice.range(-1, 1) * recoil * kRecoilDrift;
@@ -239,19 +241,20 @@ void WeaponBehavior::showMuzzleFlash() {
     ++flashes_;
     float spin = std::fmod(kFlashTurn * float(flashes_), 360.0f);
     float size = kFlashSmallest + kFlashSpread * std::fmod(kFlashStride * float(flashes_), 1.0f);
-    muzzleFlash->transform().localRotation = engine::Quat::euler(0, 0, spin);
-    muzzleFlash->transform().localScale = {size, size, size};
+    muzzleFlash->transform().setLocalRotation(engine::Quat::euler(0, 0, spin));
+    muzzleFlash->transform().setLocalScale({size, size, size});
     muzzleFlash->SetActive(true);
     muzzleFlashUntil_ = engine::Time::time() + kMuzzleFlashTime;
 }
 
 void WeaponBehavior::settle(float dt) {
     // A drawn weapon starts low and rises; a shot kicks it back; a reload or a blow dips it.
-    Vec3& p = transform().localPosition;
+    Vec3 p = transform().localPosition();
     float k = std::min(1.0f, kSettleRate * dt);
     bool dipped = reloading || (blade && blade->swinging());
     p.y += (restHeight - (dipped ? kReloadDip : 0) - p.y) * k;
     p.z += (0 - p.z) * k;
+    transform().setLocalPosition(p);
 }
 
 void WeaponBehavior::Start() {

@@ -170,7 +170,7 @@ void CharacterDamage::markGround(engine::Vec3 hitPoint, engine::Vec3 direction) 
     engine::GameObject& splash = engine::Instantiate(
         gameObject().world(), mark, at, engine::Quat::euler(0, markDice.range(0, 360), 0));
     float size = markDice.range(kMarkSizeLow, kMarkSizeHigh);
-    splash.transform().localScale = {size, 1, size * markDice.range(0.8f, 1.25f)};
+    splash.transform().setLocalScale({size, 1, size * markDice.range(0.8f, 1.25f)});
     remains_->keepMark(splash);
 }
 

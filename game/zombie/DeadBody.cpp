@@ -23,7 +23,8 @@ void DeadBody::reflect(engine::TypeBuilder<DeadBody>& t) {
 
 void DeadBody::takeFigure(const engine::GameObject& figure, engine::GameObject* pool,
                           engine::Vec3 shot) {
-    transform().localScale = figure.transform().localScale; // a brute falls as large as it stood
+    transform().setLocalScale(
+        figure.transform().localScale()); // a brute falls as large as it stood
     copyParts(figure, gameObject(), pool);
     if (pool) {
         pool->transform().SetParent(&gameObject(), true);
@@ -45,9 +46,9 @@ void DeadBody::copyParts(const engine::GameObject& from, engine::GameObject& to,
             continue;
         engine::GameObject& part = gameObject().world().create(child->name, &to);
         const engine::Transform& source = child->transform();
-        part.transform().localPosition = source.localPosition;
-        part.transform().localRotation = source.localRotation;
-        part.transform().localScale = source.localScale;
+        part.transform().setLocalPosition(source.localPosition());
+        part.transform().setLocalRotation(source.localRotation());
+        part.transform().setLocalScale(source.localScale());
         if (const auto* shown = child->GetComponent<engine::MeshRenderer>()) {
             auto* renderer = part.AddComponent<engine::MeshRenderer>();
             renderer->mesh = shown->mesh;

@@ -25,10 +25,11 @@ void HitReaction::hit(float share, engine::Vec3 direction) {
 }
 
 void HitReaction::bend(engine::GameObject& part, Bent& bent, engine::Quat by) {
-    engine::Quat& rotation = part.transform().localRotation;
-    if (!bent.valid || !(rotation == bent.written))
-        bent.base = rotation; // the animation posed it afresh
-    bent.written = rotation = bent.base * by;
+    engine::Transform& t = part.transform();
+    if (!bent.valid || !(t.localRotation() == bent.written))
+        bent.base = t.localRotation(); // the animation posed it afresh
+    bent.written = bent.base * by;
+    t.setLocalRotation(bent.written);
     bent.valid = true;
 }
 

@@ -28,19 +28,25 @@ void ThreatWarning::Start() {
         arc->color.a = 0;
 }
 
-bool ThreatWarning::seen(const EnemyScript& zombie) const {
+std::optional<engine::Vec2> ThreatWarning::screenSize() const {
     const auto* rect = arc->gameObject().GetComponent<engine::RectTransform>();
     if (!rect)
+        return std::nullopt;
+    return rect->canvasRect().size();
+}
+
+bool ThreatWarning::seen(const EnemyScript& zombie, std::optional<engine::Vec2> screen) const {
+    if (!screen)
         return false;
-    const engine::Rect canvas = rect->canvasRect();
     const engine::Vec3 chest = zombie.transform().position() + engine::Vec3{0, chestHeight, 0};
     std::optional<engine::Vec2> at = screen_placement::project(
-        screen_placement::inView(chest, view->transform()), view->fieldOfView, canvas.size());
-    return at && engine::Rect{{0, 0}, canvas.size()}.contains(*at);
+        screen_placement::inView(chest, view->transform()), view->fieldOfView, *screen);
+    return at && engine::Rect{{0, 0}, *screen}.contains(*at);
 }
 
 const EnemyScript* ThreatWarning::threat() const {
     const engine::Vec3 eye = view->transform().position();
+    const std::optional<engine::Vec2> screen = screenSize();
     const EnemyScript* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const EnemyScript* z : gameObject().world().FindObjectsOfType<EnemyScript>()) {
@@ -51,7 +57,9 @@ const EnemyScript* ThreatWarning::threat() const {
         engine::Vec3 apart = z->transform().position() - eye;
         apart.y = 0;
         float d = apart.length();
-        if (d < best && warns(closingIn, d, range, seen(*z))) {
+        // Whether the view shows it matters only for a zombie the rule would warn of unseen.
+        if (d < best && warns(closingIn, d, range, false) &&
+            warns(closingIn, d, range, seen(*z, screen))) {
             best = d;
             nearest = z;
         }

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vec.h"
 
+#include <optional>
+
 namespace engine {
 class Camera;
 class Image;
@@ -35,5 +37,7 @@ public:
 private:
     /// The nearest zombie the rule warns of, or null.
     const EnemyScript* threat() const;
-    bool seen(const EnemyScript& zombie) const;
+    /// The arc's canvas size, where the view's picture is placed; none without a rect.
+    std::optional<engine::Vec2> screenSize() const;
+    bool seen(const EnemyScript& zombie, std::optional<engine::Vec2> screen) const;
 };

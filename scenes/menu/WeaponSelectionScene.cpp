@@ -54,7 +54,7 @@ void stage(engine::World& world) {
     cam->fieldOfView = 40;
     cam->background = style::kBackdrop;
     GameObject& light = world.create("KeyLight");
-    light.transform().localRotation = engine::Quat::euler(35, -30, 0);
+    light.transform().setLocalRotation(engine::Quat::euler(35, -30, 0));
     light.AddComponent<engine::Light>()->intensity = 1.8f;
     // A showroom light: the guns' dark metal would sink into the dusk ambient of the levels.
     engine::RenderSettings& look = engine::currentRenderSettings();
@@ -143,14 +143,14 @@ GameObject& display(GameObject& weapons, int index, WeaponSelectionHandler& hand
 
     // The model turns about its own middle, side on to the camera.
     GameObject& turntable = weapons.world().create("Turntable", &root);
-    turntable.transform().localPosition = kTurntable;
+    turntable.transform().setLocalPosition(kTurntable);
     GameObject& mesh = weapons.world().create("Model", &turntable);
     auto* renderer = mesh.AddComponent<engine::MeshRenderer>();
     renderer->mesh = model.mesh;
     renderer->tint = engine::Color{1, 1, 1, 1};
-    mesh.transform().localRotation = engine::Quat::euler(0, 90, 0);
+    mesh.transform().setLocalRotation(engine::Quat::euler(0, 90, 0));
     Vec3 centre = (model.mesh->boundsMin() + model.mesh->boundsMax()) * 0.5f;
-    mesh.transform().localPosition = mesh.transform().localRotation * (centre * -1.0f);
+    mesh.transform().setLocalPosition(mesh.transform().localRotation() * (centre * -1.0f));
 
     GameObject& card = ui::canvas(root.world(), "Card", kCardCanvasOrder);
     card.transform().SetParent(&root);

@@ -48,9 +48,9 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelP
     for (int i = 0; i < tiles; ++i)
         for (int j = 0; j < tiles; ++j) {
             engine::GameObject& t = world.create("groundTile", &groundRoot);
-            t.transform().localPosition = {start + tile * static_cast<float>(i), 0,
-                                           start + tile * static_cast<float>(j)};
-            t.transform().localScale = {kTileScale, 1, kTileScale};
+            t.transform().setLocalPosition(
+                {start + tile * static_cast<float>(i), 0, start + tile * static_cast<float>(j)});
+            t.transform().setLocalScale({kTileScale, 1, kTileScale});
             auto* renderer = t.AddComponent<engine::MeshRenderer>();
             renderer->mesh = content::groundTile();
             renderer->tint = plan.mood.ground;
@@ -67,8 +67,8 @@ void buildGround(engine::World& world, engine::GameObject& content, const LevelP
                   {{-inner - across / 2, 0}, {across, 2 * inner}}};
     for (const auto& strip : strips) {
         engine::GameObject& apron = world.create("groundApron", &groundRoot);
-        apron.transform().localPosition = {strip.centre.x, 0, strip.centre.y};
-        apron.transform().localScale = {strip.size.x, 1, strip.size.y};
+        apron.transform().setLocalPosition({strip.centre.x, 0, strip.centre.y});
+        apron.transform().setLocalScale({strip.size.x, 1, strip.size.y});
         auto* far = apron.AddComponent<engine::MeshRenderer>();
         far->mesh = content::groundApron();
         far->tint = plan.mood.ground;
@@ -110,7 +110,7 @@ void buildWaypoints(engine::World& world, engine::GameObject& content, const Lev
     for (Vec2 p : plan.waypoints) {
         engine::GameObject& w = world.create("waypoint " + std::to_string(++n), &group);
         w.tag = "Waypoints";
-        w.transform().localPosition = ground(p);
+        w.transform().setLocalPosition(ground(p));
     }
 }
 
@@ -235,8 +235,8 @@ BuiltLevel buildLevel(engine::World& world, const LevelPlan& plan, int number,
     buildWaypoints(world, content, plan);
     buildHorde(world, content, plan, number, context);
     engine::GameObject& spawn = world.create("PlayerSpawn " + std::to_string(number), &content);
-    spawn.transform().localPosition = ground(plan.spawn);
-    spawn.transform().localRotation = engine::Quat::euler(0, plan.spawnYaw, 0);
+    spawn.transform().setLocalPosition(ground(plan.spawn));
+    spawn.transform().setLocalRotation(engine::Quat::euler(0, plan.spawnYaw, 0));
     content.SetActive(false);
     return {&content, &spawn};
 }

@@ -195,7 +195,7 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
     armsRenderer->mesh = content::firstPersonArms(index);
     armsRenderer->overlay = true;
     engine::GameObject& flash = world.create("muzzleFlash", &weapon);
-    flash.transform().localPosition = model.muzzle;
+    flash.transform().setLocalPosition(model.muzzle);
     auto* flashRenderer = flash.AddComponent<engine::MeshRenderer>();
     flashRenderer->mesh = flashMesh();
     flashRenderer->overlay = true;
@@ -223,8 +223,8 @@ engine::GameObject& buildWeapon(engine::World& world, engine::GameObject& holder
 
 void buildLoadout(engine::World& world, PlayerRig& rig) {
     engine::GameObject& holder = world.create("Weapons", rig.camera);
-    holder.transform().localPosition = kHandOffset;
-    holder.transform().localRotation = engine::Quat::axisAngle(Vec3::up(), kHandTurnDegrees);
+    holder.transform().setLocalPosition(kHandOffset);
+    holder.transform().setLocalRotation(engine::Quat::axisAngle(Vec3::up(), kHandTurnDegrees));
     auto* effects = holder.AddComponent<WeaponEffects>();
     effects->impactPrefab = effect("impact", puffMesh, 0.3f, 2.5f);
     effects->viewer = rig.camera;
@@ -250,7 +250,7 @@ void buildLoadout(engine::World& world, PlayerRig& rig) {
 
 void buildCamera(engine::World& world, PlayerRig& rig) {
     engine::GameObject& camera = world.create("Main Camera", rig.player);
-    camera.transform().localPosition = {0, kEyeHeight, 0};
+    camera.transform().setLocalPosition({0, kEyeHeight, 0});
     // The lens sits on a child so the weapon-switch dip can move it off its rest and back.
     engine::GameObject& mount = world.create(std::string(content::kCameraPart), &camera);
     auto* lens = mount.AddComponent<engine::Camera>();

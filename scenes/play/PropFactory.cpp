@@ -176,7 +176,7 @@ void looseBarrel(engine::GameObject& object) {
 void apples(engine::World& world, engine::GameObject& tree) {
     for (Vec3 at : kApples) {
         engine::GameObject& apple = world.create("apple", &tree);
-        apple.transform().localPosition = at;
+        apple.transform().setLocalPosition(at);
         apple.AddComponent<engine::MeshRenderer>()->mesh = appleMesh();
         apple.AddComponent<engine::SphereCollider>()->radius = kAppleRadius * 1.2f;
         apple.AddComponent<AppleFall>()->groundHeight = kAppleRadius; // resting on the ground
@@ -189,7 +189,7 @@ void cache(engine::World& world, engine::GameObject& root, engine::MeshRenderer&
     model.setEnabled(false);
     engine::GameObject& display = world.create("display", &root);
     display.setLayer(kPickupLayer);
-    display.transform().localPosition = {0, kCacheHeight, 0};
+    display.transform().setLocalPosition({0, kCacheHeight, 0});
     display.AddComponent<engine::MeshRenderer>()->mesh = model.mesh;
     display.AddComponent<WeaponRotation>()->rotationSpeed = -45;
     auto* reach = root.AddComponent<engine::SphereCollider>();
@@ -212,7 +212,7 @@ void lift(engine::GameObject& object) {
 
 void bulb(engine::World& world, engine::GameObject& lamp) {
     engine::GameObject& light = world.create("bulb", &lamp);
-    light.transform().localPosition = content::kStreetLampLight;
+    light.transform().setLocalPosition(content::kStreetLampLight);
     auto* renderer = light.AddComponent<engine::MeshRenderer>();
     renderer->mesh = bulbMesh();
     renderer->emissive = 1;
@@ -227,8 +227,8 @@ engine::GameObject& placeProp(engine::World& world, engine::GameObject& parent, 
                               Vec3 position, float yaw) {
     engine::MeshPtr mesh = meshOf(prop);
     engine::GameObject& object = world.create(mesh->name, &parent);
-    object.transform().localPosition = position;
-    object.transform().localRotation = engine::Quat::euler(0, yaw, 0);
+    object.transform().setLocalPosition(position);
+    object.transform().setLocalRotation(engine::Quat::euler(0, yaw, 0));
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
     renderer->mesh = mesh;
     renderer->shadowRadius = shadowOf(prop);

@@ -221,7 +221,7 @@ void buildFigure(engine::World& world, engine::GameObject& root, const content::
             parent = it->second;
         }
         engine::GameObject& object = world.create(part.name, parent);
-        object.transform().localPosition = part.offset;
+        object.transform().setLocalPosition(part.offset);
         auto* renderer = object.AddComponent<engine::MeshRenderer>();
         renderer->mesh = part.mesh;
         renderer->farMesh = part.farMesh;
@@ -356,9 +356,9 @@ engine::GameObject& buildZombie(engine::World& world, engine::GameObject& parent
     engine::GameObject& root = world.create(setup.name, &parent);
     root.setLayer(kCharacterLayer);
     root.tag = "Enemy";
-    root.transform().localPosition = setup.position;
-    root.transform().localRotation = engine::Quat::euler(0, setup.yaw, 0);
-    root.transform().localScale = {traits.size, traits.size, traits.size};
+    root.transform().setLocalPosition(setup.position);
+    root.transform().setLocalRotation(engine::Quat::euler(0, setup.yaw, 0));
+    root.transform().setLocalScale({traits.size, traits.size, traits.size});
     buildFigure(world, root, lookOf(setup.kind, setup.look));
 
     auto* agent = root.AddComponent<engine::NavMeshAgent>();

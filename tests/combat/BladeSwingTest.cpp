@@ -58,10 +58,10 @@ TEST_F(BladeSwingTest, ABlowGoesOutStrikesAndComesBackThenTheBladeHides) {
     const float restY = swing->restAt.y;
     frames(3); // 0.05 s: on the way out
     EXPECT_EQ(swing->phase, int(Phase::Out));
-    EXPECT_GT(knife->transform().localPosition.y, restY);
+    EXPECT_GT(knife->transform().localPosition().y, restY);
     frames(6); // 0.15 s: mid-sweep, moving left
     EXPECT_EQ(swing->phase, int(Phase::Strike));
-    EXPECT_LT(knife->transform().localPosition.x, swing->readyAt.x);
+    EXPECT_LT(knife->transform().localPosition().x, swing->readyAt.x);
     frames(12); // 0.35 s: done
     EXPECT_EQ(swing->phase, int(Phase::Idle));
     EXPECT_FALSE(knife->activeSelf());
@@ -97,14 +97,14 @@ TEST_F(BladeInPlayTest, TheMeleeControlSwingsTheBladeAndDipsTheWeapon) {
     BladeSwing& blade = *world().FindObjectOfType<BladeSwing>();
     WeaponBehavior& rifle = *world().FindObjectOfType<PlayerWeapons>()->current();
     ASSERT_EQ(rifle.blade.get(), &blade);
-    const float restY = rifle.transform().localPosition.y;
+    const float restY = rifle.transform().localPosition().y;
     engine().input().setButton("Melee Attack", true);
     frames(1);
     engine().input().setButton("Melee Attack", false);
     EXPECT_TRUE(blade.swinging());
     EXPECT_TRUE(blade.blade->activeInHierarchy());
     frames(8);
-    EXPECT_LT(rifle.transform().localPosition.y, restY - 0.05f);
+    EXPECT_LT(rifle.transform().localPosition().y, restY - 0.05f);
     frames(30);
     EXPECT_FALSE(blade.swinging());
     EXPECT_FALSE(blade.blade->activeSelf());

@@ -30,7 +30,7 @@ TEST_F(CameraSwitchTest, ASwitchDipsTheLensAndReturnsItToRest) {
     for (int slot = 0; slot < static_cast<int>(loadout->weaponOrder.size()); ++slot)
         loadout->weaponAt(slot)->haveWeapon = true;
     Transform& lens = world().FindObjectOfType<Camera>()->transform();
-    EXPECT_EQ(lens.localPosition, Vec3::zero());
+    EXPECT_EQ(lens.localPosition(), Vec3::zero());
 
     engine().input().setButton("Select Weapon 2", true);
     frames(1);
@@ -38,11 +38,11 @@ TEST_F(CameraSwitchTest, ASwitchDipsTheLensAndReturnsItToRest) {
     float lowest = 0;
     for (int i = 0; i < 12; ++i) {
         frames(1);
-        lowest = std::min(lowest, lens.localPosition.y);
+        lowest = std::min(lowest, lens.localPosition().y);
     }
     EXPECT_LT(lowest, -0.01f) << "the view dips while the weapons change";
     advance(1);
-    EXPECT_NEAR(lens.localPosition.y, 0, 1e-4) << "and comes back to rest";
+    EXPECT_NEAR(lens.localPosition().y, 0, 1e-4) << "and comes back to rest";
 }
 
 } // namespace

@@ -11,7 +11,7 @@ class CasingFlightTest : public testing_support::EngineTest {};
 
 TEST_F(CasingFlightTest, AShellFliesOutFallsLiesOnTheGroundAndGoes) {
     engine::GameObject& shell = world().create("casing");
-    shell.transform().localPosition = {0, 1.4f, 0};
+    shell.transform().setLocalPosition({0, 1.4f, 0});
     auto* flight = shell.AddComponent<CasingFlight>();
     flight->velocity = {2, 1.5f, 0};
     advance(0.1);

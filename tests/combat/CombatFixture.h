@@ -58,7 +58,7 @@ protected:
     FPSPlayer& makePlayer(Vec3 spawnAt = {4, 0, 2}) {
         World::BuildScope scope(world());
         GameObject& spawn = world().create("spawn");
-        spawn.transform().localPosition = spawnAt;
+        spawn.transform().setLocalPosition(spawnAt);
         GameObject& level = world().create("level1");
         level.SetActive(false);
         GameObject& p = world().create("Player");

@@ -34,7 +34,7 @@ TEST_F(CombatTest, TheHitHintPointsTowardTheBlowAsSeenFromTheView) {
     };
     GameObject& view = world().create("view");
     for (const Case& c : cases) {
-        view.transform().localRotation = Quat::euler(0, c.viewYaw, 0);
+        view.transform().setLocalRotation(Quat::euler(0, c.viewYaw, 0));
         float got = FPSPlayer::bearingOf(c.from, view.transform());
         // Behind may come out as 180 or -180.
         float off = std::remainder(got - c.bearing, 360.0f);
@@ -54,7 +54,7 @@ TEST_F(CombatTest, ABlowWithAnOriginShowsTheHintWhichFadesAndLeavesTheDamageAlon
     EXPECT_FLOAT_EQ(p.hitPoints, 80); // the origin changes nothing of the damage
     EXPECT_FLOAT_EQ(hint->color.a, 1);
     EXPECT_NEAR(hint->rotation, 90, 0.01f);
-    p.transform().localRotation = Quat::euler(0, 90, 0); // the player turns toward it
+    p.transform().setLocalRotation(Quat::euler(0, 90, 0)); // the player turns toward it
     advance(0.5);
     EXPECT_NEAR(hint->rotation, 0, 0.01f);
     EXPECT_NEAR(hint->color.a, 0.5f, 0.05f);
@@ -138,7 +138,7 @@ TEST_F(CombatTest, BloodFromAFarShotIsDrawnLargerThanFromANearOne) {
             if (o->name.starts_with("blood") && !o->name.ends_with("shown"))
                 spray = o.get();
         EXPECT_NE(spray, nullptr);
-        float scale = spray ? spray->transform().localScale.x : 0;
+        float scale = spray ? spray->transform().localScale().x : 0;
         if (spray)
             spray->name += " shown";
         return scale;

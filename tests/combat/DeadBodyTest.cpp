@@ -39,10 +39,10 @@ protected:
         CombatTest::SetUp();
         groundRoot = &makeBakedGround();
         far = &world().create("far");
-        far->transform().localPosition = {0, 0, -38};
+        far->transform().setLocalPosition({0, 0, -38});
         GameObject& w = world().create("waypoint");
         w.tag = "Waypoints";
-        w.transform().localPosition = {0, 0, 38};
+        w.transform().setLocalPosition({0, 0, 38});
     }
     CharacterDamage& zombie(Vec3 at) {
         World::BuildScope scope(world());
@@ -81,10 +81,10 @@ TEST_F(RemainsTest, AKilledZombieLeavesABodyThatCrumplesLiesAndSinksAway) {
 
     GameObject& hips = *part(body.gameObject(), "hips");
     GameObject& shin = *part(body.gameObject(), "shin.L");
-    const Quat standingShin = shin.transform().localRotation;
+    const Quat standingShin = shin.transform().localRotation();
     const float standingHips = hips.transform().position().y;
     advance(body.fallTime() * 0.45);
-    EXPECT_GT(degreesBetween(shin.transform().localRotation, standingShin), 30.0f)
+    EXPECT_GT(degreesBetween(shin.transform().localRotation(), standingShin), 30.0f)
         << "the knees buckle: it crumples rather than topples";
     advance(0.4);
     EXPECT_EQ(handler->enemykiled, 1) << "the kill counts as it always did";

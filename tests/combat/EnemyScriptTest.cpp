@@ -28,12 +28,12 @@ protected:
     GameObject& waypoint(Vec3 at) {
         GameObject& w = world().create("waypoint");
         w.tag = "Waypoints";
-        w.transform().localPosition = at;
+        w.transform().setLocalPosition(at);
         return w;
     }
     GameObject& target(Vec3 at) {
         GameObject& t = world().create("target");
-        t.transform().localPosition = at;
+        t.transform().setLocalPosition(at);
         return t;
     }
     EnemyScript& zombie(std::string name, Vec3 at, GameObject& chased, ZombieTuning tuning = {},
@@ -116,7 +116,7 @@ TEST_F(ZombieTest, RunnersAreFastAndFrailBrutesSlowToughAndLarge) {
     auto hp = [](EnemyScript& z) {
         return z.gameObject().GetComponent<CharacterDamage>()->hitPoints;
     };
-    auto size = [](EnemyScript& z) { return z.transform().localScale.y; };
+    auto size = [](EnemyScript& z) { return z.transform().localScale().y; };
     EXPECT_FLOAT_EQ(hp(walker), tuning.hitPoints);
     EXPECT_FLOAT_EQ(walker.blowDamage, EnemyScript::kBlowDamage);
     EXPECT_LT(hp(runner), hp(walker));
@@ -151,7 +151,7 @@ TEST_F(ZombieTest, APatrolMovesOnWithinTwoUnitsAndWrapsAfterTheLastWaypoint) {
     frames(3);
     EXPECT_EQ(z.currentWaypoint, 2); // 2.1 away: it keeps walking to it
     EXPECT_EQ(z.agent->destination(), w2.transform().position());
-    w2.transform().localPosition = {-1.5f, 0, 0};
+    w2.transform().setLocalPosition({-1.5f, 0, 0});
     frames(1);
     EXPECT_EQ(z.currentWaypoint, 0);
     EXPECT_EQ(z.agent->destination(), w0.transform().position());
@@ -194,7 +194,7 @@ TEST_F(ZombieTest, ThePeriodicRefreshFreezesAllButAChaser) {
     EXPECT_EQ(patrol.enemy->constraints, RigidbodyConstraints::FreezeAll);
     EXPECT_EQ(chaser.currentState, EnemyStates::Chasing);
     EXPECT_EQ(chaser.enemy->constraints, RigidbodyConstraints::None);
-    quarry.transform().localPosition = {23, 0, 10};
+    quarry.transform().setLocalPosition({23, 0, 10});
     frames(1);
     EXPECT_EQ(chaser.agent->destination(), quarry.transform().position());
 }

@@ -26,7 +26,7 @@ protected:
         engine::GameObject& root = world().create("Zombie");
         spine = &world().create("spine", &root);
         head = &world().create("head", spine);
-        spine->transform().localRotation = rest;
+        spine->transform().setLocalRotation(rest);
         reaction = root.AddComponent<HitReaction>();
         reaction->spine = spine;
         reaction->head = head;
@@ -36,7 +36,7 @@ protected:
         float peak = 0;
         for (float t = 0; t < seconds; t += float(kFrame)) {
             frames(1);
-            peak = std::max(peak, degreesBetween(spine->transform().localRotation, rest));
+            peak = std::max(peak, degreesBetween(spine->transform().localRotation(), rest));
         }
         return peak;
     }
@@ -50,12 +50,12 @@ protected:
 TEST_F(HitReactionTest, EveryHitFlinchesAndTheBodyComesBackUpright) {
     reaction->hit(0.1f, {0, 0, 1});
     frames(3);
-    EXPECT_GT(degreesBetween(head->transform().localRotation, Quat{}), 3.0f) << "the head snaps";
+    EXPECT_GT(degreesBetween(head->transform().localRotation(), Quat{}), 3.0f) << "the head snaps";
     float flinch = peakLean(HitReaction::kFlinchSeconds + 0.1f);
     EXPECT_GT(flinch, HitReaction::kFlinchDegrees * 0.8f);
     EXPECT_LE(flinch, HitReaction::kFlinchDegrees + 0.5f);
     EXPECT_FALSE(reaction->reacting());
-    EXPECT_LT(degreesBetween(spine->transform().localRotation, rest), 0.5f)
+    EXPECT_LT(degreesBetween(spine->transform().localRotation(), rest), 0.5f)
         << "back at the pose, with nothing left over from the frames it bent";
 }
 
@@ -72,7 +72,7 @@ TEST_F(HitReactionTest, AShotFromTheSideTwistsTheBodyAwayFromIt) {
     auto twistAfter = [&](Vec3 direction) {
         reaction->hit(0.1f, direction);
         frames(4);
-        Quat q = spine->transform().localRotation;
+        Quat q = spine->transform().localRotation();
         frames(int(HitReaction::kFlinchSeconds / kFrame) + 2);
         return q.y;
     };

@@ -57,7 +57,7 @@ TEST_F(CombatTest, AShotObjectGivesWayOnceWhenItsHitPointsAreSpent) {
         SCOPED_TRACE(c.kind);
         player.hitPoints = 100;
         GameObject& object = world().create(c.kind);
-        object.transform().localPosition = {4, 0, 0};
+        object.transform().setLocalPosition({4, 0, 0});
         DamageableObject& target = *c.add(object);
         target.hitPoints = 10;
         target.ApplyDamage(9);
@@ -76,7 +76,7 @@ TEST_F(CombatTest, AShotObjectGivesWayOnceWhenItsHitPointsAreSpent) {
 
 TEST_F(CombatTest, AShotAppleDropsToTheGround) {
     GameObject& tree = world().create("apple");
-    tree.transform().localPosition = {0, 3, 0};
+    tree.transform().setLocalPosition({0, 3, 0});
     auto* apple = tree.AddComponent<AppleFall>();
     apple->groundHeight = 0.5f;
     advance(1);
@@ -116,7 +116,7 @@ TEST_F(CombatTest, OneShotSoundsShareAPoolOfEightVoicesThatFreeThemselves) {
 
 TEST_F(CombatTest, ALiftFromHeightThreeTopsOutAt12Point5After4Point75Seconds) {
     GameObject& lift = world().create("lift");
-    lift.transform().localPosition = {1, 3, 2};
+    lift.transform().setLocalPosition({1, 3, 2});
     auto* ring = lift.AddComponent<RingLift>();
     frames(1);
     EXPECT_FLOAT_EQ(ring->min, 3);
@@ -171,9 +171,9 @@ TEST_F(CombatTest, ADisplayedWeaponTurnsFifteenDegreesASecondTheOtherWay) {
 TEST_F(CombatTest, TheMinimapFollowsThePlayerAtItsOwnHeight) {
     GameObject& player = world().create("player");
     GameObject& rig = world().create("minimap");
-    rig.transform().localPosition = {0, 40, 0};
+    rig.transform().setLocalPosition({0, 40, 0});
     rig.AddComponent<MiniMap>()->player = &player;
-    player.transform().localPosition = {5, 1, -7};
+    player.transform().setLocalPosition({5, 1, -7});
     frames(1);
     EXPECT_EQ(rig.transform().position(), (Vec3{5, 40, -7}));
 }

@@ -24,7 +24,7 @@ protected:
         World::BuildScope scope(world());
         player.gameObject().AddComponent<InputControl>();
         GameObject& eye = world().create("Main Camera", &player.gameObject());
-        eye.transform().localPosition = {0, 1.6f, 0};
+        eye.transform().setLocalPosition({0, 1.6f, 0});
         view = eye.AddComponent<CameraControl>();
         view->playerObj = &player.gameObject();
         CharacterDamage& zombie = makeZombie();
@@ -96,18 +96,18 @@ TEST_F(LookTest, AShotsShakeDiesOutWithinItsTimeAtAnyFrameRateAndLeavesTheAimAlo
     for (double fps : {30.0, 60.0, 144.0}) {
         view->pitch = 4;
         frames(1);
-        const Quat held = view->transform().localRotation;
+        const Quat held = view->transform().localRotation();
         view->shake(1);
         float largest = 0;
         for (double t = 0; t < view->shakeTime - 1e-6; t += 1 / fps) {
             engine().step(1 / fps);
-            Quat r = view->transform().localRotation;
+            Quat r = view->transform().localRotation();
             largest = std::max(
                 largest, 1 - std::fabs(r.x * held.x + r.y * held.y + r.z * held.z + r.w * held.w));
         }
         EXPECT_GT(largest, 1e-6f) << fps << " fps: the view never shook";
         engine().step(1 / fps);
-        Quat r = view->transform().localRotation;
+        Quat r = view->transform().localRotation();
         EXPECT_NEAR(r.x, held.x, 1e-6f) << fps << " fps";
         EXPECT_NEAR(r.y, held.y, 1e-6f) << fps << " fps";
         EXPECT_NEAR(r.z, held.z, 1e-6f) << fps << " fps";

@@ -34,7 +34,7 @@ protected:
         World::BuildScope scope(world());
         GameObject& o = world().create("npc");
         o.setLayer(13);
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         auto* ai = o.AddComponent<AI>();
         ai->NPCRegistryComponent = registry;
         auto* attack = o.AddComponent<NPCAttack>();
@@ -136,7 +136,7 @@ TEST_F(NpcKitTest, AnArmedCharacterShootsATargetInSightOnly) {
     {
         World::BuildScope scope(world());
         GameObject& wall = world().create("wall");
-        wall.transform().localPosition = {0, 1, 5};
+        wall.transform().setLocalPosition({0, 1, 5});
         wall.AddComponent<BoxCollider>()->size = {4, 4, 0.5f};
     }
     advance(3);
@@ -181,7 +181,7 @@ TEST_F(NpcKitTest, ARagdollDeathStopsTheCharacterAndDropsItsGunWithoutCounting) 
 
 TEST_F(NpcKitTest, ADeadBodyTakesThePoseTheArrowsFallAndTheKillIsCounted) {
     CharacterDamage& c = character(0, {2, 0, 0});
-    c.gameObject().transform().localRotation = Quat::euler(0, 90, 0);
+    c.gameObject().transform().setLocalRotation(Quat::euler(0, 90, 0));
     c.removeBody = true;
     c.bodyStayTime = 4;
     c.deadReplacement =

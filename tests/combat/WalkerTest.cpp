@@ -29,7 +29,7 @@ protected:
     void block(Vec3 centre, Vec3 size) {
         World::BuildScope scope(world());
         GameObject& b = world().create("block");
-        b.transform().localPosition = centre;
+        b.transform().setLocalPosition(centre);
         b.AddComponent<BoxCollider>()->size = size;
     }
     void hold(const char* control, bool down) { engine().input().setButton(control, down); }

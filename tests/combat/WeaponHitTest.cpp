@@ -35,7 +35,7 @@ protected:
         player = &makePlayer({0, 0, -20});
         World::BuildScope scope(world());
         eye = &world().create("eye");
-        eye->transform().localPosition = {0, 1, 0};
+        eye->transform().setLocalPosition({0, 1, 0});
         weapon = &makeWeapon();
     }
     WeaponBehavior& makeWeapon() {
@@ -56,13 +56,13 @@ protected:
         World::BuildScope scope(world());
         GameObject& o = world().create("box");
         o.setLayer(layer);
-        o.transform().localPosition = {offsetX, 1, distanceAhead + 0.5f};
+        o.transform().setLocalPosition({offsetX, 1, distanceAhead + 0.5f});
         o.AddComponent<BoxCollider>();
         return o;
     }
     GameObject& zombieBody(float offsetX = 0) {
         CharacterDamage& z = makeZombie();
-        z.transform().localPosition = {offsetX, 0, 5};
+        z.transform().setLocalPosition({offsetX, 0, 5});
         auto* capsule = z.gameObject().AddComponent<CapsuleCollider>();
         capsule->radius = 0.35f;
         capsule->height = 1.8f;
@@ -200,7 +200,7 @@ TEST_F(HeadShotTest, HeadZonesPairWithNothingAndBlastsReachTheBodyOnce) {
     const Vec3 head = headCentre(a);
     World::BuildScope scope(world());
     GameObject& ball = world().create("ball");
-    ball.transform().localPosition = head;
+    ball.transform().setLocalPosition(head);
     ball.AddComponent<SphereCollider>()->radius = 0.05f;
     ball.AddComponent<Rigidbody>()->useGravity = false;
     frames(2);
@@ -210,7 +210,7 @@ TEST_F(HeadShotTest, HeadZonesPairWithNothingAndBlastsReachTheBodyOnce) {
     // Beside the figures, a zombie with no head: the blast costs both the same.
     CharacterDamage& headless = makeZombie();
     headless.hitPoints = a.hitPoints;
-    headless.transform().localPosition = a.transform().position();
+    headless.transform().setLocalPosition(a.transform().position());
     const float before = a.hitPoints;
     Explosion::blast(world(), a.transform().position() + Vec3{1, 0, 0}, 3, 50);
     EXPECT_GT(before - a.hitPoints, 0);
@@ -297,7 +297,7 @@ TEST_F(WeaponHitTest, OnlyALooseBodyWithGravityIsPushed) {
 TEST_F(WeaponHitTest, AShotgunShowsFleshImpactOncePerShot) {
     GameObject& flesh = box(0);
     flesh.tag = "Flesh";
-    flesh.transform().localScale = {4, 4, 1};
+    flesh.transform().setLocalScale({4, 4, 1});
     weapon->configure(WeaponBehavior::catalogue()[3]);
     weapon->spread = 2;
     frames(1);
@@ -337,9 +337,9 @@ TEST_F(WeaponHitTest, AnOffhandBlowDealsItsOwnDamage) {
 
 TEST_F(WeaponHitTest, AMeleeBlowReachesOnlyCloseAndWaitsForItsCooldown) {
     GameObject& near = zombieBody();
-    near.transform().localPosition = {0, 0, 1.2f};
+    near.transform().setLocalPosition({0, 0, 1.2f});
     GameObject& far = zombieBody(3);
-    far.transform().localPosition = {3, 0, 4};
+    far.transform().setLocalPosition({3, 0, 4});
     CharacterDamage& z = *near.GetComponent<CharacterDamage>();
     weapon->offhandMeleeDamage = 15;
     frames(1);
@@ -352,7 +352,7 @@ TEST_F(WeaponHitTest, AMeleeBlowReachesOnlyCloseAndWaitsForItsCooldown) {
     EXPECT_FLOAT_EQ(z.hitPoints, 70);
     advance(weapon->meleeCooldown);
     // Out of reach: the swing happens but strikes nothing.
-    near.transform().localPosition = {0, 0, 2.5f};
+    near.transform().setLocalPosition({0, 0, 2.5f});
     frames(1);
     Physics::SyncTransforms();
     ASSERT_TRUE(weapon->Melee());
@@ -362,7 +362,7 @@ TEST_F(WeaponHitTest, AMeleeBlowReachesOnlyCloseAndWaitsForItsCooldown) {
 
 TEST_F(WeaponHitTest, TheMeleeControlSwingsTheWeaponInHand) {
     CharacterDamage& z = *zombieBody().GetComponent<CharacterDamage>();
-    z.transform().localPosition = {0, 0, 1.2f};
+    z.transform().setLocalPosition({0, 0, 1.2f});
     {
         // The input is read before the weapon in hand, as on the player; the other weapon is
         // put away.

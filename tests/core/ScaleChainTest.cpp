@@ -19,7 +19,7 @@ class ScaleChainTest : public testing_support::EngineTest {
 protected:
     GameObject& element(const char* name, float scale = 0) {
         GameObject& o = world().create(name);
-        o.transform().localScale = engine::Vec3{scale, scale, scale};
+        o.transform().setLocalScale(engine::Vec3{scale, scale, scale});
         return o;
     }
     double now() { return engine().time().realtime; }
@@ -32,7 +32,7 @@ protected:
         while (now() - start < seconds) {
             frames(1);
             for (GameObject* o : objects)
-                if (!reached.count(o) && o->transform().localScale.x == end)
+                if (!reached.count(o) && o->transform().localScale().x == end)
                     reached[o] = now() - start;
         }
         return reached;
@@ -72,14 +72,14 @@ TEST_F(ScaleChainTest, TheBodyPopInShowsThePanelAndGrowsItsFrameOnGameTime) {
         engine::Time::setTimeScale(c.scale);
         GameObject& panel = element("PausePannel", 1);
         GameObject& frame = world().create("Frame", &panel);
-        frame.transform().localScale = engine::Vec3{0, 0, 0};
+        frame.transform().setLocalScale(engine::Vec3{0, 0, 0});
         panel.SetActive(false);
         bool opened = false;
         transitions::bodyPopIn(panel, [&] { opened = true; });
         EXPECT_TRUE(panel.activeSelf());
         auto reached = watch({&frame}, 1, c.watchFor);
         if (c.grownAt < 0) {
-            EXPECT_EQ(frame.transform().localScale.x, 0);
+            EXPECT_EQ(frame.transform().localScale().x, 0);
             EXPECT_FALSE(opened);
         } else {
             ASSERT_TRUE(reached.count(&frame));
@@ -149,7 +149,7 @@ TEST_F(ScaleChainTest, OverlappingSequencesOnOneTargetLeaveTheLastEndingScale) {
     PlayScaleChain({{target, 0, 0.5f}}, ChainMode::Chained);
     PlayScaleChain({{target, 1, 0.25f}}, ChainMode::Chained);
     frames(60);
-    EXPECT_EQ(target.transform().localScale.x, 0);
+    EXPECT_EQ(target.transform().localScale().x, 0);
 }
 
 } // namespace

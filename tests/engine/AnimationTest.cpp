@@ -55,7 +55,7 @@ protected:
         anim_->AddClip(neutral());
         steps_ = holder_->AddComponent<Footsteps>();
     }
-    float height() const { return gun_->transform().localPosition.y; }
+    float height() const { return gun_->transform().localPosition().y; }
 
     GameObject* holder_ = nullptr;
     GameObject* gun_ = nullptr;
@@ -89,7 +89,7 @@ TEST_F(AnimationTest, SampleShowsAClipParkedAtItsEndWithoutPlayingIt) {
     s.time = s.length();
     anim_->Sample();
     EXPECT_NEAR(height(), 0.0f, 1e-4f);
-    EXPECT_NEAR(gun_->transform().localRotation.eulerAngles().x, 60.0f, 0.01f);
+    EXPECT_NEAR(gun_->transform().localRotation().eulerAngles().x, 60.0f, 0.01f);
 }
 
 TEST_F(AnimationTest, PlayKeepsARunningClipsTimeAndStopsTheOthers) {

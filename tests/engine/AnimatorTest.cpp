@@ -60,7 +60,7 @@ protected:
         animator_->controller = c;
         counter_ = zombie_->AddComponent<BlowCounter>();
     }
-    float armAngle() const { return arm_->transform().localRotation.eulerAngles().x; }
+    float armAngle() const { return arm_->transform().localRotation().eulerAngles().x; }
 
     GameObject* zombie_ = nullptr;
     GameObject* arm_ = nullptr;

@@ -108,7 +108,7 @@ TEST_F(LayoutCheckTest, EachKindOfFaultIsNamed) {
         {"readable text on a shrunken card",
          [](LayoutCheckTest& t) {
              GameObject& card = t.element(t.canvasObject, "Card", {0, 0}, {600, 400});
-             card.transform().localScale = {0.5f, 0.5f, 1};
+             card.transform().setLocalScale({0.5f, 0.5f, 1});
              t.label(card, "Title", "TITLE", {0, 0}, {300, 60}).fontSize = 30;
          },
          "'Title' (565,345)-(715,375) draws its text 15.0 units tall"},
@@ -203,7 +203,7 @@ TEST_F(LayoutCheckTest, WhatAShadeCoversOrWhatIsHiddenIsNotSeen) {
 
     // A collapsed element (scale 0) and an inactive one are not on screen either.
     shade.SetActive(false);
-    button(canvasObject, "Shrunk", {20, 0}).transform().localScale = Vec3::zero();
+    button(canvasObject, "Shrunk", {20, 0}).transform().setLocalScale(Vec3::zero());
     button(canvasObject, "Off", {-20, 0}).gameObject().SetActive(false);
     EXPECT_TRUE(faults().empty()) << faults().front();
 }

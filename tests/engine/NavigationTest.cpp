@@ -25,19 +25,19 @@ protected:
         ground.AddComponent<MeshCollider>()->sharedMesh = floor.build("floor");
         wall({0, 1, 0}, {20, 2, 1});
         island_ = &world().create("island", level_);
-        island_->transform().localPosition = {40, -0.5f, 0};
+        island_->transform().setLocalPosition({40, -0.5f, 0});
         island_->AddComponent<BoxCollider>()->size = {6, 1, 6};
         ASSERT_TRUE(nav().bake(*level_));
     }
     NavigationSystem& nav() { return engine().system<NavigationSystem>(); }
     void wall(Vec3 at, Vec3 size) {
         GameObject& w = world().create("wall", level_);
-        w.transform().localPosition = at;
+        w.transform().setLocalPosition(at);
         w.AddComponent<BoxCollider>()->size = size;
     }
     NavMeshAgent& agent(Vec3 at) {
         GameObject& o = world().create("zombie");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         return *o.AddComponent<NavMeshAgent>();
     }
     static Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -236,14 +236,15 @@ TEST_F(NavigationTest, AnObjectPushedALittleKeepsItsPathAndOneMovedFarIsWarped) 
     frames(30);
     const float before = a.transform().position().x;
     for (int i = 0; i < 30; ++i) {
-        a.transform().localPosition += Vec3{0, -0.01f, 0.02f}; // a body sagging and shoved
+        a.transform().setLocalPosition(a.transform().localPosition() +
+                                       Vec3{0, -0.01f, 0.02f}); // a body sagging and shoved
         frames(1);
     }
     EXPECT_GT(a.transform().position().x, before + 1.0f) << "still under way";
     EXPECT_GT(a.transform().position().z, 8.2f);
     EXPECT_NEAR(a.transform().position().y, 0, 0.01f) << "back on the ground";
 
-    a.transform().localPosition = {8, 0, -8};
+    a.transform().setLocalPosition({8, 0, -8});
     frames(2);
     EXPECT_LT(distance(a.transform().position(), {8, 0, -8}), 0.05f);
     EXPECT_LT(distance(flat(a.nextPosition()), {8, 0, -8}), 0.05f);

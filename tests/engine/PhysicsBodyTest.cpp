@@ -16,13 +16,13 @@ class PhysicsBodyTest : public testing_support::EngineTest {
 protected:
     Rigidbody& ball(Vec3 at, float radius = 0.5f) {
         GameObject& o = world().create("ball");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.AddComponent<SphereCollider>()->radius = radius;
         return *o.AddComponent<Rigidbody>();
     }
     GameObject& ground() {
         GameObject& g = world().create("ground");
-        g.transform().localPosition = {0, -0.5f, 0};
+        g.transform().setLocalPosition({0, -0.5f, 0});
         g.AddComponent<BoxCollider>()->size = {20, 1, 20};
         return g;
     }
@@ -120,14 +120,14 @@ TEST_F(PhysicsBodyTest, EachFrozenAxisHoldsWhileTheOthersMove) {
 TEST_F(PhysicsBodyTest, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
     ground();
     GameObject& pusher = world().create("pusher");
-    pusher.transform().localPosition = {-3, 0.5f, 0};
+    pusher.transform().setLocalPosition({-3, 0.5f, 0});
     pusher.AddComponent<BoxCollider>();
     Rigidbody& k = *pusher.AddComponent<Rigidbody>();
     k.isKinematic = true;
     Rigidbody& b = ball({0, 0.5f, 0}, 0.5f);
     advance(0.5);
     for (int i = 0; i < 60; ++i) {
-        pusher.transform().localPosition += Vec3{0.05f, 0, 0};
+        pusher.transform().setLocalPosition(pusher.transform().localPosition() + Vec3{0.05f, 0, 0});
         frames(1);
     }
     EXPECT_NEAR(pusher.transform().position().y, 0.5f, 1e-6f) << "gravity leaves it alone";
@@ -140,7 +140,7 @@ TEST_F(PhysicsBodyTest, MovingADynamicBodyByCodeTeleportsItKeepingItsVelocity) {
     b.useGravity = false;
     b.setVelocity({1, 0, 0});
     frames(10);
-    b.transform().localPosition = {0, 10, 0};
+    b.transform().setLocalPosition({0, 10, 0});
     frames(1);
     EXPECT_NEAR(b.transform().position().y, 10.0f, 1e-4f);
     EXPECT_NEAR(b.velocity().x, 1.0f, 1e-3f);

@@ -19,7 +19,7 @@ protected:
     GameObject& box(const std::string& name, Vec3 at, Vec3 size, int layer = 0,
                     bool trigger = false) {
         GameObject& o = world().create(name);
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.setLayer(layer);
         auto* c = o.AddComponent<BoxCollider>();
         c->size = size;
@@ -98,7 +98,7 @@ TEST_F(PhysicsCastTest, RaycastAllListsEachColliderOnceNearestFirst) {
     MeshBuilder mb;
     mb.box({0, 0, 0}, {1, 1, 1}, Color{}).box({0, 0, 2}, {1, 1, 1}, Color{});
     GameObject& m = world().create("mesh");
-    m.transform().localPosition = {0, 0, 12};
+    m.transform().setLocalPosition({0, 0, 12});
     m.AddComponent<MeshCollider>()->sharedMesh = mb.build("two boxes");
 
     std::vector<RaycastHit> hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, ~(1 << 13));
@@ -128,7 +128,7 @@ TEST_F(PhysicsCastTest, OverlapSphereFindsTouchingCollidersByMask) {
     box("closeOther", {-1, 0, 0}, {1, 1, 1}, 0);
     box("away", {5, 0, 0}, {1, 1, 1}, 13);
     GameObject& ball = world().create("ball");
-    ball.transform().localPosition = {0, 1.2f, 0};
+    ball.transform().setLocalPosition({0, 1.2f, 0});
     ball.AddComponent<SphereCollider>()->radius = 0.5f;
 
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f).size(), 3u);
@@ -141,13 +141,13 @@ TEST_F(PhysicsCastTest, OverlapSphereFindsTouchingCollidersByMask) {
 TEST_F(PhysicsCastTest, CastsFollowTransformsAndSkipDisabledColliders) {
     GameObject& o = box("mover", {0, 0, 5}, {1, 1, 1});
     frames(1);
-    o.transform().localPosition = {0, 0, 20};
+    o.transform().setLocalPosition({0, 0, 20});
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10)) << "not read before a sync";
     frames(1);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 19.5f, 1e-3f);
-    o.transform().localScale = {1, 1, 4};
+    o.transform().setLocalScale({1, 1, 4});
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 18.0f, 1e-3f) << "the scale is part of the shape";
@@ -168,7 +168,7 @@ TEST_F(PhysicsCastTest, MeshCollidersAreHitFromTheirFrontOnly) {
     MeshBuilder mb;
     mb.quad({-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, Color{});
     GameObject& floor = world().create("floor");
-    floor.transform().localPosition = {0, -1, 0};
+    floor.transform().setLocalPosition({0, -1, 0});
     floor.AddComponent<MeshCollider>()->sharedMesh = mb.build("floor");
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 3, 1}, {0, -1, 0}, hit));

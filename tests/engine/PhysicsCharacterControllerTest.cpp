@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         block("floor", {0, -0.5f, 0}, {40, 1, 40});
         GameObject& p = world().create("player");
-        p.transform().localPosition = {0, 1.1f, 0};
+        p.transform().setLocalPosition({0, 1.1f, 0});
         cc_ = p.AddComponent<CharacterController>();
         cc_->height = 2;
         cc_->radius = 0.5f;
@@ -29,8 +29,8 @@ protected:
     }
     BoxCollider& block(const std::string& name, Vec3 center, Vec3 size, Quat rotation = {}) {
         GameObject& o = world().create(name);
-        o.transform().localPosition = center;
-        o.transform().localRotation = rotation;
+        o.transform().setLocalPosition(center);
+        o.transform().setLocalRotation(rotation);
         auto* c = o.AddComponent<BoxCollider>();
         c->size = size;
         return *c;

@@ -33,7 +33,7 @@ protected:
     BoxCollider& floor(int layer) {
         GameObject& g = world().create("floor");
         g.setLayer(layer);
-        g.transform().localPosition = {0, -0.5f, 0};
+        g.transform().setLocalPosition({0, -0.5f, 0});
         auto* c = g.AddComponent<BoxCollider>();
         c->size = {10, 1, 10};
         return *c;
@@ -41,7 +41,7 @@ protected:
     Rigidbody& drop(int layer, Vec3 at = {0, 2, 0}) {
         GameObject& o = world().create("ball");
         o.setLayer(layer);
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.AddComponent<SphereCollider>()->radius = 0.5f;
         return *o.AddComponent<Rigidbody>();
     }
@@ -86,7 +86,7 @@ TEST_F(PhysicsRulesTest, IgnoringOneColliderPairLeavesTheRestColliding) {
     EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.05f);
 
     Physics::IgnoreCollision(ghostCollider, ground, false);
-    ghost.transform().localPosition = {-2, 2, 0};
+    ghost.transform().setLocalPosition({-2, 2, 0});
     ghost.setVelocity({});
     EXPECT_NEAR(heightAfterFall(ghost), 0.5f, 0.05f);
 }
@@ -109,10 +109,10 @@ TEST_F(PhysicsRulesTest, TriggersAndControllersObeyTheRules) {
 
     GameObject& player = world().create("player");
     player.setLayer(8);
-    player.transform().localPosition = {-6, 1, 6};
+    player.transform().setLocalPosition({-6, 1, 6});
     auto* cc = player.AddComponent<CharacterController>();
     BoxCollider& wall = floor(13);
-    wall.transform().localPosition = {0, 0, 6};
+    wall.transform().setLocalPosition({0, 0, 6});
     wall.size = {1, 4, 4};
     cc->Move({10, 0, 0});
     EXPECT_LT(player.transform().position().x, -1.0f) << "blocked by the wall";

@@ -31,7 +31,7 @@ protected:
     GameObject& figure(const std::string& name, Vec3 at,
                        CollisionGroup group = CollisionGroup::ShotOnly) {
         GameObject& o = world().create(name);
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.AddComponent<Rigidbody>()->isKinematic = true;
         auto* c = o.AddComponent<CapsuleCollider>();
         c->radius = 0.4f;
@@ -42,7 +42,7 @@ protected:
     }
     GameObject& wall(Vec3 at) {
         GameObject& o = world().create("wall");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.AddComponent<BoxCollider>()->size = {4, 4, 0.2f};
         return o;
     }
@@ -80,7 +80,7 @@ TEST_F(PhysicsShotOnlyTest, EveryQueryFindsTheNearestWhereItStandsNow) {
     EXPECT_EQ(blast[0]->gameObject().name, "lone");
 
     // Moved by its transform, it is found where it went, and no longer where it was.
-    lone.transform().localPosition = {3, 0, 14};
+    lone.transform().setLocalPosition({3, 0, 14});
     frames(1);
     EXPECT_EQ(hitName({3, 1, 12}, {0, 0, 1}), "lone");
     EXPECT_EQ(hitName({0, 1, 12}, {0, 0, 1}), "");
@@ -92,7 +92,7 @@ TEST_F(PhysicsShotOnlyTest, EveryQueryFindsTheNearestWhereItStandsNow) {
 TEST_F(PhysicsShotOnlyTest, AWalkingPlayerIsStillStoppedByOne) {
     figure("z", {0, 0, 3});
     GameObject& player = world().create("player");
-    player.transform().localPosition = {0, 1, 0};
+    player.transform().setLocalPosition({0, 1, 0});
     auto* cc = player.AddComponent<CharacterController>();
     cc->height = 1.8f;
     cc->radius = 0.4f;
@@ -118,7 +118,7 @@ TEST_F(PhysicsShotOnlyTest, PairsWithNothingWhileSolidOnesDo) {
         // A crate dropped on another's head, away from the zone.
         GameObject& under = figure("under", {6, 0, 0}, c.group);
         GameObject& crate = world().create("crate");
-        crate.transform().localPosition = {6, 2.5f, 0};
+        crate.transform().setLocalPosition({6, 2.5f, 0});
         crate.AddComponent<BoxCollider>()->size = {0.4f, 0.4f, 0.4f};
         crate.AddComponent<Rigidbody>();
         frames(60);

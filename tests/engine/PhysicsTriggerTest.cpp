@@ -34,7 +34,7 @@ class PhysicsTriggerTest : public testing_support::EngineTest {
 protected:
     GameObject& zone(Vec3 at) {
         GameObject& o = world().create("zone");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         auto* c = o.AddComponent<BoxCollider>();
         c->size = {2, 2, 2};
         c->isTrigger = true;
@@ -45,7 +45,7 @@ protected:
     /// A kinematic ball moved by its transform, as an agent moves a zombie.
     GameObject& ball(Vec3 at) {
         GameObject& o = world().create("ball");
-        o.transform().localPosition = at;
+        o.transform().setLocalPosition(at);
         o.AddComponent<SphereCollider>()->radius = 0.25f;
         o.AddComponent<Rigidbody>()->isKinematic = true;
         o.AddComponent<TriggerLog>();
@@ -53,7 +53,7 @@ protected:
     }
     void walk(GameObject& o, Vec3 step, int count) {
         for (int i = 0; i < count; ++i) {
-            o.transform().localPosition += step;
+            o.transform().setLocalPosition(o.transform().localPosition() + step);
             frames(1);
         }
     }
@@ -112,11 +112,11 @@ TEST_F(PhysicsTriggerTest, SceneryWithoutABodyNeverTriggers) {
     GameObject& crate = world().create("crate");
     crate.AddComponent<BoxCollider>();
     GameObject& loose = world().create("loose");
-    loose.transform().localPosition = {0.5f, 0, 0};
+    loose.transform().setLocalPosition({0.5f, 0, 0});
     loose.AddComponent<SphereCollider>()->radius = 0.3f;
     frames(5);
     EXPECT_EQ(logs(z)[0]->enters, 0);
-    crate.transform().localPosition = {0.3f, 0, 0}; // moved by code, still no body
+    crate.transform().setLocalPosition({0.3f, 0, 0}); // moved by code, still no body
     frames(3);
     EXPECT_EQ(logs(z)[0]->enters, 0);
 }
@@ -125,7 +125,7 @@ TEST_F(PhysicsTriggerTest, ChildCollidersReportToTheirBody) {
     GameObject& z = zone({0, 0, 0});
     GameObject& root = ball({-3, 0, 3});
     GameObject& hand = world().create("hand", &root);
-    hand.transform().localPosition = {0, 0, -3};
+    hand.transform().setLocalPosition({0, 0, -3});
     hand.AddComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
     walk(root, {0.1f, 0, 0}, 30);
     EXPECT_EQ(logs(z)[0]->enters, 1);
@@ -136,7 +136,7 @@ TEST_F(PhysicsTriggerTest, ChildCollidersReportToTheirBody) {
 TEST_F(PhysicsTriggerTest, ACharacterControllerWalkingInEnters) {
     GameObject& z = zone({0, 1, 0});
     GameObject& player = world().create("player");
-    player.transform().localPosition = {-4, 1, 0};
+    player.transform().setLocalPosition({-4, 1, 0});
     auto* cc = player.AddComponent<CharacterController>();
     cc->height = 1.8f;
     cc->radius = 0.4f;

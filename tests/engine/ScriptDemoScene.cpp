@@ -119,7 +119,7 @@ void buildStart(World& w) {
     button(w, canvas, "Add 10", {300, 0}).addListener(main, "Add", 10.0);
     GameObject& hidden = button(w, canvas, "Hidden Button", {0, 200}).gameObject();
     hidden.GetComponent<Button>()->addListener(main, "Announce");
-    hidden.transform().localScale = Vec3::zero();
+    hidden.transform().setLocalScale(Vec3::zero());
 
     GameObject& caption = uiElement(w, canvas, "Caption", {0, -250}, {600, 60});
     main.caption = caption.AddComponent<Text>();

@@ -342,7 +342,7 @@ expect DemoCounter.nameField.interactable == true
     DemoCounter& c = counter("Counter");
     EXPECT_FALSE(c.panel->activeSelf());
     EXPECT_EQ(c.caption->text, "Go");
-    EXPECT_EQ(c.caption->transform().localScale, Vec3::zero());
+    EXPECT_EQ(c.caption->transform().localScale(), Vec3::zero());
     EXPECT_FALSE(c.partner->enabled());
     EXPECT_EQ(c.shared->kills, 3);
 }

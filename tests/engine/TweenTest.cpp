@@ -51,10 +51,10 @@ class TweenTest : public testing_support::EngineTest {
 protected:
     GameObject& object(const char* name, float scale = 0) {
         GameObject& o = world().create(name);
-        o.transform().localScale = Vec3::one() * scale;
+        o.transform().setLocalScale(Vec3::one() * scale);
         return o;
     }
-    float scale(GameObject& o) { return o.transform().localScale.x; }
+    float scale(GameObject& o) { return o.transform().localScale().x; }
 };
 
 TEST_F(TweenTest, ChainedStepsStartWhenThePreviousEnds) {

@@ -91,7 +91,7 @@ protected:
     }
     engine::GameObject& camera(Vec3 position, Color background = Color::rgb(0x203040)) {
         engine::GameObject& o = world().create("Camera");
-        o.transform().localPosition = position;
+        o.transform().setLocalPosition(position);
         o.AddComponent<engine::Camera>()->background = background;
         return o;
     }
@@ -165,16 +165,16 @@ TEST_F(FrameRendererTest, ThePictureKeyChangesExactlyWhenThePictureDoes) {
     renderer_->draw(engine(), *window_, nullptr);
     EXPECT_EQ(key(), still) << "drawing changes nothing";
 
-    button.transform().localScale = {0.5f, 0.5f, 0.5f};
+    button.transform().setLocalScale({0.5f, 0.5f, 0.5f});
     EXPECT_NE(key(), still);
-    button.transform().localScale = {1, 1, 1};
+    button.transform().setLocalScale({1, 1, 1});
     EXPECT_EQ(key(), still);
     label->text = "PAUSED!";
     EXPECT_NE(key(), still);
     label->text = "PAUSED";
-    eye.transform().localPosition = {0, 0.01f, -5};
+    eye.transform().setLocalPosition({0, 0.01f, -5});
     EXPECT_NE(key(), still);
-    eye.transform().localPosition = {0, 0, -5};
+    eye.transform().setLocalPosition({0, 0, -5});
     EXPECT_EQ(key(), still);
 }
 
@@ -230,7 +230,7 @@ TEST_F(FrameRendererTest, AScaledParentShrinksItsChildrenAboutItsPivot) {
     panel.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f}; // centred on (640, 360)
     frontend_test::element(panel, "Fill", {0, 0}, {600, 400}).AddComponent<engine::Image>()->color =
         kRed;
-    panel.transform().localScale = {0.5f, 0.5f, 0.5f};
+    panel.transform().setLocalScale({0.5f, 0.5f, 0.5f});
     Image image = frame();
     // The panel's centre is (640, 360): at half scale it spans 490..790 by 260..460.
     EXPECT_LT(distance(at(image, {500, 270}), kRed), 0.1f);
@@ -278,9 +278,9 @@ TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
     darkness();
     camera({0, 0, -5});
     engine::MeshRenderer& dull = mesh(fixtures::box({0.5f, 0.5f, 0.5f}, kRed), 0);
-    dull.transform().localPosition = {-1, 0, 0};
+    dull.transform().setLocalPosition({-1, 0, 0});
     engine::MeshRenderer& lamp = mesh(fixtures::box({0.5f, 0.5f, 0.5f}, kRed), 1);
-    lamp.transform().localPosition = {1, 0, 0};
+    lamp.transform().setLocalPosition({1, 0, 0});
     Image image = frame();
     // One unit off centre at 4.5 units' distance, with a 60 degree view: 138 canvas units.
     Vec2 left = {640 - 138, 360}, right = {640 + 138, 360};
@@ -288,7 +288,7 @@ TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
     EXPECT_LT(distance(at(image, right), kRed), 0.15f);
     engine::GameObject& sun = world().create("Sun");
     sun.AddComponent<engine::Light>()->intensity = 1;
-    sun.transform().localRotation = engine::Quat::lookRotation({0, 0, 1}); // onto the faces
+    sun.transform().setLocalRotation(engine::Quat::lookRotation({0, 0, 1})); // onto the faces
     image = frame();
     EXPECT_GT(at(image, left).r, 0.4f) << "lit by the sun";
 }
@@ -296,13 +296,13 @@ TEST_F(FrameRendererTest, LitMeshesNeedLightWhileEmissiveOnesGlow) {
 TEST_F(FrameRendererTest, AtNightLampsAndTheHeadlampLightTheGround) {
     darkness();
     engine::GameObject& eye = camera({0, 2, -6});
-    eye.transform().localRotation = engine::Quat::euler(20, 0, 0); // looking down the street
+    eye.transform().setLocalRotation(engine::Quat::euler(20, 0, 0)); // looking down the street
     mesh(fixtures::ground(40, Color{0.8f, 0.8f, 0.8f, 1}), 0);
     // The middle of the view meets the ground 5.5 m ahead; the left edge about 5 m left of that,
     // under the lamp and well outside the headlamp's cone.
     const Vec2 middle{640, 360}, side{20, 360};
     engine::GameObject& lamp = world().create("Lamp");
-    lamp.transform().localPosition = {-5, 3, -0.5f};
+    lamp.transform().setLocalPosition({-5, 3, -0.5f});
     auto* pool = lamp.AddComponent<engine::PointLight>();
     pool->range = 8;
     pool->intensity = 3;
@@ -465,8 +465,8 @@ TEST_F(FrameRendererTest, BeyondItsFarDistanceAMeshIsDrawnAsItsStandIn) {
     r.farDistance = 10;
     const Vec2 middle{640, 360};
     EXPECT_LT(distance(at(frame(), middle), kGreen), 0.1f) << "near: the detailed mesh";
-    r.transform().localPosition = {0, 0, 8}; // 13 m from the camera
-    r.transform().localScale = {3, 3, 1};
+    r.transform().setLocalPosition({0, 0, 8}); // 13 m from the camera
+    r.transform().setLocalScale({3, 3, 1});
     EXPECT_LT(distance(at(frame(), middle), kRed), 0.1f) << "far: its stand-in";
 }
 
@@ -478,13 +478,13 @@ TEST_F(FrameRendererTest, ACrowdInViewKeepsItsDetailForItsNearestOnly) {
         engine::MeshRenderer& r = mesh(detailed);
         r.farMesh = standIn;
         r.farDistance = 20;
-        r.transform().localPosition = at;
+        r.transform().setLocalPosition(at);
         return r;
     };
     // The watched one stands 6 m ahead, well within its far distance; the crowd stands nearer,
     // in view to its left, or behind the camera, where it counts for nothing.
     engine::MeshRenderer& watched = figure({0, 0, 1});
-    watched.transform().localScale = {10, 10, 1};
+    watched.transform().setLocalScale({10, 10, 1});
     std::vector<engine::MeshRenderer*> crowd;
     for (size_t i = 0; i + 1 < SceneView::kDetailedParts; ++i)
         crowd.push_back(&figure({-2, 0, -3 + 0.01f * float(i)}));

@@ -100,7 +100,7 @@ TEST_F(SoundSyncTest, AClipStoppedWhileOneShotsPlayStops) {
 
 TEST_F(SoundSyncTest, APositionalSourceOnTheCamerasRightIsLouderOnTheRight) {
     source->spatialBlend = 1;
-    source->transform().localPosition = {3, 0, 0}; // the camera looks along +z from the origin
+    source->transform().setLocalPosition({3, 0, 0}); // the camera looks along +z from the origin
     source->Play();
     Level level = frame();
     EXPECT_GT(level.right, level.left + 0.05f);

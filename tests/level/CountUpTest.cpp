@@ -27,7 +27,7 @@ protected:
     GameObject& object(const std::string& name) {
         GameObject& o = world().create(name);
         o.AddComponent<engine::RectTransform>();
-        o.transform().localScale = {0, 0, 0};
+        o.transform().setLocalScale({0, 0, 0});
         return o;
     }
     engine::Image& button(const std::string& name) {
@@ -210,8 +210,8 @@ TEST_F(CountUpTest, ResetPositionsCollapsesAndClearsTheState) {
     EXPECT_EQ(p.tempScore, 0);
     EXPECT_EQ(p.tempCash, 0);
     EXPECT_EQ(p.TempVal, shown);
-    EXPECT_EQ(p.Score->transform().localScale.x, 0);
-    EXPECT_EQ(p.StatsPannel->transform().localScale.x, 0);
+    EXPECT_EQ(p.Score->transform().localScale().x, 0);
+    EXPECT_EQ(p.StatsPannel->transform().localScale().x, 0);
 }
 
 } // namespace

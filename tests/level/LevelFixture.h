@@ -50,8 +50,8 @@ protected:
     TimerScript& timer() { return *controller().TimerObject->GetComponent<TimerScript>(); }
     GameData& data() { return *scenes::progressRecord(); }
     float timeScale() { return engine::Time::timeScale(); }
-    float scale(const engine::Ref<engine::GameObject>& o) { return o->transform().localScale.x; }
-    float scale(engine::GameObject& o) { return o.transform().localScale.x; }
+    float scale(const engine::Ref<engine::GameObject>& o) { return o->transform().localScale().x; }
+    float scale(engine::GameObject& o) { return o.transform().localScale().x; }
 
     /// Play started through the intro's skip, with `seconds` on the clock.
     void playWith(float seconds) {

@@ -66,14 +66,14 @@ TEST_F(TimerTest, TheLastTenSecondsReadRedAndBeatEachTick) {
     timer.timeLeft = 12;
     frames(1); // 00:11
     EXPECT_EQ(timer.text->color, calm);
-    EXPECT_FLOAT_EQ(object.transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 1);
     advance(1.0 + 2 * kFrame); // 00:10
     EXPECT_NE(timer.text->color, calm);
     EXPECT_GT(timer.text->color.r, 0.9f);
     EXPECT_LT(timer.text->color.g, 0.5f);
-    EXPECT_GT(object.transform().localScale.x, 1.05f) << "it has just beaten";
+    EXPECT_GT(object.transform().localScale().x, 1.05f) << "it has just beaten";
     advance(0.9);
-    EXPECT_NEAR(object.transform().localScale.x, 1, 0.02f) << "and settled before the next";
+    EXPECT_NEAR(object.transform().localScale().x, 1, 0.02f) << "and settled before the next";
     // A reward's new minute brings the calm colour back.
     timer.timeLeft = 61;
     advance(1.1);

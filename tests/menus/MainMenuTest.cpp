@@ -23,7 +23,7 @@ using menu_tests::MenuTest;
 class MainMenuTest : public MenuTest {
 protected:
     MainMenuHandler& menu() { return live<MainMenuHandler>(); }
-    float scaleOf(const engine::GameObject& o) { return o.transform().localScale.x; }
+    float scaleOf(const engine::GameObject& o) { return o.transform().localScale().x; }
 };
 
 TEST_F(MainMenuTest, ReturnFromLevelLeavesOnlyTheWeaponSelectionFlagAndPlayLeadsThere) {
