@@ -5,12 +5,14 @@
 #include "engine/render/DisplaySettings.h"
 #include "engine/time/Time.h"
 #include "frontend/gl/GlContext.h"
+#include "frontend/gl/detail/GpuFrameTimer.h"
 #include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
 #include "frontend/ui/Digest.h"
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <epoxy/gl.h>
@@ -35,6 +37,11 @@ constexpr float kTabletShorterSideMm = 100;
 // A canvas unit on a tablet spans at most this, a little more than on a dense phone: the
 // farthest thumb control, about 520 units above its corner, then stands within 60 mm of it.
 constexpr float kTabletMmPerUnit = 0.115f;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 /// Matches the reference's width on screens taller than it and its height on wider ones, so
 /// the whole reference always fits and the canvas grows along the longer side.
@@ -121,8 +128,26 @@ void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& spac
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {
     auto& display = engine.system<engine::DisplaySettings>();
-    if (display.dynamicScale())
-        dynamic_.frame(seconds, budgetSeconds, display.renderScale());
+    if (!display.dynamicScale())
+        return;
+    if (GpuFrameTimer* timer = gpuTimer(engine))
+        timer->poll(steadySeconds());
+    dynamic_.frame({seconds, gpuSeconds()}, budgetSeconds, display.renderScale());
+}
+
+std::optional<double> FrameRenderer::gpuSeconds() const {
+    return gpuTimer_ && gpuTimer_->current() ? gpuTimer_->latest() : std::nullopt;
+}
+
+GpuFrameTimer* FrameRenderer::gpuTimer(engine::Engine& engine) {
+    if (!engine.system<engine::DisplaySettings>().dynamicScale())
+        return nullptr;
+    if (!gpuTimer_ || !gpuTimer_->current()) {
+        const auto source = GpuFrameTimer::choose(GpuFrameTimer::currentContext());
+        gpuTimer_ = std::make_unique<GpuFrameTimer>(source);
+        engine::Log::info("The automatic render scale follows ", GpuFrameTimer::describe(source));
+    }
+    return gpuTimer_.get();
 }
 
 int FrameRenderer::floorFrameCap(engine::Engine& engine) const {
@@ -141,6 +166,9 @@ int FrameRenderer::drawCalls() const {
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
     rebuildIfLost();
+    GpuFrameTimer* timer = gpuTimer(engine);
+    if (timer)
+        timer->begin(steadySeconds());
     Window::Size size = window.drawableSize();
     begin(engine, size);
     fitUi(size);
@@ -151,6 +179,8 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     canvas_.drawPart(engine.ui(), engine.time().realtime, touch, withWorld, SIZE_MAX);
     drawOverlays(engine);
     ui_->end();
+    if (timer)
+        timer->end(steadySeconds());
 }
 
 std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& window,
