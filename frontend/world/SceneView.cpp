@@ -143,9 +143,17 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
     gatherPointLights(engine.world(), eye_, engine.renderSettings().night, lighting);
+    // Held things never sink into walls: they take the front of the depth range, the world the
+    // rest. Their depth goes first, so the world is not shaded where they will cover it.
+    const bool overlay = !pass_.overlay.empty();
+    const Camera3D held = view(*camera, aspect, kOverlayNear);
+    if (overlay)
+        drawOverlay(held, lighting, true);
+    glDepthRangef(overlay ? kOverlayDepth : 0, 1);
     drawWorld(engine, view(*camera, aspect, camera->nearClip), lighting);
-    if (!pass_.overlay.empty())
-        drawOverlay(view(*camera, aspect, kOverlayNear), lighting);
+    if (overlay)
+        drawOverlay(held, lighting, false);
+    glDepthRangef(0, 1);
     drawInsets(engine, width, height);
 }
 
@@ -164,15 +172,17 @@ void SceneView::drawWorld(engine::Engine& engine, const Camera3D& camera,
     endPass();
 }
 
-void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
-    // Held things never sink into walls: they are drawn over the world on a fresh depth.
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting, bool depthOnly) {
+    glDepthRangef(0, kOverlayDepth);
+    if (depthOnly)
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     lighting.drawSky = false;
     renderer_.begin(camera, lighting);
     for (const engine::MeshRenderer* r : pass_.overlay)
         drawRenderer(*r, r->transform().localToWorld(), kEveryDetail);
-    endPass();
+    endPass(depthOnly);
+    if (depthOnly)
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
@@ -241,10 +251,12 @@ void SceneView::drawRenderer(const engine::MeshRenderer& r, const engine::Mat4& 
     renderer_.drawMesh(*mesh, model, r.tint, r.emissive);
 }
 
-void SceneView::endPass() {
+void SceneView::endPass(bool depthOnly) {
     renderer_.end();
     const MeshRenderer3D::Stats& pass = renderer_.stats();
     stats_.drawCalls += pass.drawCalls;
+    if (depthOnly)
+        return; // its meshes are counted when they are drawn
     stats_.instances += pass.instances;
     stats_.culled += pass.culled;
     stats_.triangles += pass.triangles;
