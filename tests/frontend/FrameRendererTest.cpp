@@ -18,6 +18,7 @@
 #include "tests/frontend/FrontendTestUi.h"
 #include "tests/frontend/TestMeshes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -411,13 +412,20 @@ TEST_F(FrameRendererTest, ALowerRenderScaleSoftensTheWorldButNotTheInterface) {
 TEST_F(FrameRendererTest, TheAutomaticScaleReadsTheGpusTimeWhereTheContextHasAClock) {
     camera({0, 0, -5});
     mesh(facingCamera(1, kGreen, 0));
+    engine::LogCapture log;
     engine().system<engine::DisplaySettings>().setDynamicScale(true);
-    const bool clock =
-        GpuFrameTimer::choose(GpuFrameTimer::currentContext()) != GpuFrameTimer::Source::None;
+    const auto source = GpuFrameTimer::choose(GpuFrameTimer::currentContext());
+    const bool clock = source != GpuFrameTimer::Source::None;
     for (int i = 0; i < GpuFrameTimer::kSlots + 2; ++i) {
         frame();
         renderer_->frameWork(kFrame * 0.5, kFrame, engine());
     }
+    const std::string said =
+        std::string("The automatic render scale follows ") + GpuFrameTimer::describe(source);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [&](const engine::LogLine& l) { return l.text == said; }),
+              1)
+        << "its source, said once";
     ASSERT_EQ(renderer_->gpuSeconds().has_value(), clock);
     if (clock) {
         EXPECT_GE(*renderer_->gpuSeconds(), 0);
