@@ -218,20 +218,29 @@ void FrameRenderer::drawOverlays(engine::Engine& engine) {
 }
 
 void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
-    // A frame without a camera has no depth to clear; the software rasteriser then never
-    // touches the depth buffer at all. Colour is always cleared: a cleared tile need not be
-    // read back before it is drawn on.
+    // A frame without a camera, or with its world in the scaled buffer, has no depth to clear
+    // here; the software rasteriser then never touches the screen's depth buffer at all. Colour is
+    // always cleared: a cleared tile need not be read back before it is drawn on.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     const engine::Camera* camera = drawnCamera(engine.world());
     engine::Color c = camera ? camera->background : SceneView::kNoCamera;
     glClearColor(c.r, c.g, c.b, 1);
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
-    if (camera) {
+    if (camera && !scaled(engine)) {
         glDepthMask(GL_TRUE);
         buffers |= GL_DEPTH_BUFFER_BIT;
     }
     glClear(buffers);
+    if (camera && scaled(engine)) {
+        // The world goes into the scaled buffer: the screen's depth is never read or written.
+        const GLenum depth = GL_DEPTH;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    }
+}
+
+bool FrameRenderer::scaled(engine::Engine& engine) const {
+    return renderScale(engine) < engine::DisplaySettings::kMaxRenderScale && !target_->failed();
 }
 
 std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
@@ -239,7 +248,7 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
     int percent = renderScale(engine);
     const engine::Camera* camera = drawnCamera(engine.world());
     worldUiCalls_ = 0;
-    if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
+    if (camera && scaled(engine)) {
         int w = std::max(1, size.width * percent / 100);
         int h = std::max(1, size.height * percent / 100);
         if (target_->begin(w, h, camera->background)) {
@@ -255,6 +264,9 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
             target_->present(size.width, size.height);
             return shaded;
         }
+        // The buffer could not be made after all: the world goes on the screen, on a fresh depth.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     scene_.draw(engine, size.width, size.height);
     return 0;

@@ -92,6 +92,8 @@ private:
                   std::unique_ptr<UiRenderer> ui);
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
+    /// Whether the world is drawn into the scaled buffer this frame (unless it cannot be made).
+    bool scaled(engine::Engine& engine) const;
     /// The GPU's clock for this context, made (and its source logged) on first use; null while
     /// the automatic render scale is off.
     GpuFrameTimer* gpuTimer(engine::Engine& engine);
