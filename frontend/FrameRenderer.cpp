@@ -224,7 +224,7 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     const engine::Camera* camera = drawnCamera(engine.world());
-    engine::Color c = camera ? camera->background : SceneView::kNoCamera;
+    engine::Color c = camera ? SceneView::horizon(engine, *camera) : SceneView::kNoCamera;
     glClearColor(c.r, c.g, c.b, 1);
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
     if (camera && !scaled(engine)) {
@@ -251,7 +251,7 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
     if (camera && scaled(engine)) {
         int w = std::max(1, size.width * percent / 100);
         int h = std::max(1, size.height * percent / 100);
-        if (target_->begin(w, h, camera->background)) {
+        if (target_->begin(w, h, SceneView::horizon(engine, *camera))) {
             scene_.draw(engine, w, h);
             // A shade over the whole screen, and what it dims, go at the world's scale: a
             // paused frame then fills no more pixels than a playing one.

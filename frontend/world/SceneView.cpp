@@ -73,7 +73,7 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
     // where the fogged ground ends.
     l.drawSky = true;
     l.skyZenith = camera.background;
-    l.skyHorizon = settings.fog ? settings.fogColor : camera.background;
+    l.skyHorizon = horizon(engine, camera);
     l.cloudCover = settings.cloudCover;
     GroundLook ground = groundLook(settings.groundPattern);
     l.groundScale = ground.scale;
@@ -87,6 +87,11 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
         l.spotCosine = kHeadlampCosine;
     }
     return l;
+}
+
+engine::Color SceneView::horizon(engine::Engine& engine, const engine::Camera& camera) {
+    const engine::RenderSettings& settings = engine.renderSettings();
+    return settings.fog ? settings.fogColor : camera.background;
 }
 
 Camera3D SceneView::view(const engine::Camera& camera, float aspect, float nearClip) {
@@ -200,7 +205,8 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glDepthMask(GL_TRUE);
-        glClearColor(inset->background.r, inset->background.g, inset->background.b, 1);
+        const Color clear = horizon(engine, *inset);
+        glClearColor(clear.r, clear.g, clear.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SceneLighting lighting = SceneView::lighting(engine, *inset);
         eye_ = inset->transform().position();

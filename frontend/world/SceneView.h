@@ -43,6 +43,9 @@ public:
 
     /// The 3D pass's light, ambient, fog and sky for this camera.
     static SceneLighting lighting(engine::Engine& engine, const engine::Camera& camera);
+    /// The sky's colour at the horizon and below it, where the fogged ground ends: what the
+    /// camera's frame is cleared to.
+    static engine::Color horizon(engine::Engine& engine, const engine::Camera& camera);
     static Camera3D view(const engine::Camera& camera, float aspect, float nearClip);
 
     /// Draws into the current framebuffer (already cleared) of `width` x `height` pixels.
