@@ -353,6 +353,8 @@ void HordeModeFrame(benchmark::State& state) {
     report(state, game);
     state.counters["zombies"] = game.zombies();
     state.counters["render_scale"] = game.renderScale();
+    if (auto gpu = game.renderer().gpuSeconds())
+        state.counters["gpu_ms"] = *gpu * 1000;
     keepPicture(game);
 }
 

@@ -5,12 +5,14 @@
 #include "engine/render/DisplaySettings.h"
 #include "engine/time/Time.h"
 #include "frontend/gl/GlContext.h"
+#include "frontend/gl/detail/GpuFrameTimer.h"
 #include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
 #include "frontend/ui/Digest.h"
 #include "frontend/world/CameraPick.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <epoxy/gl.h>
@@ -35,6 +37,11 @@ constexpr float kTabletShorterSideMm = 100;
 // A canvas unit on a tablet spans at most this, a little more than on a dense phone: the
 // farthest thumb control, about 520 units above its corner, then stands within 60 mm of it.
 constexpr float kTabletMmPerUnit = 0.115f;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 /// Matches the reference's width on screens taller than it and its height on wider ones, so
 /// the whole reference always fits and the canvas grows along the longer side.
@@ -121,8 +128,26 @@ void FrameRenderer::fitCanvases(engine::Engine& engine, const PointerSpace& spac
 
 void FrameRenderer::frameWork(double seconds, double budgetSeconds, engine::Engine& engine) {
     auto& display = engine.system<engine::DisplaySettings>();
-    if (display.dynamicScale())
-        dynamic_.frame(seconds, budgetSeconds, display.renderScale());
+    if (!display.dynamicScale())
+        return;
+    if (GpuFrameTimer* timer = gpuTimer(engine))
+        timer->poll(steadySeconds());
+    dynamic_.frame({seconds, gpuSeconds()}, budgetSeconds, display.renderScale());
+}
+
+std::optional<double> FrameRenderer::gpuSeconds() const {
+    return gpuTimer_ && gpuTimer_->current() ? gpuTimer_->latest() : std::nullopt;
+}
+
+GpuFrameTimer* FrameRenderer::gpuTimer(engine::Engine& engine) {
+    if (!engine.system<engine::DisplaySettings>().dynamicScale())
+        return nullptr;
+    if (!gpuTimer_ || !gpuTimer_->current()) {
+        const auto source = GpuFrameTimer::choose(GpuFrameTimer::currentContext());
+        gpuTimer_ = std::make_unique<GpuFrameTimer>(source);
+        engine::Log::info("The automatic render scale follows ", GpuFrameTimer::describe(source));
+    }
+    return gpuTimer_.get();
 }
 
 int FrameRenderer::floorFrameCap(engine::Engine& engine) const {
@@ -141,6 +166,9 @@ int FrameRenderer::drawCalls() const {
 
 void FrameRenderer::draw(engine::Engine& engine, const Window& window, const TouchControls* touch) {
     rebuildIfLost();
+    GpuFrameTimer* timer = gpuTimer(engine);
+    if (timer)
+        timer->begin(steadySeconds());
     Window::Size size = window.drawableSize();
     begin(engine, size);
     fitUi(size);
@@ -151,6 +179,8 @@ void FrameRenderer::draw(engine::Engine& engine, const Window& window, const Tou
     canvas_.drawPart(engine.ui(), engine.time().realtime, touch, withWorld, SIZE_MAX);
     drawOverlays(engine);
     ui_->end();
+    if (timer)
+        timer->end(steadySeconds());
 }
 
 std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& window,
@@ -188,20 +218,29 @@ void FrameRenderer::drawOverlays(engine::Engine& engine) {
 }
 
 void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
-    // A frame without a camera has no depth to clear; the software rasteriser then never
-    // touches the depth buffer at all. Colour is always cleared: a cleared tile need not be
-    // read back before it is drawn on.
+    // A frame without a camera, or with its world in the scaled buffer, has no depth to clear
+    // here; the software rasteriser then never touches the screen's depth buffer at all. Colour is
+    // always cleared: a cleared tile need not be read back before it is drawn on.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     const engine::Camera* camera = drawnCamera(engine.world());
-    engine::Color c = camera ? camera->background : SceneView::kNoCamera;
+    engine::Color c = camera ? SceneView::horizon(engine, *camera) : SceneView::kNoCamera;
     glClearColor(c.r, c.g, c.b, 1);
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
-    if (camera) {
+    if (camera && !scaled(engine)) {
         glDepthMask(GL_TRUE);
         buffers |= GL_DEPTH_BUFFER_BIT;
     }
     glClear(buffers);
+    if (camera && scaled(engine)) {
+        // The world goes into the scaled buffer: the screen's depth is never read or written.
+        const GLenum depth = GL_DEPTH;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    }
+}
+
+bool FrameRenderer::scaled(engine::Engine& engine) const {
+    return renderScale(engine) < engine::DisplaySettings::kMaxRenderScale && !target_->failed();
 }
 
 std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
@@ -209,10 +248,10 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
     int percent = renderScale(engine);
     const engine::Camera* camera = drawnCamera(engine.world());
     worldUiCalls_ = 0;
-    if (percent < engine::DisplaySettings::kMaxRenderScale && camera) {
+    if (camera && scaled(engine)) {
         int w = std::max(1, size.width * percent / 100);
         int h = std::max(1, size.height * percent / 100);
-        if (target_->begin(w, h, camera->background)) {
+        if (target_->begin(w, h, SceneView::horizon(engine, *camera))) {
             scene_.draw(engine, w, h);
             // A shade over the whole screen, and what it dims, go at the world's scale: a
             // paused frame then fills no more pixels than a playing one.
@@ -225,6 +264,9 @@ std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, 
             target_->present(size.width, size.height);
             return shaded;
         }
+        // The buffer could not be made after all: the world goes on the screen, on a fresh depth.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     scene_.draw(engine, size.width, size.height);
     return 0;

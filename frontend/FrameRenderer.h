@@ -18,6 +18,7 @@
 
 namespace frontend {
 
+class GpuFrameTimer;
 class SceneTarget;
 
 /// Where the UI's fonts come from: ZEDFALL_FONT_DIR names a directory holding DejaVuSans.ttf
@@ -56,8 +57,13 @@ public:
                             const SafeArea& safe = {}, float dpi = Window::kUnknownDpi);
 
     /// The last presented frame's time (its work and swap, before any wait for the display)
-    /// against its budget: the automatic render scale follows it.
+    /// against its budget: the automatic render scale follows it, and the GPU's own time on a
+    /// recent frame where the context can tell (see `gpuSeconds`).
     void frameWork(double seconds, double budgetSeconds, engine::Engine& engine);
+    /// The GPU's time on the newest frame it has finished, read without waiting for it and only
+    /// while the render scale is automatic; none before one is read, or on a context with
+    /// neither a timer query nor a fence.
+    std::optional<double> gpuSeconds() const;
     /// Frames a second the automatic render scale holds the rate to at its floor; 0: none.
     int floorFrameCap(engine::Engine& engine) const;
     /// The share of the screen's resolution the 3D view is drawn at, in percent.
@@ -86,6 +92,11 @@ private:
                   std::unique_ptr<UiRenderer> ui);
     void rebuildIfLost();
     void begin(engine::Engine& engine, Window::Size size);
+    /// Whether the world is drawn into the scaled buffer this frame (unless it cannot be made).
+    bool scaled(engine::Engine& engine) const;
+    /// The GPU's clock for this context, made (and its source logged) on first use; null while
+    /// the automatic render scale is off.
+    GpuFrameTimer* gpuTimer(engine::Engine& engine);
     /// The world, and when it is drawn below the screen's resolution the canvas elements up to
     /// `shaded` with it; how many of those it drew.
     std::size_t drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
@@ -103,6 +114,7 @@ private:
     SceneView scene_;
     CanvasPainter canvas_;
     std::unique_ptr<SceneTarget> target_; // GL objects: kept out of this header
+    std::unique_ptr<GpuFrameTimer> gpuTimer_;
     DynamicResolution dynamic_;
     std::string status_;
     std::optional<float> dpi_;

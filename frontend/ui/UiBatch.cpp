@@ -17,6 +17,11 @@ constexpr float kMaxMiter = 4.0f; // longest corner extension, in fringe widths
 constexpr float kShapePad = 1.0f; // quads reach past the shape so its soft edge is not cut
 constexpr float kNeutral = 1e6f;  // a half-size or offset so large its term is always 1
 constexpr float kNoRadial[4] = {0, 0, kNeutral, 1};
+// A shape's inside, this far within its border, comes out of the shaped shader as its flat
+// fill: half a pixel for the soft edge, half for rounding.
+constexpr float kInsideInset = 1.0f;
+constexpr float kInsideMinArea = 32 * 32; // smaller insides are not worth four more quads
+constexpr float kHalfRoot2 = 0.70710678f;
 
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
@@ -54,6 +59,7 @@ UiRect intersect(const UiRect& a, const UiRect& b) {
 void UiBatch::clear() {
     vertices_.clear();
     indices_.clear();
+    stretches_.clear();
     runs_.clear();
 }
 
@@ -63,15 +69,73 @@ uint32_t UiBatch::add(const Vertex& v) {
 }
 
 void UiBatch::usePage(int page) {
-    if (runs_.empty() || (page >= 0 && runs_.back().page >= 0 && runs_.back().page != page))
-        runs_.push_back({page, uint32_t(indices_.size()), 0});
-    else if (page >= 0)
-        runs_.back().page = page;
+    useStretch(false, page);
+}
+
+void UiBatch::usePlain() {
+    useStretch(true, -1);
+}
+
+void UiBatch::useStretch(bool plain, int page) {
+    // Every page holds the white texel shapes read, so a shape joins any page's stretch.
+    if (!stretches_.empty()) {
+        Run& back = stretches_.back().run;
+        if (back.plain == plain && (plain || back.page < 0 || page < 0 || back.page == page)) {
+            back.page = std::max(back.page, page);
+            return;
+        }
+    }
+    constexpr float kFar = 1e30f;
+    stretches_.push_back({{page, plain, uint32_t(indices_.size()), 0}, kFar, kFar, -kFar, -kFar});
 }
 
 void UiBatch::triangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.insert(indices_.end(), {a, b, c});
-    runs_.back().count += 3;
+    Stretch& s = stretches_.back();
+    s.run.count += 3;
+    for (uint32_t i : {a, b, c}) {
+        const Vertex& v = vertices_[i];
+        s.x0 = std::min(s.x0, v.x), s.y0 = std::min(s.y0, v.y);
+        s.x1 = std::max(s.x1, v.x), s.y1 = std::max(s.y1, v.y);
+    }
+}
+
+void UiBatch::finish() {
+    // A stretch's layer is the lowest that keeps it after every earlier stretch it overlaps
+    // once the layers are drawn in turn, each sorted by key: the same layer when the earlier
+    // one sorts no later, the next one up when it does.
+    const size_t n = stretches_.size();
+    std::vector<int> layer(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (stretches_[j].overlaps(stretches_[i]))
+                layer[i] =
+                    std::max(layer[i], layer[j] + int(stretches_[j].key() > stretches_[i].key()));
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::pair(layer[a], stretches_[a].key()) < std::pair(layer[b], stretches_[b].key());
+    });
+    std::vector<uint32_t> ordered;
+    ordered.reserve(indices_.size());
+    runs_.clear();
+    for (size_t i : order) {
+        const Run& s = stretches_[i].run;
+        if (s.count == 0)
+            continue;
+        Run* back = runs_.empty() ? nullptr : &runs_.back();
+        if (back && back->plain == s.plain &&
+            (s.plain || back->page < 0 || s.page < 0 || back->page == s.page)) {
+            back->page = std::max(back->page, s.page);
+            back->count += s.count;
+        } else {
+            runs_.push_back({s.page, s.plain, uint32_t(ordered.size()), s.count});
+        }
+        ordered.insert(ordered.end(), indices_.begin() + s.first,
+                       indices_.begin() + s.first + s.count);
+    }
+    indices_.swap(ordered);
 }
 
 void UiBatch::quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -98,7 +162,6 @@ void UiBatch::shape(const UiRect& full, const UiRect& visible, engine::Color fil
     UiRect r = intersect(padded, visible);
     if (r.width <= 0 || r.height <= 0 || (fill.a <= 0 && (border.a <= 0 || borderWidth <= 0)))
         return;
-    usePage(-1);
     Vec2 c = full.centre();
     float hw = full.width * 0.5f, hh = full.height * 0.5f;
     auto f = colorBytes(fill);
@@ -109,18 +172,50 @@ void UiBatch::shape(const UiRect& full, const UiRect& visible, engine::Color fil
         radial[0] = -std::cos(end), radial[1] = -std::sin(end), radial[2] = 0;
         radial[3] = sweep > 0.5f ? 1.0f : 0.0f;
     }
+    const float rounding = std::clamp(radius, 0.0f, std::min(hw, hh));
     auto corner = [&](float x, float y) {
         Vertex v = solid({x, y}, f.data(), 1);
         v.localX = x - c.x, v.localY = y - c.y;
         std::copy(b.begin(), b.end(), v.border);
         v.halfWidth = hw, v.halfHeight = hh;
-        v.radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+        v.radius = rounding;
         v.borderWidth = std::max(borderWidth, 0.0f);
         std::copy(radial, radial + 4, v.radial);
         return add(v);
     };
-    uint32_t i0 = corner(r.x, r.y), i1 = corner(r.x + r.width, r.y);
-    uint32_t i2 = corner(r.x + r.width, r.y + r.height), i3 = corner(r.x, r.y + r.height);
+    // The largest rectangle inside the edge less the inset: its corners on the inset corners'
+    // arcs, half way round.
+    const float inset = std::max(borderWidth, 0.0f) + kInsideInset;
+    const float arc = std::max(rounding - inset, 0.0f) * (1 - kHalfRoot2);
+    const float ix = hw - inset - arc, iy = hh - inset - arc;
+    UiRect in = ix > 0 && iy > 0 ? intersect({c.x - ix, c.y - iy, 2 * ix, 2 * iy}, r) : UiRect{};
+    if (sweep < 1 || in.width * in.height < kInsideMinArea) {
+        usePage(-1);
+        rectangle(r.x, r.y, r.x + r.width, r.y + r.height, corner);
+        return;
+    }
+    const float inRight = in.x + in.width, inBottom = in.y + in.height;
+    const float right = r.x + r.width, bottom = r.y + r.height;
+    // The inside first: the edge around it then overlaps nothing that sorts after it.
+    if (f[3] > 0) {
+        usePlain();
+        rectangle(in.x, in.y, inRight, inBottom, [&](float x, float y) {
+            return add(solid({x, y}, f.data(), 1));
+        });
+    }
+    usePage(-1);
+    rectangle(r.x, r.y, right, in.y, corner);
+    rectangle(r.x, inBottom, right, bottom, corner);
+    rectangle(r.x, in.y, in.x, inBottom, corner);
+    rectangle(inRight, in.y, right, inBottom, corner);
+}
+
+template <class Corner>
+void UiBatch::rectangle(float x0, float y0, float x1, float y1, Corner&& corner) {
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    uint32_t i0 = corner(x0, y0), i1 = corner(x1, y0);
+    uint32_t i2 = corner(x1, y1), i3 = corner(x0, y1);
     quad(i0, i1, i2, i3);
 }
 
@@ -135,7 +230,7 @@ void UiBatch::polygon(Vec2 centre, std::span<const Vec2> outline, engine::Color 
     size_t n = outline.size();
     if (n < 3 || color.a <= 0)
         return;
-    usePage(-1);
+    usePlain();
     float area = 0;
     for (size_t i = 0; i < n; ++i)
         area += crossZ(outline[i], outline[(i + 1) % n]);
@@ -162,7 +257,7 @@ void UiBatch::band(std::span<const Vec2> outer, std::span<const Vec2> inner,
     size_t n = outer.size();
     if (n < 3 || inner.size() != n || (outerColor.a <= 0 && innerColor.a <= 0))
         return;
-    usePage(-1);
+    usePlain();
     auto out = colorBytes(outerColor), in = colorBytes(innerColor);
     uint32_t first = uint32_t(vertices_.size());
     for (size_t i = 0; i < n; ++i) {
@@ -179,7 +274,7 @@ void UiBatch::stroke(std::span<const Vec2> points, float width, engine::Color co
     size_t n = points.size();
     if (n < 2 || width <= 0 || color.a <= 0)
         return;
-    usePage(-1);
+    usePlain();
     // Thinner than the fringe: keep the fringe and fade the colour instead.
     float core = std::max(width - kFringe, 0.0f) * 0.5f;
     float alpha = std::min(width / kFringe, 1.0f);
@@ -223,10 +318,11 @@ std::uint64_t UiBatch::digest() const {
     Digest d;
     d.add(std::span<const Vertex>(vertices_));
     d.add(std::span<const uint32_t>(indices_));
-    for (const Run& run : runs_) {
-        d.add(run.page);
-        d.add(run.first);
-        d.add(run.count);
+    for (const Stretch& stretch : stretches_) {
+        d.add(stretch.run.page);
+        d.add(stretch.run.plain);
+        d.add(stretch.run.first);
+        d.add(stretch.run.count);
     }
     return d.value();
 }

@@ -50,7 +50,7 @@ void main() {
 }
 )";
 
-// One formula for every primitive; see UiBatch for the neutral values.
+// One formula for every shaped primitive; see UiBatch for the neutral values.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
@@ -71,6 +71,29 @@ void main() {
     float end = clamp(dot(vLocal, vRadial.xy) + vRadial.z + 0.5, 0.0, 1.0);
     float radial = mix(min(start, end), max(start, end), vRadial.w);
     outColor = c * (clamp(0.5 - d, 0.0, 1.0) * radial * texture(uAtlas, vAtlas).r);
+}
+)";
+
+// Plain primitives: their colour alone, as the shaped formula gives it where every other term
+// is 1.
+constexpr const char* kPlainVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 3) in vec4 aFill;
+uniform vec2 uViewport;
+out vec4 vFill;
+void main() {
+    vFill = aFill;
+    gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0,
+                       1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPlainFragment = R"(#version 300 es
+precision highp float;
+in vec4 vFill;
+layout(location = 0) out vec4 outColor;
+void main() {
+    outColor = vec4(vFill.rgb * vFill.a, vFill.a);
 }
 )";
 
@@ -96,10 +119,11 @@ void setTextureParameters() {
 
 /// The pass's GL objects.
 struct UiRenderer::Gpu {
-    explicit Gpu(std::unique_ptr<GlProgram> shader) : program(std::move(shader)) {}
+    Gpu(std::unique_ptr<GlProgram> shaped, std::unique_ptr<GlProgram> flat)
+        : program(std::move(shaped)), plain(std::move(flat)) {}
 
-    std::unique_ptr<GlProgram> program;
-    GLint viewport = program->uniform("uViewport");
+    std::unique_ptr<GlProgram> program, plain;
+    GLint viewport = program->uniform("uViewport"), plainViewport = plain->uniform("uViewport");
     GlVertexArray vao{gl::genVertexArray()};
     GlBuffer vertexBuffer{gl::genBuffer()}, indexBuffer{gl::genBuffer()};
     GlTexture whiteTexture{gl::genTexture()}; // bound for stretches that use no glyph page
@@ -108,13 +132,18 @@ struct UiRenderer::Gpu {
 
 std::unique_ptr<UiRenderer> UiRenderer::create(const UiOptions& options, std::string& error) {
     auto program = GlProgram::create("ui", kVertex, kFragment, error);
-    if (!program)
+    auto plain =
+        program ? GlProgram::create("ui plain", kPlainVertex, kPlainFragment, error) : nullptr;
+    if (!plain)
         return nullptr;
-    return std::unique_ptr<UiRenderer>(new UiRenderer(options, std::move(program)));
+    return std::unique_ptr<UiRenderer>(
+        new UiRenderer(options, std::move(program), std::move(plain)));
 }
 
-UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program)
-    : scaler_(options.reference, options.match), gpu_(std::make_unique<Gpu>(std::move(program))) {
+UiRenderer::UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program,
+                       std::unique_ptr<GlProgram> plain)
+    : scaler_(options.reference, options.match),
+      gpu_(std::make_unique<Gpu>(std::move(program), std::move(plain))) {
     fonts_[size_t(FontFace::Regular)] = Font::load(options.regularFont);
     fonts_[size_t(FontFace::Bold)] = Font::load(options.boldFont);
     std::vector<std::string> extra;
@@ -356,6 +385,7 @@ void UiRenderer::uploadPages() {
 }
 
 void UiRenderer::end() {
+    batch_.finish();
     if (batch_.indices().empty())
         return;
     uploadPages();
@@ -366,6 +396,8 @@ void UiRenderer::end() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gpu_->plain->use();
+    GlProgram::set(gpu_->plainViewport, d);
     gpu_->program->use();
     GlProgram::set(gpu_->viewport, d);
     glBindVertexArray(gpu_->vao.get());
@@ -375,11 +407,17 @@ void UiRenderer::end() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batch_.indices().size() * sizeof(uint32_t)),
                  batch_.indices().data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    bool plain = false; // the shaped program is in use
     for (const UiBatch::Run& run : batch_.runs()) {
         if (run.count == 0)
             continue;
-        glBindTexture(GL_TEXTURE_2D, run.page >= 0 ? gpu_->pageTextures[size_t(run.page)].get()
-                                                   : gpu_->whiteTexture.get());
+        if (run.plain != plain) {
+            (run.plain ? gpu_->plain : gpu_->program)->use();
+            plain = run.plain;
+        }
+        if (!run.plain)
+            glBindTexture(GL_TEXTURE_2D, run.page >= 0 ? gpu_->pageTextures[size_t(run.page)].get()
+                                                       : gpu_->whiteTexture.get());
         glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
         ++stats_.drawCalls;

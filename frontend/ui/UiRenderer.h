@@ -74,7 +74,8 @@ public:
 private:
     struct Gpu;
 
-    UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program);
+    UiRenderer(const UiOptions& options, std::unique_ptr<GlProgram> program,
+               std::unique_ptr<GlProgram> plain);
     UiRect toPixels(const UiRect& r) const;
     int pixelSize(const TextStyle& style) const;
     void emitText(const Font& font, int face, std::u32string_view text,

@@ -4,8 +4,13 @@
 
 namespace frontend {
 
-int DynamicResolution::frame(double workSeconds, double budgetSeconds, int ceilingPercent) {
-    average_ = average_ < 0 ? workSeconds : average_ + (workSeconds - average_) * kSmoothing;
+double DynamicResolution::load(const FrameTimes& times) {
+    return std::max(times.presented, times.gpu.value_or(0));
+}
+
+int DynamicResolution::frame(const FrameTimes& times, double budgetSeconds, int ceilingPercent) {
+    const double seconds = load(times);
+    average_ = average_ < 0 ? seconds : average_ + (seconds - average_) * kSmoothing;
     percent_ = std::min(percent_, ceilingPercent);
     if (settle_ > 0) {
         --settle_;

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <optional>
+
 namespace frontend {
 
 /// The 3D view's resolution under the automatic mode: it steps down while frames take longer
 /// than their budget and back up while they leave room, never above the player's ceiling.
-/// Fed with each presented frame's time (its work and the swap, which waits for the GPU to
-/// finish; not any wait for the display). At the floor with frames still over budget, the rate
-/// falls back to a steady 30 a second rather than missing every other refresh at random.
+/// Fed with each presented frame's time (its work and the swap; not any wait for the display)
+/// and, where the context can tell, the GPU's own time on a recent frame. At the floor with
+/// frames still over budget, the rate falls back to a steady 30 a second rather than missing
+/// every other refresh at random.
 class DynamicResolution {
 public:
+    struct FrameTimes {
+        double presented = 0;
+        std::optional<double> gpu; // read a frame or two late; none without a timer or fence
+    };
+
     static constexpr int kMinPercent = 50;
     static constexpr int kStepPercent = 10;
     /// Frames between two changes, so one change shows in the times before the next.
@@ -18,8 +26,12 @@ public:
     static constexpr double kSmoothing = 0.1;  // weight of the newest frame in the average
     static constexpr int kFloorFrameCap = 30;
 
-    /// Takes one frame's work seconds against the frame budget; returns the percent to draw at.
-    int frame(double workSeconds, double budgetSeconds, int ceilingPercent);
+    /// The seconds the scale goes by: the slower of the two. A GPU working frames behind the
+    /// CPU shows its load there even when the swap does not wait for it; where the GPU's work
+    /// is part of the presented frame (a software rasteriser), that frame is the slower.
+    static double load(const FrameTimes& times);
+    /// Takes one frame's times against the frame budget; returns the percent to draw at.
+    int frame(const FrameTimes& times, double budgetSeconds, int ceilingPercent);
     int percent() const { return percent_; }
     /// Frames a second to hold the rate to: kFloorFrameCap after the floor, else 0 (no cap).
     int frameCap() const { return capped_ ? kFloorFrameCap : 0; }

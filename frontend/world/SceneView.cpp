@@ -73,7 +73,7 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
     // where the fogged ground ends.
     l.drawSky = true;
     l.skyZenith = camera.background;
-    l.skyHorizon = settings.fog ? settings.fogColor : camera.background;
+    l.skyHorizon = horizon(engine, camera);
     l.cloudCover = settings.cloudCover;
     GroundLook ground = groundLook(settings.groundPattern);
     l.groundScale = ground.scale;
@@ -87,6 +87,11 @@ SceneLighting SceneView::lighting(engine::Engine& engine, const engine::Camera& 
         l.spotCosine = kHeadlampCosine;
     }
     return l;
+}
+
+engine::Color SceneView::horizon(engine::Engine& engine, const engine::Camera& camera) {
+    const engine::RenderSettings& settings = engine.renderSettings();
+    return settings.fog ? settings.fogColor : camera.background;
 }
 
 Camera3D SceneView::view(const engine::Camera& camera, float aspect, float nearClip) {
@@ -143,9 +148,17 @@ void SceneView::draw(engine::Engine& engine, int width, int height) {
     float aspect = float(width) / float(height);
     SceneLighting lighting = SceneView::lighting(engine, *camera);
     gatherPointLights(engine.world(), eye_, engine.renderSettings().night, lighting);
+    // Held things never sink into walls: they take the front of the depth range, the world the
+    // rest. Their depth goes first, so the world is not shaded where they will cover it.
+    const bool overlay = !pass_.overlay.empty();
+    const Camera3D held = view(*camera, aspect, kOverlayNear);
+    if (overlay)
+        drawOverlay(held, lighting, true);
+    glDepthRangef(overlay ? kOverlayDepth : 0, 1);
     drawWorld(engine, view(*camera, aspect, camera->nearClip), lighting);
-    if (!pass_.overlay.empty())
-        drawOverlay(view(*camera, aspect, kOverlayNear), lighting);
+    if (overlay)
+        drawOverlay(held, lighting, false);
+    glDepthRangef(0, 1);
     drawInsets(engine, width, height);
 }
 
@@ -164,15 +177,17 @@ void SceneView::drawWorld(engine::Engine& engine, const Camera3D& camera,
     endPass();
 }
 
-void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting) {
-    // Held things never sink into walls: they are drawn over the world on a fresh depth.
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void SceneView::drawOverlay(const Camera3D& camera, SceneLighting lighting, bool depthOnly) {
+    glDepthRangef(0, kOverlayDepth);
+    if (depthOnly)
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     lighting.drawSky = false;
     renderer_.begin(camera, lighting);
     for (const engine::MeshRenderer* r : pass_.overlay)
         drawRenderer(*r, r->transform().localToWorld(), kEveryDetail);
-    endPass();
+    endPass(depthOnly);
+    if (depthOnly)
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
@@ -190,7 +205,8 @@ void SceneView::drawInsets(engine::Engine& engine, int width, int height) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glDepthMask(GL_TRUE);
-        glClearColor(inset->background.r, inset->background.g, inset->background.b, 1);
+        const Color clear = horizon(engine, *inset);
+        glClearColor(clear.r, clear.g, clear.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SceneLighting lighting = SceneView::lighting(engine, *inset);
         eye_ = inset->transform().position();
@@ -241,10 +257,12 @@ void SceneView::drawRenderer(const engine::MeshRenderer& r, const engine::Mat4& 
     renderer_.drawMesh(*mesh, model, r.tint, r.emissive);
 }
 
-void SceneView::endPass() {
+void SceneView::endPass(bool depthOnly) {
     renderer_.end();
     const MeshRenderer3D::Stats& pass = renderer_.stats();
     stats_.drawCalls += pass.drawCalls;
+    if (depthOnly)
+        return; // its meshes are counted when they are drawn
     stats_.instances += pass.instances;
     stats_.culled += pass.culled;
     stats_.triangles += pass.triangles;

@@ -12,8 +12,9 @@ namespace frontend {
 
 /// Draws the engine's world each frame: the drawn camera's view of every active mesh renderer
 /// under the scene's light, ambient and fog, blob shadows under the renderers that cast them,
-/// then the overlay renderers (the first-person weapon) over the world with depth cleared, then
-/// any inset cameras. The debug view adds the colliders' and the navigation mesh's lines.
+/// then the overlay renderers (the first-person weapon) over the world in a depth range of their
+/// own ahead of it, then any inset cameras. The debug view adds the colliders' and the navigation
+/// mesh's lines.
 class SceneView {
 public:
     /// Where blob shadows fall: the levels stand on flat ground at this height.
@@ -22,6 +23,8 @@ public:
     static constexpr float kShadowFadeHeight = 4;
     static constexpr float kShadowDarkness = 0.5f;
     static constexpr float kOverlayNear = 0.01f;
+    /// The front share of the depth range that held things take, before the world's.
+    static constexpr float kOverlayDepth = 0.02f;
     /// The night levels' headlamp: a cone of about 32 degrees each side that carries 30 m.
     static constexpr float kHeadlampRange = 30;
     static constexpr float kHeadlampCosine = 0.85f;
@@ -40,6 +43,9 @@ public:
 
     /// The 3D pass's light, ambient, fog and sky for this camera.
     static SceneLighting lighting(engine::Engine& engine, const engine::Camera& camera);
+    /// The sky's colour at the horizon and below it, where the fogged ground ends: what the
+    /// camera's frame is cleared to.
+    static engine::Color horizon(engine::Engine& engine, const engine::Camera& camera);
     static Camera3D view(const engine::Camera& camera, float aspect, float nearClip);
 
     /// Draws into the current framebuffer (already cleared) of `width` x `height` pixels.
@@ -66,7 +72,8 @@ private:
     void gatherPointLights(const engine::World& world, engine::Vec3 eye, bool night,
                            SceneLighting& lighting);
     void drawWorld(engine::Engine& engine, const Camera3D& camera, const SceneLighting& lighting);
-    void drawOverlay(const Camera3D& camera, SceneLighting lighting);
+    /// Held things; `depthOnly` lays their depth down alone, ahead of the world.
+    void drawOverlay(const Camera3D& camera, SceneLighting lighting, bool depthOnly);
     void drawInsets(engine::Engine& engine, int width, int height);
     /// How far from the eye detailed meshes give way to their stand-ins this frame, squared:
     /// past the nearest kDetailedParts in view of `camera`.
@@ -75,7 +82,7 @@ private:
     void drawRenderer(const engine::MeshRenderer& renderer, const engine::Mat4& model,
                       float detailReach2);
     /// Ends a pass and adds up what it drew.
-    void endPass();
+    void endPass(bool depthOnly = false);
     void drawShadow(const engine::MeshRenderer& renderer);
     void drawDebugLines(engine::Engine& engine);
 

@@ -14,7 +14,7 @@ constexpr double kBudget = 1.0 / 60;
 int feed(DynamicResolution& d, int frames, double work, int ceiling = 100) {
     int percent = d.percent();
     for (int i = 0; i < frames; ++i)
-        percent = d.frame(work, kBudget, ceiling);
+        percent = d.frame({work, std::nullopt}, kBudget, ceiling);
     return percent;
 }
 
@@ -33,7 +33,7 @@ TEST(DynamicResolutionTest, StepsDownUnderLoadAndBackUpWithRoomWithinItsBounds) 
 TEST(DynamicResolutionTest, OneSlowFrameAmongFastOnesDoesNotDropTheScale) {
     DynamicResolution d;
     feed(d, 100, kBudget * 0.7);
-    EXPECT_EQ(d.frame(kBudget * 2.5, kBudget, 100), 100);
+    EXPECT_EQ(d.frame({kBudget * 2.5, std::nullopt}, kBudget, 100), 100);
     EXPECT_EQ(feed(d, 5, kBudget * 0.7), 100);
 }
 
@@ -51,6 +51,43 @@ TEST(DynamicResolutionTest, AtItsFloorFallsBackToThirtyAFrameAndReturnsWithRoom)
     EXPECT_EQ(d.percent(), DynamicResolution::kMinPercent);
     EXPECT_EQ(feed(d, 400, kBudget * 0.3), 100) << "then the resolution climbs";
     EXPECT_EQ(d.frameCap(), 0);
+}
+
+/// Feeds `frames` frames whose presented time fits the budget but whose GPU time is `gpu`.
+int feedGpu(DynamicResolution& d, int frames, double gpu) {
+    int percent = d.percent();
+    for (int i = 0; i < frames; ++i)
+        percent = d.frame({kBudget * 0.3, gpu}, kBudget, 100);
+    return percent;
+}
+
+TEST(DynamicResolutionTest, FollowsTheGpuWhenItLagsBehindQuickPresentedFrames) {
+    DynamicResolution d;
+    EXPECT_EQ(feedGpu(d, 400, kBudget * 1.5), DynamicResolution::kMinPercent)
+        << "a busy GPU steps the scale down though the swap never waited for it";
+    EXPECT_EQ(d.frameCap(), DynamicResolution::kFloorFrameCap) << "and over budget at the floor";
+    EXPECT_EQ(feedGpu(d, 400, kBudget * 0.75), DynamicResolution::kMinPercent)
+        << "a GPU near its budget is no room to rise";
+    EXPECT_EQ(feedGpu(d, 400, kBudget * 0.2), 100) << "a GPU with room climbs back";
+    EXPECT_EQ(d.frameCap(), 0);
+}
+
+TEST(DynamicResolutionTest, GoesByTheSlowerOfThePresentedFrameAndTheGpu) {
+    struct Case {
+        double presented;
+        std::optional<double> gpu;
+        double load;
+    };
+    const Case cases[] = {
+        {0.010, std::nullopt, 0.010}, // no timer: the presented frame alone
+        {0.010, 0.004, 0.010},        // the GPU's work inside the frame (a software rasteriser)
+        {0.004, 0.020, 0.020},        // a GPU frames behind a quick CPU
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(DynamicResolution::load({c.presented, c.gpu}), c.load)
+            << c.presented << " presented";
+    DynamicResolution d;
+    EXPECT_EQ(d.frame({kBudget * 0.3, kBudget * 1.5}, kBudget, 100), 90);
 }
 
 TEST(FramePacerTest, HoldsTheCapWithoutCatchingUpAfterALateFrame) {

@@ -9,6 +9,7 @@
 #include "engine/render/PointLight.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "frontend/gl/detail/GpuFrameTimer.h"
 #include "frontend/input/InputFeed.h"
 #include "frontend/input/TouchControls.h"
 #include "frontend/platform/Screenshot.h"
@@ -17,6 +18,7 @@
 #include "tests/frontend/FrontendTestUi.h"
 #include "tests/frontend/TestMeshes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -405,6 +407,29 @@ TEST_F(FrameRendererTest, ALowerRenderScaleSoftensTheWorldButNotTheInterface) {
     EXPECT_GE(edges[50].first, 2) << "at half scale it blurs over the pixels between";
     EXPECT_EQ(edges[50].second, edges[100].second) << "the interface keeps its own edge";
     display.setRenderScale(engine::DisplaySettings::kMaxRenderScale);
+}
+
+TEST_F(FrameRendererTest, TheAutomaticScaleReadsTheGpusTimeWhereTheContextHasAClock) {
+    camera({0, 0, -5});
+    mesh(facingCamera(1, kGreen, 0));
+    engine::LogCapture log;
+    engine().system<engine::DisplaySettings>().setDynamicScale(true);
+    const auto source = GpuFrameTimer::choose(GpuFrameTimer::currentContext());
+    const bool clock = source != GpuFrameTimer::Source::None;
+    for (int i = 0; i < GpuFrameTimer::kSlots + 2; ++i) {
+        frame();
+        renderer_->frameWork(kFrame * 0.5, kFrame, engine());
+    }
+    const std::string said =
+        std::string("The automatic render scale follows ") + GpuFrameTimer::describe(source);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [&](const engine::LogLine& l) { return l.text == said; }),
+              1)
+        << "its source, said once";
+    ASSERT_EQ(renderer_->gpuSeconds().has_value(), clock);
+    if (clock) {
+        EXPECT_GE(*renderer_->gpuSeconds(), 0);
+    }
 }
 
 TEST_F(FrameRendererTest, AShadeOverTheScreenGoesAtTheWorldsScaleWithWhatItDims) {

@@ -684,7 +684,7 @@ TEST_F(RenderTest, EveryIconDrawsInsideItsBox) {
     EXPECT_NE(on.rgba, off.rgba);
 }
 
-TEST_F(RenderTest, AWholeInterfaceIsOneDrawCall) {
+TEST_F(RenderTest, AWholeInterfaceIsAFewDrawCallsWhateverItHolds) {
     uiOnly([&](UiRenderer& u) {
         TextStyle style;
         style.size = 28;
@@ -698,7 +698,8 @@ TEST_F(RenderTest, AWholeInterfaceIsOneDrawCall) {
             u.drawIcon(Icon::Star, {float(i % 5) * 250, float(i / 5) * 170 + 50, 40, 40}, kYellow);
         }
     });
-    EXPECT_EQ(ui_->stats().drawCalls, 1);
+    // The boxes' flat insides, then their edges and the labels, then the stars over them.
+    EXPECT_EQ(ui_->stats().drawCalls, 3);
 }
 
 TEST_F(RenderTest, MissingFontDrawsNoTextAndDoesNotCrash) {

@@ -15,6 +15,8 @@ public:
     bool begin(int width, int height, engine::Color clear);
     /// Stretches what was drawn over the screen's framebuffer and binds the screen again.
     void present(int screenWidth, int screenHeight) const;
+    /// The driver could not make it once: it is not tried again.
+    bool failed() const { return failed_; }
 
 private:
     bool make(int width, int height);

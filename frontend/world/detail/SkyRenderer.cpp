@@ -133,9 +133,14 @@ void SkyRenderer::makeCube() {
     std::vector<uint16_t> indices;
     for (int face = 0; face < 6; ++face) {
         const float* f = kFaces[face];
+        const float centreHeight = f[7];
+        if (centreHeight < 0)
+            continue; // straight down: the ground's, or the clear colour's (see the header)
+        // The side faces' y runs downwards: they end a little below the horizon.
+        const float bottom = centreHeight > 0 ? 1.0f : kBelowHorizon;
         const int column = face % kAtlasColumns, row = face / kAtlasColumns;
         auto first = uint16_t(vertices.size() / 5);
-        for (float y : {-1.0f, 1.0f})
+        for (float y : {-1.0f, bottom})
             for (float x : {-1.0f, 1.0f})
                 vertices.insert(vertices.end(),
                                 {f[0] * x + f[3] * y + f[6], f[1] * x + f[4] * y + f[7],

@@ -15,9 +15,16 @@ namespace frontend {
 /// where fogged ground ends. The sky is worked out once onto the six faces of a cube whenever
 /// its look changes; the faces lie in one flat texture, which the software rasteriser reads far
 /// more cheaply than a cube map, so a frame pays one plain texture read for each pixel of open
-/// sky. The cube is drawn after the opaque scene, so only those pixels cost anything.
+/// sky. The cube is drawn after the opaque scene, so only those pixels are shaded; yet the
+/// software rasteriser still tests the depth of every block the cube covers, and the ground
+/// hides nearly all that lies below the horizon. So the cube ends a little below it, and where
+/// nothing is drawn lower down the frame's clear colour, the horizon colour, shows instead.
 class SkyRenderer {
 public:
+    /// Where the side faces end, in their own -1 (top) to 1 (bottom): about 6 degrees below the
+    /// horizon, past the edge of any ground that reaches into the fog.
+    static constexpr float kBelowHorizon = 0.1f;
+
     static std::unique_ptr<SkyRenderer> create(std::string& error);
     /// Draws behind what is already in the depth buffer; writes no depth.
     void draw(const Camera3D& camera, const SceneLighting& lighting);
