@@ -50,8 +50,7 @@ bool Perception::sees(const View& view, const engine::GameObject& target,
     return false;
 }
 
-std::optional<float> Perception::heardBearing(const View& view, engine::Vec3 source,
-                                              float reach) {
+std::optional<float> Perception::heardBearing(const View& view, engine::Vec3 source, float reach) {
     engine::Vec3 d = source - view.eye;
     d.y = 0;
     const float distance = d.length();

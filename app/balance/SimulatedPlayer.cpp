@@ -1,21 +1,21 @@
 #include "app/balance/SimulatedPlayer.h"
 
 #include "app/autopilot/Sight.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "game/player/AmmoPickup.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
-#include "engine/ui/Image.h"
 #include "game/zombie/EnemyScript.h"
 #include "game/zombie/ThreatWarning.h"
 #include "game/zombie/ZombieFinder.h"
@@ -259,8 +259,8 @@ std::optional<float> SimulatedPlayer::heard(const Body& body) {
             return;
         const Vec3 at = source->transform().position();
         std::optional<float> side = Perception::heardBearing(body.eye, at, source->maxDistance);
-        float gain = source->minDistance / std::max(source->minDistance,
-                                                    engine::distance(body.eye.eye, at));
+        float gain =
+            source->minDistance / std::max(source->minDistance, engine::distance(body.eye.eye, at));
         if (side && gain > loudest) {
             bearing = *side;
             loudest = gain;
@@ -299,8 +299,8 @@ void SimulatedPlayer::roam(const Body& body, double now) {
         engine::RaycastHit hit;
         const float yaw = roam_.heading * engine::kDeg2Rad;
         const Vec3 way{std::sin(yaw), 0, std::cos(yaw)};
-        bool blocked = engine::Physics::Raycast(body.eye.eye, way, hit, kOpenAhead,
-                                                WeaponBehavior::kShotMask);
+        bool blocked =
+            engine::Physics::Raycast(body.eye.eye, way, hit, kOpenAhead, WeaponBehavior::kShotMask);
         if (blocked || now >= roam_.until) {
             roam_ = {false, body.view.yaw, 0, 0};
         } else {

@@ -103,8 +103,9 @@ TEST_F(PerceptionTest, KnowsOfAZombieBySightOrBySoundAndHearsOnlyItsSide) {
             c.sounding ? Perception::heardBearing(view(), c.at, kReach) : std::nullopt;
         Sense sense = sees(z) ? Sense::Seen : heard ? Sense::Heard : Sense::Nothing;
         EXPECT_EQ(sense, c.sense) << c.what;
-        if (sense == Sense::Heard)
+        if (sense == Sense::Heard) {
             EXPECT_NEAR(*heard, c.bearing, 0.5f) << c.what;
+        }
         world().Destroy(z);
         frames(1);
     }
