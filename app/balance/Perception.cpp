@@ -6,6 +6,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/player/WeaponBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::balance {
@@ -47,6 +48,18 @@ bool Perception::sees(const View& view, const engine::GameObject& target,
         if (inFrame(view, point) && clearLine(view.eye, point, target))
             return true;
     return false;
+}
+
+std::optional<float> Perception::heardBearing(const View& view, engine::Vec3 source, float reach) {
+    engine::Vec3 d = source - view.eye;
+    d.y = 0;
+    const float distance = d.length();
+    if (distance > reach)
+        return std::nullopt;
+    if (distance < kNear)
+        return 0.0f;
+    const float side = std::clamp(engine::dot(d / distance, view.right), -1.0f, 1.0f);
+    return std::asin(side) * engine::kRad2Deg;
 }
 
 } // namespace app::balance

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -10,8 +11,9 @@ class GameObject;
 
 namespace app::balance {
 
-/// What a person sees of the level on screen: only what lies inside the camera's view, within
-/// the fog's reach, and not hidden behind anything solid.
+/// What a person makes of the level: they see only what lies inside the camera's view, within the
+/// fog's reach, and not hidden behind anything solid; they hear a positional sound within its
+/// reach, but two ears through stereo tell left from right only, not ahead from behind.
 class Perception {
 public:
     static constexpr float kSightRange = 45; // the fog hides what lies further
@@ -31,6 +33,9 @@ public:
     /// Some of `points` on `target` is in frame and in clear view.
     static bool sees(const View& view, const engine::GameObject& target,
                      std::span<const engine::Vec3> points);
+    /// The bearing (degrees from the view's forward, right positive) a sound at `source` seems
+    /// to come from: its side only, so one behind seems as far ahead. Nothing past `reach`.
+    static std::optional<float> heardBearing(const View& view, engine::Vec3 source, float reach);
 };
 
 } // namespace app::balance

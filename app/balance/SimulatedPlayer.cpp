@@ -1,18 +1,25 @@
 #include "app/balance/SimulatedPlayer.h"
 
 #include "app/autopilot/Sight.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "game/player/AmmoPickup.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/WeaponBehavior.h"
 #include "game/zombie/EnemyScript.h"
+#include "game/zombie/ThreatWarning.h"
+#include "game/zombie/ZombieFinder.h"
+#include "game/zombie/ZombieVoice.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +35,17 @@ namespace sight = app::sight;
 constexpr const char* kFirstWeaponKey = "Select Weapon 1";
 constexpr float kFeetHeight = 0.3f, kHeadHeight = 1.65f;
 constexpr double kMemory = 1.5;       // seconds a zombie out of view is still where it was seen
+constexpr double kGlance = 0.25;      // out of view longer than this, it takes a new reaction
+constexpr double kLeadSeconds = 2;    // a heard or warned-of heading is followed this long
+constexpr float kHearingError = 15;   // degrees: how far off a heard side typically is
+constexpr float kArcError = 8;        // degrees: how far off the threat arc is read
+constexpr float kLeadFaced = 10;      // degrees: near enough a lead's heading to look there
+constexpr float kSweepShare = 0.4f;   // of the turn rate, looking round when nothing is known
+constexpr double kRoamWalk = 5;       // seconds walking the open way between looks round
+constexpr float kOpenAhead = 4;       // metres of open ground a walk needs ahead
+constexpr float kOpenReach = 40;      // metres an open line is measured to
+constexpr int kOpenDirections = 16;   // directions looked along for the open way
+constexpr float kNotBack = 60;        // degrees: the way back is taken only when nothing else is
 constexpr float kKeepTarget = 2;      // metres a new zombie must be nearer to take the sights
 constexpr float kHuntStop = 10;       // the walk toward a heard zombie ends this near
 constexpr float kAmmoReach = 25;      // ammunition further off is not worth the walk
@@ -68,6 +86,8 @@ void SimulatedPlayer::play() {
     switchWhenDry(body);
     if (const Sighting* target = pick(body, now)) {
         target_ = target->zombie;
+        lead_.reset();
+        roamStarted_ = false;
         engage(body, *target);
         return;
     }
@@ -75,7 +95,7 @@ void SimulatedPlayer::play() {
     if (std::optional<Vec3> ammo = ammoInView(body))
         fetch(body, *ammo);
     else
-        search(body);
+        search(body, now);
 }
 
 void SimulatedPlayer::standDown() {
@@ -97,6 +117,8 @@ void SimulatedPlayer::look(const Body& body, double now) {
         Sighting& s = it->second;
         if (fresh || now - s.lastSeen > kMemory)
             s = {zombie, now, now, feet};
+        else if (now - s.lastSeen > kGlance)
+            s.firstSeen = now;
         s.lastSeen = now;
         s.lastAt = feet;
     }
@@ -165,10 +187,35 @@ void SimulatedPlayer::fetch(const Body& body, Vec3 ammo) {
     walkToward(body, ammo, 0);
 }
 
-void SimulatedPlayer::search(const Body& body) {
+void SimulatedPlayer::search(const Body& body, double now) {
     trigger_.shoot(body.weapon, false, 0);
     trigger_.reload(body.weapon, false);
-    // Where a zombie was last seen, else the one heard nearest: a person turns toward it.
+    if (std::optional<Vec3> last = remembered(body)) {
+        lead_.reset();
+        walkToward(body, *last, kHuntStop);
+        return;
+    }
+    std::normal_distribution<float> miss(0, 1);
+    if (std::optional<float> arc = warned(body))
+        lead_ = Lead{*arc + miss(random_) * kArcError, now + profile_.reaction,
+                     now + profile_.reaction + kLeadSeconds};
+    else if (std::optional<Vec3> marker = marked(body)) {
+        lead_.reset();
+        walkToward(body, *marker, kHuntStop);
+        return;
+    } else if (!lead_)
+        if (std::optional<float> sound = heard(body))
+            lead_ = Lead{*sound + miss(random_) * kHearingError, now + profile_.reaction,
+                         now + profile_.reaction + kLeadSeconds};
+    if (lead_ && now >= lead_->until)
+        lead_.reset();
+    if (lead_)
+        follow(body, now);
+    else
+        roam(body, now);
+}
+
+std::optional<Vec3> SimulatedPlayer::remembered(const Body& body) const {
     std::optional<Vec3> toward;
     float best = 0;
     for (const auto& [object, s] : seen_)
@@ -176,21 +223,120 @@ void SimulatedPlayer::search(const Body& body) {
             toward = s.lastAt;
             best = d;
         }
-    if (!toward)
-        for (const EnemyScript* zombie : engine_.world().FindObjectsOfType<EnemyScript>()) {
-            const Vec3 at = zombie->transform().position();
-            if (float d = engine::distance(body.eye.eye, at);
-                sight::living(*zombie) && (!toward || d < best)) {
-                toward = at;
-                best = d;
-            }
+    return toward;
+}
+
+std::optional<float> SimulatedPlayer::warned(const Body& body) const {
+    const ThreatWarning* warning = engine_.world().FindObjectOfType<ThreatWarning>();
+    if (!warning || !warning->warning || !warning->arc)
+        return std::nullopt;
+    return body.view.yaw + warning->arc->rotation;
+}
+
+std::optional<Vec3> SimulatedPlayer::marked(const Body& body) const {
+    const ZombieFinder* finder = engine_.world().FindObjectOfType<ZombieFinder>();
+    if (!finder || !finder->showing || finder->shownCount == 0)
+        return std::nullopt;
+    // The finder marks the nearest zombies; the nearest marker is the way to go.
+    std::optional<Vec3> nearest;
+    float best = 0;
+    for (const EnemyScript* zombie : engine_.world().FindObjectsOfType<EnemyScript>()) {
+        const Vec3 at = zombie->transform().position();
+        if (float d = engine::distance(body.eye.eye, at);
+            sight::living(*zombie) && (!nearest || d < best)) {
+            nearest = at;
+            best = d;
         }
-    if (!toward) {
+    }
+    return nearest;
+}
+
+std::optional<float> SimulatedPlayer::heard(const Body& body) {
+    std::optional<float> bearing;
+    float loudest = 0;
+    auto listen = [&](const engine::AudioSource* source) {
+        if (!source || (!source->isPlaying() && source->oneShots().empty()))
+            return;
+        const Vec3 at = source->transform().position();
+        std::optional<float> side = Perception::heardBearing(body.eye, at, source->maxDistance);
+        float gain =
+            source->minDistance / std::max(source->minDistance, engine::distance(body.eye.eye, at));
+        if (side && gain > loudest) {
+            bearing = *side;
+            loudest = gain;
+        }
+    };
+    for (const ZombieVoice* voice : engine_.world().FindObjectsOfType<ZombieVoice>()) {
+        const EnemyScript* zombie = voice->gameObject().GetComponent<EnemyScript>();
+        if (!zombie || !sight::living(*zombie))
+            continue;
+        listen(voice->voice.get());
+        listen(voice->feet.get());
+    }
+    if (!bearing)
+        return std::nullopt;
+    return body.view.yaw + *bearing;
+}
+
+void SimulatedPlayer::follow(const Body& body, double now) {
+    legs_.walk(body.player, {}, profile_.keepsDistance);
+    if (now < lead_->from) {
         hands_.look(body.view, 0, 0);
-        legs_.walk(body.player, {}, profile_.keepsDistance);
         return;
     }
-    walkToward(body, *toward, kHuntStop);
+    if (turnToHeading(body, lead_->heading, kLeadFaced))
+        lead_.reset();
+    roamStarted_ = false;
+}
+
+void SimulatedPlayer::roam(const Body& body, double now) {
+    if (!roamStarted_) {
+        // A person first goes the way they face when it is open, else looks round.
+        roamStarted_ = true;
+        roam_ = {true, body.view.yaw, 0, now + kRoamWalk};
+    }
+    if (roam_.walking) {
+        engine::RaycastHit hit;
+        const float yaw = roam_.heading * engine::kDeg2Rad;
+        const Vec3 way{std::sin(yaw), 0, std::cos(yaw)};
+        bool blocked =
+            engine::Physics::Raycast(body.eye.eye, way, hit, kOpenAhead, WeaponBehavior::kShotMask);
+        if (blocked || now >= roam_.until) {
+            roam_ = {false, body.view.yaw, 0, 0};
+        } else {
+            walkToward(body, body.eye.eye + way * kOpenReach, 0);
+            return;
+        }
+    }
+    legs_.walk(body.player, {}, profile_.keepsDistance);
+    const float dt = engine_.time().unscaledDeltaTime;
+    const float step = profile_.turnRate * kSweepShare * dt;
+    hands_.look(body.view, step, -body.view.pitch * std::min(1.0f, dt * TurnLimit::kCloseRate));
+    roam_.turned += step;
+    if (roam_.turned >= 360) {
+        const float back = roam_.heading + 180;
+        roam_ = {true, openHeading(body, back), 0, now + kRoamWalk};
+    }
+}
+
+float SimulatedPlayer::openHeading(const Body& body, float behind) const {
+    float best = behind, bestReach = -1;
+    for (int i = 0; i < kOpenDirections; ++i) {
+        const float heading = 360.0f * i / kOpenDirections;
+        const float yaw = heading * engine::kDeg2Rad;
+        engine::RaycastHit hit;
+        float reach = engine::Physics::Raycast(body.eye.eye, {std::sin(yaw), 0, std::cos(yaw)}, hit,
+                                               kOpenReach, WeaponBehavior::kShotMask)
+                          ? hit.distance
+                          : kOpenReach;
+        if (std::fabs(sight::wrapDegrees(heading - behind)) < kNotBack)
+            reach *= 0.5f;
+        if (reach > bestReach) {
+            best = heading;
+            bestReach = reach;
+        }
+    }
+    return best;
 }
 
 bool SimulatedPlayer::turnTo(const Body& body, Vec3 point, float tolerance) {
@@ -205,6 +351,12 @@ bool SimulatedPlayer::turnTo(const Body& body, Vec3 point, float tolerance) {
     hands_.look(body.view, turn.x, turn.y);
     // The person fires once the sights sit where they mean; the drift decides the hit.
     return (error - turn).length() <= tolerance;
+}
+
+bool SimulatedPlayer::turnToHeading(const Body& body, float heading, float tolerance) {
+    const float yaw = heading * engine::kDeg2Rad;
+    const Vec3 ahead{std::sin(yaw), 0, std::cos(yaw)};
+    return turnTo(body, body.eye.eye + ahead * kHuntStop, tolerance);
 }
 
 void SimulatedPlayer::walkToward(const Body& body, Vec3 point, float stopAt) {

@@ -29,8 +29,11 @@ namespace app::balance {
 /// A person of one profile playing a level, one frame at a time and through the controls only
 /// (the movement keys, the look axes, Fire, Reload and the weapon keys). It fights only the
 /// zombies it has seen on screen for its reaction time; its aim wanders, so shots miss; its
-/// turns are limited to its thumb's speed. With nothing in view it turns toward the zombie it
-/// hears nearest and walks that way, and picks up ammunition it sees when its profile does.
+/// turns are limited to its thumb's speed; a zombie lost from view takes the reaction time again
+/// once it is back. With nothing in view it knows only what the game shows and sounds: it turns
+/// to the threat arc, walks toward a finder marker, turns toward the side a groan or a footstep
+/// seemed to come from, or else looks round and walks the open street. It picks up ammunition
+/// it sees when its profile does.
 class SimulatedPlayer {
 public:
     SimulatedPlayer(engine::Engine& engine, const Profile& profile, std::uint32_t seed);
@@ -44,6 +47,17 @@ private:
         engine::Ref<EnemyScript> zombie;
         double firstSeen = 0, lastSeen = 0;
         engine::Vec3 lastAt;
+    };
+    /// A heading to turn to, heard or warned of, taken up once the person has reacted.
+    struct Lead {
+        float heading = 0;
+        double from = 0, until = 0;
+    };
+    /// Looking round on the spot, or walking the way that looked open.
+    struct Roam {
+        bool walking = true;
+        float heading = 0, turned = 0;
+        double until = 0;
     };
     struct Body {
         const FPSPlayer& player;
@@ -61,9 +75,22 @@ private:
     /// Ammunition in view worth the walk, if the profile picks it up.
     std::optional<engine::Vec3> ammoInView(const Body& body) const;
     void fetch(const Body& body, engine::Vec3 ammo);
-    void search(const Body& body);
+    void search(const Body& body, double now);
+    /// Where a zombie seen a moment ago was last, the nearest such.
+    std::optional<engine::Vec3> remembered(const Body& body) const;
+    /// The heading the threat arc points to, when it shows.
+    std::optional<float> warned(const Body& body) const;
+    /// The zombie the nearest finder marker points to, when markers show.
+    std::optional<engine::Vec3> marked(const Body& body) const;
+    /// The heading of the loudest zombie sound in earshot, as a person hears it.
+    std::optional<float> heard(const Body& body);
+    void follow(const Body& body, double now);
+    void roam(const Body& body, double now);
+    /// The heading with the longest open line from the eye, away from `behind` when it can.
+    float openHeading(const Body& body, float behind) const;
     /// Turns toward `point`; true when the sights are on it.
     bool turnTo(const Body& body, engine::Vec3 point, float tolerance);
+    bool turnToHeading(const Body& body, float heading, float tolerance);
     void walkToward(const Body& body, engine::Vec3 point, float stopAt);
     /// Takes up the starting rifle once the weapon in hand has nothing left to fire.
     void switchWhenDry(const Body& body);
@@ -78,6 +105,9 @@ private:
     TurnLimit turn_;
     std::map<const engine::GameObject*, Sighting> seen_;
     engine::Ref<EnemyScript> target_;
+    std::optional<Lead> lead_;
+    Roam roam_;
+    bool roamStarted_ = false;
 };
 
 } // namespace app::balance

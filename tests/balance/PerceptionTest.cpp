@@ -8,6 +8,7 @@
 #include "support/TestEngine.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -75,6 +76,39 @@ TEST_F(PerceptionTest, AWallHidesAZombieAndItsOwnBodyDoesNot) {
     EXPECT_FALSE(sees(hidden));
     EXPECT_TRUE(sees(open));
     EXPECT_TRUE(Perception::clearLine(view().eye, {9, 1.2f, 12}, open));
+}
+
+TEST_F(PerceptionTest, KnowsOfAZombieBySightOrBySoundAndHearsOnlyItsSide) {
+    enum class Sense { Seen, Heard, Nothing };
+    constexpr float kReach = 25;
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool sounding;
+        Sense sense;
+        float bearing; // as heard: a sound behind seems as far ahead
+    } cases[] = {
+        {"ahead, silent", {0, 0, 10}, false, Sense::Seen, 0},
+        {"ahead and groaning: seen first", {2, 0, 10}, true, Sense::Seen, 0},
+        {"behind, groaning: it seems ahead", {0, 0, -10}, true, Sense::Heard, 0},
+        {"behind on the right, groaning", {7, 0, -7}, true, Sense::Heard, 45},
+        {"on the left past the screen, footsteps", {-12, 0, 0}, true, Sense::Heard, -90},
+        {"behind, silent", {0, 0, -6}, false, Sense::Nothing, 0},
+        {"behind, groaning out of earshot", {0, 0, -30}, true, Sense::Nothing, 0},
+    };
+    for (const Case& c : cases) {
+        GameObject& z = zombieAt(c.at);
+        frames(1);
+        std::optional<float> heard =
+            c.sounding ? Perception::heardBearing(view(), c.at, kReach) : std::nullopt;
+        Sense sense = sees(z) ? Sense::Seen : heard ? Sense::Heard : Sense::Nothing;
+        EXPECT_EQ(sense, c.sense) << c.what;
+        if (sense == Sense::Heard) {
+            EXPECT_NEAR(*heard, c.bearing, 0.5f) << c.what;
+        }
+        world().Destroy(z);
+        frames(1);
+    }
 }
 
 TEST(TurnLimit, NeverTurnsFasterThanTheThumbAndSettlesOnSmallErrors) {
