@@ -13,9 +13,9 @@ namespace scenes::level {
 
 namespace {
 
-constexpr int kBaseSeconds = 0;
+constexpr int kBaseSeconds = 20;
 constexpr int kSecondsPerKill = 2;
-constexpr int kMinSeconds = 50;
+constexpr int kMinSeconds = 65;
 constexpr int kMaxSeconds = 600;
 
 // Each level's lesson, after the line with the count and the time.

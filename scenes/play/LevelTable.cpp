@@ -56,8 +56,8 @@ const Mood kLastStandEmbers{
 /// Each level's zombies are tougher, notice the player from further off and run faster.
 Horde hordeFor(int level) {
     float i = static_cast<float>(level - 1);
-    return {8 + 2 * (level - 1), 100 + 8 * i,     12 + 0.5f * i, 1.6f,
-            0.9f + 0.06f * i,    2.6f + 0.05f * i};
+    return {8 + 2 * (level - 1), 100 + 12 * i,    8 + 0.6f * i, 1.6f,
+            0.8f + 0.05f * i,    2.3f + 0.08f * i};
 }
 
 // The player starts this far in from the near (-z) edge, facing into the level: open ground
@@ -65,15 +65,16 @@ Horde hordeFor(int level) {
 constexpr float kSpawnInset = 12;
 // Every patrol passes this far ahead of the spawn, well within any level's notice range: a
 // player who waits there is found.
-constexpr Vec2 kSpawnApproach{-2, 8};
+constexpr Vec2 kSpawnApproach{-1, 6};
 
 struct KindCount {
     int runners = 0;
     int brutes = 0;
 };
-// Each level's runners and brutes, in level order: the harder levels hold more of both.
-constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {6, 2},
-                                {0, 0}, {1, 1}, {2, 0}, {1, 0}, {8, 4}};
+// Each level's runners and brutes, in level order: the harder levels (the fifth and the last)
+// hold many brutes, which take several hits and land heavy blows.
+constexpr KindCount kKinds[] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {2, 14},
+                                {0, 0}, {1, 1}, {2, 0}, {1, 0}, {10, 9}};
 
 /// One level's place: its square and boundary, its mood, the patrol and the props. The horde
 /// follows from the level's number.

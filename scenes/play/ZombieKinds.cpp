@@ -8,8 +8,9 @@ namespace {
 constexpr KindTraits kWalker{1, 1, 1, EnemyScript::kBlowDamage, 1};
 // Fast and frail: it closes the distance before the player settles the aim.
 constexpr KindTraits kRunner{0.6f, 1.6f, 1.45f, 8, 0.97f};
-// Slow and tough, and a blow that takes a fifth of the health the player starts with.
-constexpr KindTraits kBrute{2.5f, 0.75f, 0.7f, 20, 1.25f};
+// Slow and very tough, and a blow that takes nearly a third of the health the player starts
+// with: a pack of them is the hard part of a level.
+constexpr KindTraits kBrute{6, 0.75f, 0.9f, 30, 1.25f};
 } // namespace
 
 const KindTraits& traitsOf(ZombieKind kind) {

@@ -202,7 +202,7 @@ TEST_F(PlaySceneTest, ThePlayerCarriesTheFiveWeaponsAndDrawsTheChosenOne) {
         EXPECT_EQ(w.activeSelf(), i == 3);
     }
     EXPECT_EQ(loadout.currentWeapon, 3);
-    EXPECT_EQ(loadout.ammoText->text, "8 / 48");
+    EXPECT_EQ(loadout.ammoText->text, "10 / 50");
 }
 
 TEST_F(PlaySceneTest, WalkingIntoTheFarmsWeaponCacheHandsOverShells) {

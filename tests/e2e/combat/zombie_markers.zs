@@ -28,7 +28,7 @@ expect ZombieFinder.showing == true
 expect ZombieFinder.shownCount == 6
 expect layout-clean
 # The horde has gathered round the waiting player: a few bursts leave three or fewer.
-repeat 6
+repeat 9
   aim-nearest-enemy
   hold Fire 0.3
 end

@@ -31,7 +31,7 @@ expect HordeMode.spawned == 26
 expect HordeMode.waveText.text == "WAVE 1"
 
 set FPSPlayer.invulnerable true
-repeat 360
+repeat 540
   aim-nearest-enemy
   hold Fire 0.15
   frames 1

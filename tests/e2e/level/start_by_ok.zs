@@ -45,7 +45,7 @@ frames 1
 expect UIManager.hud.active == true
 expect UIManager.cf.active == true
 expect UIManager.intro2.active == false
-expect TimerScript.timeLeft == 49
-expect TimerScript.text.text == "00:49"
+expect TimerScript.timeLeft == 64
+expect TimerScript.text.text == "01:04"
 wait 1.1
-expect TimerScript.text.text == "00:48"
+expect TimerScript.text.text == "01:03"

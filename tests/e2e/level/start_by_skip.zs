@@ -32,7 +32,7 @@ expect UIManager.TimerObject.active == true
 wait 1.5
 expect UIManager.LevelCompletePannel.active == false
 expect nolog "LEVEL COMPLETE"
-expect TimerScript.text.text == "00:48"
+expect TimerScript.text.text == "01:03"
 
 # Without a skip the same call shows the panel a second later.
 call UIManager.DelayLevelComplete
