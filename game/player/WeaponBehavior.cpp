@@ -72,7 +72,7 @@ const std::vector<WeaponStats>& WeaponBehavior::catalogue() {
         {"ak47", 34, 0.11f, 30, 270, 2.2f, 1.3f, 120, 1.2f, 1, 45, true},
         {"m4", 34, 0.09f, 30, 270, 2.0f, 1.1f, 130, 0.8f, 1, 42, true},
         {"sniper", 250, 0.3f, 10, 40, 2.0f, 0.1f, 400, 4.0f, 1, 24, false},
-        {"shotgun", 23, 0.45f, 10, 50, 2.0f, 1.3f, 45, 3.5f, 8, 50, false},
+        {"shotgun", 20, 0.45f, 10, 50, 2.0f, 1.3f, 45, 3.5f, 8, 50, false},
         {"mp5", 40, 0.06f, 40, 240, 1.8f, 0.7f, 120, 0.6f, 1, 48, true},
     };
     return weapons;
