@@ -132,10 +132,10 @@ void Animator::advance(float dt) {
         if (fadeElapsed_ >= fadeDuration_)
             previous_ = {};
     }
-    if (++framesSincePose_ >= poseEvery) {
-        framesSincePose_ = 0;
+    if (++framesSincePose_ >= poseEvery)
         applyPose();
-    }
+    else
+        poseStale_ = true;
     // Copied first: an event may change this animator's controller.
     std::vector<std::string> operations;
     for (const AnimationEvent* e : passed)
@@ -144,7 +144,14 @@ void Animator::advance(float dt) {
         gameObject().SendMessage(op);
 }
 
+void Animator::poseNow() {
+    if (poseStale_ && ensureStarted())
+        applyPose();
+}
+
 void Animator::applyPose() {
+    framesSincePose_ = 0;
+    poseStale_ = false;
     pose_.begin();
     const float blend =
         IsInTransition() ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;

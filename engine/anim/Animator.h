@@ -52,6 +52,9 @@ public:
 
     /// One step of `dt` game seconds: transitions, clip times, pose, events.
     void advance(float dt);
+    /// Builds the pose now when frames were left unposed since the last one, for whatever is
+    /// about to read the figure's parts.
+    void poseNow();
 
 private:
     struct Layer {
@@ -69,6 +72,7 @@ private:
     float fadeElapsed_ = 0;
     float fadeDuration_ = 0;
     int framesSincePose_ = 0;
+    bool poseStale_ = false;
     std::vector<std::string> triggers_;
     std::vector<std::string> warnedTriggers_;
     AnimatorControllerPtr started_; // the controller the state indices refer to

@@ -38,6 +38,7 @@ constexpr float kRetargetSlackShare = 0.02f;
 constexpr float kExternalMoveTolerance = 1e-3f;
 constexpr float kWarpDistance = 1.0f;
 constexpr float kMinTurnSpeed = 0.1f;
+constexpr float kHalfTurnRadians = kPi / 2; // half the widest turn two headings differ by
 // The crowd pushes overlapping agents apart by the overlap, whatever the step: below this step
 // (a level paused at a time scale of 0.0001) agents stand still, as they do at 0.
 constexpr float kStillStep = 1e-4f;
@@ -358,9 +359,16 @@ void NavigationSystem::Impl::turn(NavMeshAgent& a, const dtCrowdAgent& ag, float
     const Quat now = t.rotation();
     const float cosHalf =
         std::min(1.0f, std::abs(now.x * want.x + now.y * want.y + now.z * want.z + now.w * want.w));
-    const float angle = 2 * std::acos(cosHalf) * kRad2Deg;
     const float step = a.angularSpeed * dt;
-    t.setRotation(angle <= step ? want : Quat::slerp(now, want, step / angle));
+    // Within this frame's turn the agent faces its heading; the angle itself (an arc cosine)
+    // is needed only to slow a wider turn.
+    const float halfStep = std::min(step * kDeg2Rad / 2, kHalfTurnRadians);
+    if (step >= 0 && cosHalf >= std::cos(halfStep)) {
+        t.setRotation(want);
+        return;
+    }
+    const float angle = 2 * std::acos(cosHalf) * kRad2Deg;
+    t.setRotation(Quat::slerp(now, want, step / angle));
 }
 
 /// How far below a point of the mesh the static ground really is.

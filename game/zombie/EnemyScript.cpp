@@ -14,6 +14,7 @@
 #include "game/support/Required.h"
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/DeadBody.h"
+#include "game/zombie/ZombieView.h"
 
 #include <algorithm>
 
@@ -30,6 +31,10 @@ constexpr float kDetailDistance = 8;
 constexpr float kFarDistance = 20;
 constexpr int kFarPoseEvery = 2;
 constexpr int kFarthestPoseEvery = 4;
+// A zombie the camera cannot show is posed rarely: no shot can reach its head unseen (shots
+// leave from the view; blasts strike the body), and its death poses it afresh.
+constexpr int kUnseenPoseEvery = 8;
+constexpr float kArmsReach = 0.6f; // beyond the agent's half height, round the figure
 } // namespace
 
 void EnemyScript::reflect(engine::TypeBuilder<EnemyScript>& t) {
@@ -112,6 +117,8 @@ void EnemyScript::leaveBody() {
         return;
     engine::GameObject& body = engine::Instantiate(gameObject().world(), *deadReplacement,
                                                    transform().position(), transform().rotation());
+    if (anim)
+        anim->poseNow(); // the body falls from the pose of this very frame
     if (auto* corpse = body.GetComponent<DeadBody>())
         corpse->takeFigure(gameObject(), DestroyPartical.get(),
                            damage_ ? damage_->lastShot() : engine::Vec3{});
@@ -121,7 +128,11 @@ void EnemyScript::leaveBody() {
 }
 
 void EnemyScript::detailFor(float distanceToTarget) {
-    anim->poseEvery = distanceToTarget > kFarDistance      ? kFarthestPoseEvery
+    const float half = agent->height / 2;
+    const engine::Vec3 middle = transform().position() + engine::Vec3{0, half, 0};
+    const bool shown = zombie_view::mayShow(gameObject().world(), middle, half + kArmsReach);
+    anim->poseEvery = !shown                               ? kUnseenPoseEvery
+                      : distanceToTarget > kFarDistance    ? kFarthestPoseEvery
                       : distanceToTarget > kDetailDistance ? kFarPoseEvery
                                                            : 1;
     agent->roughAvoidance = distanceToTarget > kDetailDistance;

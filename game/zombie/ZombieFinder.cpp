@@ -55,6 +55,19 @@ void ZombieFinder::hideFrom(size_t first) {
             markers[i]->SetActive(false);
 }
 
+void ZombieFinder::nearestFirst(std::vector<EnemyScript*>& zombies, size_t first) {
+    // Only the few marked need ordering; each distance is worked out once.
+    const engine::Vec3 eye = view->transform().position();
+    byDistance_.clear();
+    for (EnemyScript* z : zombies)
+        byDistance_.push_back({engine::distance(eye, z->transform().position()), z});
+    std::partial_sort(byDistance_.begin(), byDistance_.begin() + static_cast<std::ptrdiff_t>(first),
+                      byDistance_.end(),
+                      [](const Nearby& a, const Nearby& b) { return a.distance < b.distance; });
+    for (size_t i = 0; i < first; ++i)
+        zombies[i] = byDistance_[i].zombie;
+}
+
 void ZombieFinder::LateUpdate() {
     std::vector<EnemyScript*> left = standing();
     int count = static_cast<int>(left.size());
@@ -68,17 +81,14 @@ void ZombieFinder::LateUpdate() {
         hideFrom(0);
         return;
     }
-    const engine::Transform& eye = view->transform();
-    std::sort(left.begin(), left.end(), [&](const EnemyScript* a, const EnemyScript* b) {
-        return distanceFrom(eye, *a) < distanceFrom(eye, *b);
-    });
+    const size_t shown = std::min(left.size(), std::min(markers.size(), distances.size()));
+    nearestFirst(left, shown);
     const auto* layer = gameObject().GetComponent<engine::RectTransform>();
     if (!layer)
         return;
     const Vec2 canvas = layer->canvasRect().size();
     const Rect safe = engine::currentUi().safeArea(canvas);
     std::vector<Rect> avoid = screen_placement::obstacles(keepClear, safe);
-    size_t shown = std::min(left.size(), std::min(markers.size(), distances.size()));
     for (size_t i = 0; i < shown; ++i) {
         auto* rect = markers[i] ? markers[i]->GetComponent<engine::RectTransform>() : nullptr;
         if (!rect)

@@ -46,10 +46,17 @@ public:
 
 private:
     std::vector<EnemyScript*> standing() const;
+    /// Puts the `first` nearest to the view at the front of `zombies`, nearest first.
+    void nearestFirst(std::vector<EnemyScript*>& zombies, size_t first);
     void hideFrom(size_t first);
     void mark(size_t index, const EnemyScript& zombie, engine::Vec2 canvas,
               const engine::Rect& bounds, const std::vector<engine::Rect>& obstacles);
 
     int lastLeft_ = -1;
+    struct Nearby {
+        float distance;
+        EnemyScript* zombie;
+    };
+    std::vector<Nearby> byDistance_; // kept between frames, so ordering allocates nothing
     float lastKillAt_ = 0;
 };

@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "game/zombie/CharacterDamage.h"
 #include "game/zombie/ZombieVoice.h"
 #include "scenes/content/ZombieClips.h"
@@ -74,6 +76,40 @@ TEST_F(ZombieTest, TheStateFollowsTheDistanceWithBothRadiiInclusive) {
     frames(1);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(zombies[i]->currentState, cases[i].expected) << "d " << cases[i].d;
+}
+
+TEST_F(ZombieTest, AZombieTheCameraCannotShowIsPosedRarely) {
+    struct Case {
+        Vec3 at;
+        int poseEvery;
+        const char* where;
+    } cases[] = {
+        {{0, 0, 5}, 1, "ahead, near"},
+        {{0, 0, -5}, 8, "behind"},
+        {{4.5f, 0, 2.1f}, 1, "to the side, its arm inside the widest screen's edge"},
+        {{12, 0, -1}, 8, "at the side, well outside"},
+        {{0, 0, 30}, 4, "ahead, far"},
+        {{1, 0, 40}, 8, "ahead, hidden by the fog"},
+    };
+    engine::currentRenderSettings().fog = true;
+    engine::currentRenderSettings().fogEnd = 35;
+    waypoint({0, 0, -30});
+    GameObject& player = target({0, 0, 0});
+    {
+        World::BuildScope scope(world());
+        GameObject& eye = world().create("eye");
+        eye.transform().setLocalPosition({0, 1.6f, 0});
+        eye.AddComponent<Camera>()->fieldOfView = 60;
+    }
+    std::vector<EnemyScript*> zombies;
+    for (const Case& c : cases) {
+        ZombieTuning tuning;
+        tuning.chaseRadius = 1; // patrol, standing far apart
+        zombies.push_back(&zombie("zombie", c.at, player, tuning));
+    }
+    frames(1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(zombies[i]->anim->poseEvery, cases[i].poseEvery) << cases[i].where;
 }
 
 TEST_F(ZombieTest, ZombiesNearOneThatStartsToChaseRunWithItButNoFurther) {

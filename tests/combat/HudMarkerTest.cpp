@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/level/UIManager.h"
 #include "game/player/CameraControl.h"
@@ -14,6 +15,7 @@
 #include "scenes/SceneCatalog.h"
 #include "support/TestEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,27 @@ TEST_F(ThreatInPlayTest, OneInViewOrFarOffIsNotWarnedOf) {
     standZombie({0, 0, -1}, 7);
     EXPECT_FALSE(warning->warning);
     EXPECT_LT(warning->arc->color.a, 0.5f); // fading out
+}
+
+TEST_F(ThreatInPlayTest, TheMarkersGoToTheNearestZombiesNearestFirst) {
+    auto* finder = world().FindObjectOfType<ZombieFinder>();
+    ASSERT_NE(finder, nullptr);
+    finder->quietSeconds = 0; // markers at once
+    frames(2);
+    ASSERT_TRUE(finder->showing);
+    std::vector<float> apart;
+    const engine::Vec3 eye = finder->view->transform().position();
+    for (const EnemyScript* z : world().FindObjectsOfType<EnemyScript>())
+        apart.push_back(engine::distance(eye, z->transform().position()));
+    std::sort(apart.begin(), apart.end());
+    ASSERT_GT(apart.size(), finder->markers.size()) << "more zombies than markers";
+    ASSERT_EQ(finder->shownCount, static_cast<int>(finder->markers.size()));
+    for (int i = 0; i < finder->shownCount; ++i)
+        EXPECT_EQ(
+            finder->distances[static_cast<std::size_t>(i)]->text,
+            std::to_string(static_cast<int>(std::lround(apart[static_cast<std::size_t>(i)]))) +
+                " m")
+            << "marker " << i;
 }
 
 } // namespace

@@ -135,6 +135,25 @@ TEST_F(AnimatorTest, APoseBuiltEveryOtherFrameKeepsTheClipsTimeAndEvents) {
     EXPECT_EQ(counter_->frames[0] - triggered + 1, 30u) << "the blow lands on time";
 }
 
+TEST_F(AnimatorTest, APoseAskedForBetweenBuiltPosesIsTheFrameItIsAskedIn) {
+    animator_->Play("Walk");
+    frames(1);
+    animator_->poseEvery = 8;
+    frames(3);
+    const float stale = armAngle();
+    animator_->poseNow();
+    EXPECT_NE(armAngle(), stale) << "three frames unposed";
+    EXPECT_NEAR(armAngle(), Quat::euler(-30 + 60 * 4.0f / 60, 0, 0).eulerAngles().x, 0.05f)
+        << "the clip's time now";
+    const float fresh = armAngle();
+    animator_->poseNow();
+    EXPECT_EQ(armAngle(), fresh) << "nothing stale, nothing built";
+    frames(7);
+    EXPECT_EQ(armAngle(), fresh) << "the count of unposed frames restarted at the asked pose";
+    frames(1);
+    EXPECT_NE(armAngle(), fresh);
+}
+
 TEST_F(AnimatorTest, StandsStillAtTimeScaleZeroAndWhenDisabled) {
     animator_->Play("Walk");
     frames(10);
