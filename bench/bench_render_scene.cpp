@@ -9,6 +9,7 @@
 // time from starting the program to its first presented frame, and to its first frame saved by
 // `zedfall --screenshot FILE --at 0`.
 #include "engine/log/Log.h"
+#include "engine/render/CameraPick.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/runtime/Engine.h"
 #include "frontend/FrameRenderer.h"
@@ -16,7 +17,6 @@
 #include "frontend/input/TouchControls.h"
 #include "frontend/platform/Screenshot.h"
 #include "frontend/platform/Window.h"
-#include "frontend/world/CameraPick.h"
 #include "frontend/world/Frustum.h"
 #include "frontend/world/SceneView.h"
 #include "game/core/GameManager.h"
@@ -177,7 +177,7 @@ public:
     /// The zombies the 3D pass leaves out whole as the frame stands: not one of their parts is
     /// in the drawn camera's view.
     int zombiesCulled() {
-        const engine::Camera* camera = frontend::drawnCamera(engine_.world());
+        const engine::Camera* camera = engine::drawnCamera(engine_.world());
         if (!camera)
             return zombies();
         frontend::Camera3D view =

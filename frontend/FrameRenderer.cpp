@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdSystem.h"
 #include "engine/log/Log.h"
+#include "engine/render/CameraPick.h"
 #include "engine/render/DisplaySettings.h"
 #include "engine/time/Time.h"
 #include "frontend/gl/GlContext.h"
@@ -9,7 +10,6 @@
 #include "frontend/gl/detail/SceneTarget.h"
 #include "frontend/ui/AdOverlayView.h"
 #include "frontend/ui/Digest.h"
-#include "frontend/world/CameraPick.h"
 
 #include <algorithm>
 #include <chrono>
@@ -196,7 +196,7 @@ std::uint64_t FrameRenderer::pictureKey(engine::Engine& engine, const Window& wi
     d.add(size);
     d.add(renderScale(engine));
     d.add(gl::contextGeneration());
-    if (const engine::Camera* camera = drawnCamera(engine.world())) {
+    if (const engine::Camera* camera = engine::drawnCamera(engine.world())) {
         d.add(camera->transform().localToWorld());
         d.add(camera->fieldOfView);
         d.add(camera->background);
@@ -223,7 +223,7 @@ void FrameRenderer::begin(engine::Engine& engine, Window::Size size) {
     // always cleared: a cleared tile need not be read back before it is drawn on.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
-    const engine::Camera* camera = drawnCamera(engine.world());
+    const engine::Camera* camera = engine::drawnCamera(engine.world());
     engine::Color c = camera ? SceneView::horizon(engine, *camera) : SceneView::kNoCamera;
     glClearColor(c.r, c.g, c.b, 1);
     GLbitfield buffers = GL_COLOR_BUFFER_BIT;
@@ -246,7 +246,7 @@ bool FrameRenderer::scaled(engine::Engine& engine) const {
 std::size_t FrameRenderer::drawWorld(engine::Engine& engine, Window::Size size, std::size_t shaded,
                                      const TouchControls* touch) {
     int percent = renderScale(engine);
-    const engine::Camera* camera = drawnCamera(engine.world());
+    const engine::Camera* camera = engine::drawnCamera(engine.world());
     worldUiCalls_ = 0;
     if (camera && scaled(engine)) {
         int w = std::max(1, size.width * percent / 100);

@@ -1,8 +1,8 @@
 #include "frontend/audio/SoundSync.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/CameraPick.h"
 #include "engine/runtime/Engine.h"
-#include "frontend/world/CameraPick.h"
 
 #include <set>
 
@@ -56,7 +56,7 @@ void SoundSync::stopAll() {
 }
 
 void SoundSync::followListener(engine::Engine& engine) {
-    if (engine::Camera* camera = drawnCamera(engine.world())) {
+    if (engine::Camera* camera = engine::drawnCamera(engine.world())) {
         const engine::Transform& t = camera->transform();
         mixer_.setListener(t.position(), t.rotation());
     }

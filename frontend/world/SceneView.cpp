@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/CameraPick.h"
 #include "engine/render/Light.h"
 #include "engine/render/PointLight.h"
-#include "frontend/world/CameraPick.h"
 #include "frontend/world/Frustum.h"
 
 #include <algorithm>
@@ -140,7 +140,7 @@ float SceneView::detailReach2(const Camera3D& camera) {
 void SceneView::draw(engine::Engine& engine, int width, int height) {
     stats_ = {};
     cameras_ = engine.world().FindObjectsOfType<engine::Camera>(); // one walk of the world
-    const engine::Camera* camera = drawnCamera(cameras_);
+    const engine::Camera* camera = engine::drawnCamera(cameras_);
     if (!camera || width <= 0 || height <= 0)
         return;
     collect(engine.world());

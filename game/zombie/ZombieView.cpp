@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraPick.h"
 #include "engine/render/Light.h"
 #include "engine/time/Time.h"
 
@@ -29,20 +30,11 @@ struct View {
     float reach = 0;
 };
 
-const engine::Camera* drawnCamera(const engine::World& world) {
-    const engine::Camera* best = nullptr;
-    for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>())
-        if (camera->viewportSize.x >= 1 && camera->viewportSize.y >= 1 &&
-            (!best || camera->depth > best->depth))
-            best = camera;
-    return best;
-}
-
 View viewOf(const engine::World& world) {
     View view;
     view.world = &world;
     view.frame = engine::Time::frameCount();
-    const engine::Camera* camera = drawnCamera(world);
+    const engine::Camera* camera = engine::drawnCamera(world);
     if (!camera)
         return view;
     view.known = true;

@@ -5,13 +5,13 @@
 
 #include <vector>
 
-namespace frontend {
+namespace engine {
 
 /// The camera the screen shows: of the enabled cameras on active objects that cover the whole
 /// screen, the one with the highest depth (the first made among equals); null when there is
 /// none. Cameras with a smaller viewport are insets drawn over it.
-engine::Camera* drawnCamera(const engine::World& world);
+Camera* drawnCamera(const World& world);
 /// The same among `cameras`, the world's in the order it finds them.
-engine::Camera* drawnCamera(const std::vector<engine::Camera*>& cameras);
+Camera* drawnCamera(const std::vector<Camera*>& cameras);
 
-} // namespace frontend
+} // namespace engine
