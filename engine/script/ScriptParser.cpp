@@ -87,8 +87,21 @@ private:
             out.push_back(static_cast<std::uint32_t>(head));
             return;
         }
-        for (std::size_t i = 0; i < count; ++i)
-            out.insert(out.end(), body.begin(), body.end());
+        // Grown once, then filled by doubling copies: a long repeat costs a few block copies, not
+        // one insertion per line.
+        const std::size_t start = out.size();
+        out.resize(start + count * body.size());
+        if (count == 0)
+            return;
+        std::copy(body.begin(), body.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
+        for (std::size_t done = 1; done < count;) {
+            const std::size_t copies = std::min(done, count - done);
+            const auto from = out.begin() + static_cast<std::ptrdiff_t>(start);
+            const auto size = static_cast<std::ptrdiff_t>(body.size());
+            std::copy(from, from + static_cast<std::ptrdiff_t>(copies) * size,
+                      from + static_cast<std::ptrdiff_t>(done) * size);
+            done += copies;
+        }
     }
 
     /// Passes over a block nested too deep, up to and with its `end`, without recursion;

@@ -79,6 +79,10 @@ TEST(ScriptParser, WritesOutRepeatBlocks) {
         {"repeat 2\nframes 1\nend\nquit", {"2:frames 1", "2:frames 1", "4:quit"}},
         {"repeat 2\nrepeat 2\nkey a\nend\nkey b\nend",
          {"3:key a", "3:key a", "5:key b", "3:key a", "3:key a", "5:key b"}},
+        // An odd count: the last copy is shorter than the lines written so far.
+        {"repeat 5\nkey a\nkey b\nend",
+         {"2:key a", "3:key b", "2:key a", "3:key b", "2:key a", "3:key b", "2:key a", "3:key b",
+          "2:key a", "3:key b"}},
         {"repeat 0\nframes 1\nend\nquit", {"4:quit"}},
         {"frames 1\nend", {"1:frames 1", "2:end!end without repeat"}},
         // A refused block is left out; its head carries the reason.
