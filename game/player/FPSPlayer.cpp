@@ -238,8 +238,15 @@ void FPSPlayer::cameraJolt(float damage, bool blocked) {
     if (blocked)
         factor = 0.025f;
     factor = std::min(factor, kMaxJolt);
-    auto side = [] { return (dice.unit() < 0.5f ? -1.0f : 1.0f) * dice.range(50, 100); };
-    CameraControlComponent->kick(engine::Quat::euler(side(), side(), 0), factor);
+    // One draw a statement: the order of draws inside one expression differs by compiler, and
+    // a seeded run must play the same with any.
+    auto side = [] {
+        const float sign = dice.unit() < 0.5f ? -1.0f : 1.0f;
+        return sign * dice.range(50, 100);
+    };
+    const float pitch = side();
+    const float yaw = side();
+    CameraControlComponent->kick(engine::Quat::euler(pitch, yaw, 0), factor);
 }
 
 float FPSPlayer::bearingOf(engine::Vec3 from, const engine::Transform& view) {

@@ -4,14 +4,15 @@
 // scenario script that replays it: `zedfall --headless --seed SEED --script FILE`.
 //
 //   flow_explorer [--first SEED] [--seeds N] [--events N] [--long] [--save DIR] [--record FILE]
-//   flow_explorer --list FILE [--save DIR]
+//   flow_explorer --list FILE [--save DIR] [--pairs-advisory]
 //   flow_explorer --cover FILE [--shards N] RECORD...
 //
 // By default a handful of seeds run; --long runs ten thousand. --record writes each seed's
 // pairs of events by phase, one seed a line. --cover reads such records and writes the fewest
 // seeds it finds that meet every pair met, dealt into shards (FILE-1.txt and on when more than
 // one). --list runs the seeds of such a list and fails when they meet fewer pairs than it says:
-// the suite's pass.
+// the suite's pass. --pairs-advisory only reports the shortfall: for builds whose compiler or
+// standard library plays a seed differently from the build the lists were made with.
 
 #include "FlowRun.h"
 #include "SeedCover.h"
@@ -37,7 +38,7 @@ constexpr int kEventsPerSeed = 40;
 constexpr const char* kUsage =
     "usage: flow_explorer [--first SEED] [--seeds N] [--events N] [--long] [--save DIR] "
     "[--record FILE]\n"
-    "       flow_explorer --list FILE [--save DIR]\n"
+    "       flow_explorer --list FILE [--save DIR] [--pairs-advisory]\n"
     "       flow_explorer --cover FILE [--shards N] RECORD...\n";
 
 struct Options {
@@ -45,6 +46,7 @@ struct Options {
     int seeds = kQuickSeeds;
     int events = kEventsPerSeed;
     bool rangeGiven = false;      // --first, --seeds, --events or --long
+    bool pairsAdvisory = false;   // a list's pair count is reported, not held
     std::filesystem::path save;   // where breaching scripts are written; empty: nowhere
     std::filesystem::path record; // where each seed's pairs are written; empty: nowhere
     std::filesystem::path list;   // the seeds to run instead of a range
@@ -92,6 +94,8 @@ std::string conflict(const Options& o) {
         return "--list runs its own seeds, with its own events";
     if (!o.list.empty() && !o.record.empty())
         return "--record goes with a range of seeds";
+    if (o.list.empty() && o.pairsAdvisory)
+        return "--pairs-advisory goes with --list";
     return "";
 }
 
@@ -102,7 +106,9 @@ bool parse(int argc, char** argv, Options& o) {
         if (arg == "--long") {
             o.seeds = kLongSeeds;
             o.rangeGiven = true;
-        } else if (!arg.starts_with("--"))
+        } else if (arg == "--pairs-advisory")
+            o.pairsAdvisory = true;
+        else if (!arg.starts_with("--"))
             o.records.emplace_back(arg);
         else if (i + 1 < argc && option(arg, argv[i + 1], o))
             ++i;
@@ -181,8 +187,11 @@ int play(const Options& o) {
     bool covered = pairs.size() >= list.pairs;
     if (!covered)
         std::cout << "the seeds met " << pairs.size() << " distinct pairs, " << list.pairs
-                  << " expected: a change stopped them meeting some\n";
-    return breaches == 0 && covered ? EXIT_SUCCESS : EXIT_FAILURE;
+                  << " expected: "
+                  << (o.pairsAdvisory ? "this build plays some seeds differently from the one "
+                                        "the lists were made with; only breaches fail here\n"
+                                      : "a change stopped them meeting some\n");
+    return breaches == 0 && (covered || o.pairsAdvisory) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 std::filesystem::path shardFile(const std::filesystem::path& file, int shard, int shards) {
